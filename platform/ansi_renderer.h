@@ -1,0 +1,36 @@
+#pragma once
+// Brings a real terminal to what the screen model holds, sending only what changed.
+// Every cell is placed explicitly, so the terminal's deferred wrap at the last column
+// never decides where text goes.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/screen.h"
+
+namespace platform {
+
+class AnsiRenderer {
+ public:
+  explicit AnsiRenderer(bool colors) : colors_(colors) {}
+
+  // Bytes that take the terminal from what it shows to the model.
+  std::string render(const Screen& screen);
+  // Puts the terminal's attributes, scroll region and cursor back to normal.
+  static std::string_view reset_sequence();
+
+ private:
+  void follow_scrolls(const Screen& screen, std::string& out);
+  void move_to(int x, int y, std::string& out);
+  void set_attr(std::uint8_t attr, std::string& out);
+
+  bool colors_;
+  bool started_ = false;
+  std::array<std::array<Cell, Screen::kCols>, Screen::kRows> shown_{};
+  std::array<std::array<bool, Screen::kCols>, Screen::kRows> known_{};
+  std::uint64_t scrolls_ = 0;
+  int x_ = 0, y_ = 0;  // 0: the terminal's cursor position is not known
+  int attr_ = -1;      // -1: the terminal's attributes are not known
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+// The text console of the programs: the screen model, the backend that shows it and
+// feeds keys, and the typed-line input that number prompts read their tokens from.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/key_decoder.h"
+#include "platform/line_editor.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+class ConsoleBackend {
+ public:
+  static constexpr int kEndOfInput = -1;
+  static constexpr int kTimedOut = -2;
+
+  virtual ~ConsoleBackend() = default;
+  // Each byte the console wrote, after the model took it.
+  virtual void wrote(std::uint8_t /*byte*/, PutEffect /*effect*/) {}
+  // Makes the model visible now; called after every console operation.
+  virtual void present(const Screen& screen) = 0;
+  // The next keyboard byte, waiting at most timeout_ms (negative: no limit).
+  virtual int next_byte(int timeout_ms) = 0;
+  virtual void pause(int ms) = 0;
+  // Ends the program with this status, the terminal restored.
+  [[noreturn]] virtual void end_program(int status) = 0;
+};
+
+class Console {
+ public:
+  static constexpr int kEndOfInputError = 100;
+  static constexpr int kWriteError = 101;
+
+  explicit Console(ConsoleBackend& backend);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  void clear_screen();
+  void set_window(int left, int top, int right, int bottom);
+  void go_to(int x, int y);
+  int where_x() const { return screen_.where_x(); }
+  int where_y() const { return screen_.where_y(); }
+  void text_color(int color);
+  void text_background(int color);
+  void high_video();
+  void low_video();
+
+  // Texts are code-page-852 bytes.
+  void write(std::string_view text);
+  void write_char(std::uint8_t byte);
+  void writeln(std::string_view text = {});
+  // Numbers right-aligned in a field of at least width characters.
+  void write_int(std::int64_t value, int width = 0);
+  void write_uint(std::uint64_t value, int width = 0);
+  void write_fixed(double value, int width, int decimals);
+
+  // One key without echo; a key of two codes gives the second on the next call.
+  int read_key();
+  // The next token of typed input: characters up to a blank or control character.
+  // Blank and empty lines are skipped; a new line is read, with echo, only when needed.
+  std::string read_token();
+  // Drops what is left of the current typed line.
+  void discard_line() { pending_line_.clear(); }
+  void pause(int ms) { backend_.pause(ms); }
+
+  // Writes "Runtime error N at $ADDR" (and a line of explanation) and ends the program.
+  [[noreturn]] void error_stop(int code, std::string_view explanation = {});
+
+  const Screen& screen() const { return screen_; }
+
+ private:
+  void put(std::uint8_t byte);
+  void present() { backend_.present(screen_); }
+  void read_line();
+
+  ConsoleBackend& backend_;
+  Screen screen_;
+  KeyDecoder decoder_;
+  std::deque<int> keys_;
+  LineEditor editor_;
+  std::string pending_line_;
+};
+
+// Ends the program through the console in use, for failures found outside it (error 201).
+[[noreturn]] void runtime_error(int code);
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/program_main.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <pthread.h>
+#include <unistd.h>
+
+#include "platform/terminal_backend.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<ConsoleBackend> backend_for_environment() {
+  const char* term = std::getenv("TERM");
+  const bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
+  if (!dumb && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    const char* no_color = std::getenv("NO_COLOR");
+    return std::make_unique<TerminalBackend>(no_color == nullptr || *no_color == '\0');
+  }
+  return std::make_unique<PlainBackend>();
+}
+
+struct StackJob {
+  const std::function<int()>* body;
+  int result;
+};
+
+extern "C" void* run_job(void* arg) {
+  auto* job = static_cast<StackJob*>(arg);
+  job->result = (*job->body)();
+  return nullptr;
+}
+
+}  // namespace
+
+int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body) {
+#if defined(__SANITIZE_ADDRESS__)
+  stack_bytes *= 4;  // instrumented frames are larger
+#endif
+  StackJob job{&body, 0};
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, stack_bytes);
+  pthread_t thread;
+  const bool started = pthread_create(&thread, &attr, run_job, &job) == 0;
+  pthread_attr_destroy(&attr);
+  if (!started) return body();
+  pthread_join(thread, nullptr);
+  return job.result;
+}
+
+int program_main(std::size_t stack_bytes, ProgramBody body) {
+  auto backend = backend_for_environment();
+  Console console(*backend);
+  SystemClock clock;
+  Random random;
+  Machine machine{console, clock, random};
+  return run_on_large_stack(stack_bytes, [&] { return body(machine); });
+}
+
+}  // namespace platform

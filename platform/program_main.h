@@ -1,0 +1,27 @@
+#pragma once
+// Process start of every program: the console backend the environment calls for, the
+// real clock and generator, and the program body on a stack big enough for its recursion.
+#include <cstddef>
+#include <functional>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/random.h"
+
+namespace platform {
+
+// What a program body may use of the machine.
+struct Machine {
+  Console& console;
+  Clock& clock;
+  Random& random;
+};
+
+using ProgramBody = int (*)(Machine&);
+
+int program_main(std::size_t stack_bytes, ProgramBody body);
+
+// Runs body on a thread with at least stack_bytes of stack and returns its result.
+int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body);
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "timing/partbench.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/cp852.h"
+#include "platform/optimiser_barrier.h"
+#include "toolkit/beolvas.h"
+#include "toolkit/kiir.h"
+#include "toolkit/szov.h"
+#include "toolkit/timing_loop.h"
+#include "toolkit/ujlap.h"
+
+namespace partbench {
+
+using platform::to_cp852;
+
+void Partbench::SOROZATOTGENERAL() {
+  m_.random.seed(m_.clock.tick_ms());
+  for (long i = 1; i <= long{N} * LEPES; ++i) R0[i] = static_cast<std::uint16_t>(m_.random.below(MAXN));
+}
+
+double Partbench::IDOSZAMITAS(std::uint64_t sorts) {
+  const std::uint64_t IT = stopwatch_.IDOTARTAM;
+  stopwatch_.MERESINDULJ();
+  for (std::uint64_t J = 1; J <= sorts; ++J) {
+    sorting.R = R0;
+    platform::touch(&sorting.R);
+  }
+  stopwatch_.MERESALLJ();
+  // Copies that happen to take longer than the sorts leave no negative time.
+  const std::uint64_t sorting_only = IT > stopwatch_.IDOTARTAM ? IT - stopwatch_.IDOTARTAM : 0;
+  return toolkit::per_run(sorting_only, sorts);
+}
+
+template <class Sort>
+double Partbench::time_sort(Sort sort) {
+  const std::uint64_t sorts = toolkit::time_runs(stopwatch_, 100, [&] {
+    sorting.R = R0;
+    sort(static_cast<std::uint16_t>(K * LEPES));
+    platform::touch(&sorting);
+  });
+  return IDOSZAMITAS(sorts);
+}
+
+int Partbench::run() {
+  platform::Console& con = m_.console;
+  toolkit::plain::UJLAP(con, to_cp852("QuickSort idők"));
+  toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
+  con.write("\r\n");
+  con.writeln(to_cp852("             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő"));
+  con.writeln("         -------+---------+---------+-----------+-----------+-----------");
+  for (K = 1; K <= N; ++K) {
+    SOROZATOTGENERAL();
+    E1 = time_sort([&](std::uint16_t last) {
+      sorting.HIVDB1 = 0;
+      QSREK1(sorting, 1, last);
+    });
+    E2 = time_sort([&](std::uint16_t last) {
+      sorting.HIVDB2 = 0;
+      QSREK2(sorting, 1, last);
+    });
+    E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
+    toolkit::KIIR(con, static_cast<std::int16_t>(K * LEPES), static_cast<std::uint32_t>(sorting.HIVDB1),
+                  static_cast<std::uint32_t>(sorting.HIVDB2), E1, E2, E3);
+  }
+  con.writeln();
+  con.read_key();
+  return 0;
+}
+
+int run(platform::Machine& machine) {
+  // Two sequences of 16000 numbers: keep them off the small stacks of tests.
+  auto program = std::make_unique<Partbench>(machine);
+  return program->run();
+}
+
+}  // namespace partbench

@@ -1,0 +1,35 @@
+#pragma once
+// The stopwatch of the timing programs: hundredths of a second of the local time of day.
+#include <cstdint>
+
+#include "platform/clock.h"
+
+namespace toolkit {
+
+class Stopwatch {
+ public:
+  static constexpr std::uint32_t kHundredthsPerDay = 8640000;
+
+  explicit Stopwatch(platform::Clock& clock) : clock_(clock) {}
+
+  void MERESINDULJ();
+  void MERESALLJ();
+  // Hundredths since the last start; changes nothing.
+  std::uint32_t ELTELTSZMP() const;
+
+  std::uint32_t KEZDOIDO = 0;
+  std::uint32_t VEGIDO = 0;
+  std::uint64_t IDOTARTAM = 0;
+
+ private:
+  std::uint32_t reading() const;
+  // A reading below the start lies past midnight, so no duration is ever negative.
+  std::uint32_t since_start(std::uint32_t reading) const {
+    return reading >= KEZDOIDO ? reading - KEZDOIDO : reading + kHundredthsPerDay - KEZDOIDO;
+  }
+
+  platform::Clock& clock_;
+  static constexpr std::uint32_t NAGY0 = 0;
+};
+
+}  // namespace toolkit

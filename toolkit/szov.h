@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace toolkit {
+
+// Decimal digits, no sign, no leading blanks or zeros.
+inline std::string SZOV(std::uint16_t ERTEK) { return std::to_string(ERTEK); }
+
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+#pragma once
+// A new screen with a centred title.
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace toolkit {
+
+// The title right-aligned in a field of (length div 2) + 40, which centres it on 80 columns.
+void write_centred(platform::Console& console, std::string_view title);
+
+namespace plain {
+// Title, then an empty line; the attribute is left as it is.
+void UJLAP(platform::Console& console, std::string_view C);
+}  // namespace plain
+
+namespace bright {
+// Title in high intensity and one line end only.
+void UJLAP(platform::Console& console, std::string_view C);
+}  // namespace bright
+
+}  // namespace toolkit

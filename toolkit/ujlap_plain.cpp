@@ -1,0 +1,12 @@
+#include "toolkit/ujlap.h"
+
+namespace toolkit::plain {
+
+void UJLAP(platform::Console& console, std::string_view C) {
+  console.clear_screen();
+  write_centred(console, C);
+  console.writeln();
+  console.writeln();
+}
+
+}  // namespace toolkit::plain
