@@ -10,7 +10,8 @@ constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
-std::string_view AnsiRenderer::reset_sequence() { return "\x1b[0m\x1b[r\x1b[?25h"; }
+// Resetting the scroll region homes the cursor: save and restore it around that.
+std::string_view AnsiRenderer::reset_sequence() { return "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h"; }
 
 void AnsiRenderer::move_to(int x, int y, std::string& out) {
   if (x == x_ && y == y_) return;

@@ -190,7 +190,7 @@ void PtySession::spawn(const std::vector<std::string>& argv,
     // A test runner may ignore or block these; the program must see the defaults a shell gives.
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
-    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGHUP, SIGTERM, SIGCHLD, SIGWINCH})
+    for (int sig : { SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGHUP, SIGTERM, SIGCHLD, SIGWINCH})
       sigaction(sig, &dfl, nullptr);
     sigset_t none;
     sigemptyset(&none);

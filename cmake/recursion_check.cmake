@@ -1,0 +1,7 @@
+# add_recursion_check(<program target> <function name> <least number of self-call sites>)
+function(add_recursion_check target function min_calls)
+  if(BUILD_TESTING)
+    add_test(NAME recursion_${target}_${function}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/check_recursion.sh $<TARGET_FILE:${target}> ${function} ${min_calls})
+  endif()
+endfunction()

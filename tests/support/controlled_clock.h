@@ -1,0 +1,31 @@
+#pragma once
+// A clock the test drives: each time-of-day reading returns the next scripted value, then
+// goes on from the last one in steps.
+#include <cstdint>
+#include <deque>
+
+#include "platform/clock.h"
+
+namespace testing_support {
+
+class ControlledClock final : public platform::Clock {
+ public:
+  explicit ControlledClock(std::uint32_t start = 0, std::uint32_t step = 1) : now_(start), step_(step) {}
+
+  // Readings (hundredths since midnight) handed out before the stepping resumes.
+  void script(std::initializer_list<std::uint32_t> readings) { scripted_.insert(scripted_.end(), readings); }
+  void set_step(std::uint32_t step) { step_ = step; }
+  int readings() const { return readings_; }
+
+  platform::TimeOfDay time_of_day() override;
+  std::uint32_t tick_ms() override { return 4711; }
+
+ private:
+  std::uint32_t now_;
+  std::uint32_t step_;
+  bool first_ = true;
+  int readings_ = 0;
+  std::deque<std::uint32_t> scripted_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,34 @@
+#pragma once
+// Runs a program body in process against the test console.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/program_main.h"
+#include "platform/screen.h"
+
+namespace testing_support {
+
+struct ProgramRun {
+  int status = -1;
+  platform::Screen screen;
+  int paused_ms = 0;
+
+  // Row y (1-based) in UTF-8, trailing blanks removed.
+  std::string row(int y) const;
+  // Rows from..to, for comparing against an expected screen.
+  std::vector<std::string> rows(int from, int to) const;
+  std::string screen_text() const;
+  std::uint8_t attr(int x, int y) const { return screen.cell(x, y).attr; }
+};
+
+// `typed` is what the user types, UTF-8, "\r" or "\n" for Enter. A program that
+// reads past the script ends with the end-of-input error stop.
+ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platform::Clock& clock);
+
+// The screen of a console after the given actions, as UTF-8 rows.
+std::string utf8_row(const platform::Screen& screen, int y);
+
+}  // namespace testing_support
