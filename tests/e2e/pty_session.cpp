@@ -190,7 +190,7 @@ void PtySession::spawn(const std::vector<std::string>& argv,
     // A test runner may ignore or block these; the program must see the defaults a shell gives.
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
-    for (int sig : { SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGHUP, SIGTERM, SIGCHLD, SIGWINCH})
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGHUP, SIGTERM, SIGCHLD, SIGWINCH})
       sigaction(sig, &dfl, nullptr);
     sigset_t none;
     sigemptyset(&none);
@@ -345,9 +345,8 @@ PtySession::Exit PtySession::wait_exit(milliseconds timeout) {
 void PtySession::drain_after_exit() {
   // The kernel hands pty output to the master side asynchronously, so the last bytes may still be
   // in flight. A marker written to the slave after the exit arrives behind all of them.
-  static unsigned counter = 0;
-  const std::string marker =
-      "\x1b]E2E-DRAIN;" + std::to_string(pid_) + ";" + std::to_string(++counter) + "\x07";
+  // An OSC string without lower case, CR or LF, so no output mode the program left can alter it.
+  const std::string marker = "\x1b]E2E-DRAIN;" + std::to_string(pid_) + "\x07";
   bool sent = false;
   // A separate non-blocking descriptor: output stopped by ^S must not hang the test.
   const int fd = open(slave_name_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -433,7 +432,7 @@ PtySession::CellInfo PtySession::cell(int x, int y) const {
     // libvterm leaves stale attributes here; the user sees those of the glyph's left half.
     vterm_screen_get_cell(screen_, VTermPos{y - 1, x - 2}, &c);
   } else if (c.chars[0] == 0) {
-    info.ch = " ";
+    info.ch += ' ';  // not = " ": GCC 12 -O3 reports a bogus -Wrestrict
   } else {
     append_chars(info.ch, c);
   }

@@ -1,0 +1,37 @@
+#pragma once
+// The Fibonacci timing table: one row per K = 0..N with F(K), the calls of the recursive
+// form and the time of one run of each form.
+#include <cstdint>
+
+#include "platform/program_main.h"
+#include "timing/fibonacci.h"
+#include "toolkit/stopwatch.h"
+
+namespace fibbench {
+
+class Fibbench {
+ public:
+  explicit Fibbench(platform::Machine& machine) : m_(machine), stopwatch_(machine.clock) {}
+  int run();
+
+  // One table row; the call count is HIVDB. Times in hundredths of a second per run.
+  void SORKIIR(std::int32_t row, std::int32_t value, double recursive, double iterative);
+
+  std::uint16_t N = 0;
+  std::uint16_t K = 0;
+  std::int32_t HIVDB = 0;
+  std::int32_t FIB = 0;
+  double E1 = 0, E2 = 0;
+
+ private:
+  // Hundredths per run of `form` on K.
+  template <class Form>
+  double time_form(Form form);
+
+  platform::Machine& m_;
+  toolkit::Stopwatch stopwatch_;
+};
+
+int run(platform::Machine& machine);
+
+}  // namespace fibbench
