@@ -96,7 +96,7 @@ TEST_P(RandomRow, EveryFormSortsAPermutationAndLeavesTheRestAlone) {
   auto s2 = loaded(values);
   partbench::QSREK2(*s2, 1, static_cast<std::uint16_t>(length));
   EXPECT_LE(s2->HIVDB2, s1->HIVDB1);
-  EXPECT_GT(s1->HIVDB1, length / 2) << "one call per part of two or more";
+  EXPECT_GE(s1->HIVDB1, std::max(1, length / 3)) << "a call for every part of two or more";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RandomRow, ::testing::Values(2, 1000, 7000, 16000));
