@@ -1,0 +1,46 @@
+// The recursive forms of the Fibonacci and binomial tables: their time must grow as their
+// call count does, which holds only while every recursion step stays a real call.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "bench/ratios.h"
+#include "timing/binomial.h"
+#include "timing/fibonacci.h"
+
+namespace {
+
+void BM_FIBREK(benchmark::State& state) {
+  const auto n = static_cast<std::uint16_t>(state.range(0));
+  for (auto _ : state) {
+    std::int32_t calls = 0;
+    std::uint16_t k = n;
+    benchmark::DoNotOptimize(k);
+    benchmark::DoNotOptimize(fibbench::FIBREK(calls, k));
+  }
+}
+BENCHMARK(BM_FIBREK)->Arg(25)->Arg(30);
+
+void BM_BINOMREK1(benchmark::State& state) {
+  const auto n = static_cast<std::int16_t>(state.range(0));
+  const auto k = static_cast<std::int16_t>(state.range(1));
+  for (auto _ : state) {
+    choosebench::Calls calls;
+    std::int16_t n_arg = n, k_arg = k;
+    benchmark::DoNotOptimize(n_arg);
+    benchmark::DoNotOptimize(k_arg);
+    benchmark::DoNotOptimize(choosebench::BINOMREK1(calls, n_arg, k_arg));
+  }
+}
+BENCHMARK(BM_BINOMREK1)->Args({20, 10})->Args({24, 12});
+
+// Calls of one evaluation: 2 * F(31) - 1 over 2 * F(26) - 1, and 2 * C(24, 12) - 1 over
+// 2 * C(20, 10) - 1.
+constexpr double kFibCalls = (2.0 * 1346269 - 1) / (2.0 * 121393 - 1);
+constexpr double kBinomCalls = (2.0 * 2704156 - 1) / (2.0 * 184756 - 1);
+
+const bench::RegisterRatio fib_growth("BM_FIBREK/30", "BM_FIBREK/25", 0.8 * kFibCalls, 1.2 * kFibCalls);
+const bench::RegisterRatio binom_growth("BM_BINOMREK1/24/12", "BM_BINOMREK1/20/10", 0.8 * kBinomCalls,
+                                        1.2 * kBinomCalls);
+
+}  // namespace

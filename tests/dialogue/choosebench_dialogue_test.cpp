@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/controlled_clock.h"
+#include "support/program_run.h"
+#include "timing/choosebench.h"
+
+namespace {
+
+using testing_support::ControlledClock;
+using testing_support::ProgramRun;
+using testing_support::run_program;
+
+const std::string kPrompt = " N [1..25]:";
+const std::string kHeader = "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
+const std::string kSeparator = "         -------+---------+---------+-----------+-----------+-----------";
+
+// With a reading one hundredth after the other, a loop of 50 hundredths makes 49 runs
+// and lasts 51: 51 / 49 hundredths, shown as 104.08163 ten-thousandths.
+TEST(ChoosebenchDialogue, WholeScreenShowsTheTimeOfOneComputation) {
+  ControlledClock clock(0, 1);
+  const ProgramRun run = run_program(choosebench::run, "1\nx", clock);
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> expected{
+      "              Binomiális együtthatók (N-alatt-a-K) számítási idői",
+      "",
+      "",
+      kPrompt + "1",
+      "",
+      kHeader,
+      kSeparator,
+      "              0 |       1 |       1 | 104.08163 | 104.08163 | 104.08163",
+      "              1 |       1 |       2 | 104.08163 | 104.08163 | 104.08163",
+      "",
+      "",
+  };
+  EXPECT_EQ(run.rows(1, 11), expected) << run.screen_text();
+  EXPECT_EQ(run.screen.where_y(), 11);
+  EXPECT_EQ(run.screen.where_x(), 1);
+}
+
+TEST(ChoosebenchDialogue, RefusedAnswerRewritesThePromptOnTheNextLine) {
+  for (const std::string bad : {"0", "26", "abc"}) {
+    SCOPED_TRACE(bad);
+    ControlledClock clock(0, 100);
+    const ProgramRun run = run_program(choosebench::run, bad + "\n1\nx", clock);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.rows(4, 7), (std::vector<std::string>{kPrompt + bad, kPrompt + "1", "", kHeader}))
+        << run.screen_text();
+  }
+}
+
+// A computation that outlasts the half second runs once, and its time is the whole duration.
+TEST(ChoosebenchDialogue, SingleRunLongerThanTheLimitKeepsItsWholeDuration) {
+  ControlledClock clock(0, 1);
+  clock.script({0, 0, 70, 70});  // start, check before the run, check after it, stop
+  const ProgramRun run = run_program(choosebench::run, "1\nx", clock);
+  EXPECT_EQ(run.row(8), "              0 |       1 |       1 | 7000.00000 | 104.08163 | 104.08163") << run.screen_text();
+}
+
+// The table of N = 25 scrolls; rows are found by their K field.
+std::string table_row(const ProgramRun& run, int k) {
+  std::string label = std::to_string(k) + " |";
+  label.insert(0, 17 - label.size(), ' ');
+  for (int y = 1; y <= 25; ++y) {
+    if (run.row(y).starts_with(label)) return run.row(y);
+  }
+  return "no row for K = " + std::to_string(k);
+}
+
+TEST(ChoosebenchDialogue, EightDigitCallCountShiftsTheRestOfItsRow) {
+  ControlledClock clock(0, 100);  // every loop one run of 300 hundredths
+  const ProgramRun run = run_program(choosebench::run, "25\nx", clock);
+  EXPECT_EQ(run.status, 0);
+  const std::string times = " 30000.00000 | 30000.00000 | 30000.00000";
+  EXPECT_EQ(table_row(run, 11), "             11 | 8914799 |      12 |" + times);
+  EXPECT_EQ(table_row(run, 12), "             12 | 10400599 |      13 |" + times);
+  EXPECT_EQ(table_row(run, 13), "             13 | 10400599 |      14 |" + times);
+  EXPECT_EQ(table_row(run, 14), "             14 | 8914799 |      15 |" + times);
+  EXPECT_EQ(table_row(run, 25), "             25 |       1 |      26 |" + times);
+}
+
+}  // namespace

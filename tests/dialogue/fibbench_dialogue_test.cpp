@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/controlled_clock.h"
+#include "support/program_run.h"
+#include "timing/fibbench.h"
+
+namespace {
+
+using testing_support::ControlledClock;
+using testing_support::ProgramRun;
+using testing_support::run_program;
+
+const std::string kPrompt = " N [0..30]:";
+const std::string kHeader = "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő";
+
+// With a reading one hundredth after the other, a loop of one second makes 99 runs and
+// lasts 101: 101 / 99 hundredths, shown as 102.02020 ten-thousandths.
+TEST(FibbenchDialogue, WholeScreenShowsValuesCallsAndTheTimeOfOneRun) {
+  ControlledClock clock(0, 1);
+  const ProgramRun run = run_program(fibbench::run, "5\nx", clock);
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> expected{
+      "                                 Fibonacci idők",
+      "",
+      "",
+      kPrompt + "5",
+      "",
+      kHeader,
+      " ----+---------+---------+-----------+-----------",
+      "   0 |      0  |       1 | 102.02020 | 102.02020",
+      "   1 |      1  |       1 | 102.02020 | 102.02020",
+      "   2 |      1  |       3 | 102.02020 | 102.02020",
+      "   3 |      2  |       5 | 102.02020 | 102.02020",
+      "   4 |      3  |       9 | 102.02020 | 102.02020",
+      "   5 |      5  |      15 | 102.02020 | 102.02020",
+      "",
+      "",
+  };
+  EXPECT_EQ(run.rows(1, 15), expected) << run.screen_text();
+  EXPECT_EQ(run.screen.where_y(), 15);
+  for (int x : {6, 16, 26, 38}) EXPECT_EQ(run.row(13)[static_cast<std::size_t>(x - 1)], '|') << "column " << x;
+  // The argument and the value stand out; the rest of the row is normal.
+  for (int x = 1; x <= 13; ++x) EXPECT_EQ(run.attr(x, 13), 0x0F) << "column " << x;
+  for (int x = 14; x <= 48; ++x) EXPECT_EQ(run.attr(x, 13), 0x07) << "column " << x;
+}
+
+TEST(FibbenchDialogue, LargestArgumentFillsTheValueAndCountFields) {
+  ControlledClock clock(0, 100);  // every loop one run of 300 hundredths
+  const ProgramRun run = run_program(fibbench::run, "30\nx", clock);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.row(23), "  30 | 832040  | 2692537 | 30000.00000 | 30000.00000") << run.screen_text();
+  EXPECT_EQ(run.row(24), "");
+}
+
+TEST(FibbenchDialogue, RefusedAnswerRewritesThePromptOnTheNextLine) {
+  for (const std::string bad : {"31", "-1", "abc"}) {
+    SCOPED_TRACE(bad);
+    ControlledClock clock(0, 100);
+    const ProgramRun run = run_program(fibbench::run, bad + "\n0\nx", clock);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.rows(4, 7), (std::vector<std::string>{kPrompt + bad, kPrompt + "0", "", kHeader}))
+        << run.screen_text();
+  }
+}
+
+// A run that outlasts the second is made once, and its time is the whole duration.
+TEST(FibbenchDialogue, SingleRunLongerThanTheLimitKeepsItsWholeDuration) {
+  ControlledClock clock(0, 1);
+  clock.script({0, 0, 150, 150});  // start, check before the run, check after it, stop
+  const ProgramRun run = run_program(fibbench::run, "0\nx", clock);
+  EXPECT_EQ(run.rows(8, 9), (std::vector<std::string>{"   0 |      0  |       1 | 15000.00000 | 102.02020", ""}))
+      << run.screen_text();
+}
+
+}  // namespace

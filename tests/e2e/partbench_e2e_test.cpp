@@ -1,0 +1,85 @@
+// Partbench as a user runs it: on a real terminal, and with input and output redirected.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "pty_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 20s;
+const std::string kHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
+const std::string kSeparator = "         -------+---------+---------+-----------+-----------+-----------";
+
+TEST(PartbenchOnATerminal, OneRowThenAKeyEndsIt) {
+  e2e::PtySession s({e2e::program("Partbench")});
+  ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience)) << s.screen_text();
+  s.send("0\r");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(5) == " N [1..16]:"; }, kPatience)) << s.screen_text();
+  s.send("abc\r1\r");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(10).find("1000 |") != std::string::npos; }, kPatience))
+      << s.screen_text();
+  EXPECT_EQ(s.row(1), std::string(33, ' ') + "QuickSort idők");
+  EXPECT_EQ(s.row(4), " N [1..16]:0");
+  EXPECT_EQ(s.row(5), " N [1..16]:abc");
+  EXPECT_EQ(s.row(6), " N [1..16]:1");
+  EXPECT_EQ(s.row(7), "");
+  EXPECT_EQ(s.row(8), kHeader) << "the Hungarian letters render as themselves";
+  EXPECT_EQ(s.row(9), kSeparator);
+  EXPECT_EQ(s.row(10).substr(0, 20), "           1000 |   ");
+  EXPECT_EQ(s.cell(15, 10).fg_index, 15) << "the length in high intensity";
+  EXPECT_EQ(s.cell(17, 10).fg_index, 7);
+  s.pump(300ms);
+  EXPECT_EQ(s.cursor_row(), 12) << "waiting for a key below the empty line";
+  EXPECT_FALSE(s.wait_exit(200ms).exited) << "it waits for the key";
+}
+
+TEST(PartbenchOnATerminal, AKeyEndsItWithStatusZeroAndTheModesRestored) {
+  e2e::PtySession s({e2e::program("Partbench")});
+  ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience));
+  s.send("1\r");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(8).find("1000 |") != std::string::npos; }, kPatience))
+      << s.screen_text();
+  s.send("q");
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+  EXPECT_EQ(s.row(6), kHeader) << "the table stays on the screen";
+}
+
+TEST(PartbenchOnATerminal, CtrlCDuringTheTimingEndsItWith130AndTheModesRestored) {
+  e2e::PtySession s({e2e::program("Partbench")});
+  ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience));
+  s.send("16\r");
+  ASSERT_TRUE(s.wait_for_text("-------+", kPatience));
+  s.send("\x03");
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 130);
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+}
+
+TEST(PartbenchPiped, WritesThePlainTableAndEndsWithZero) {
+  const std::string command = "printf '1\\n\\n' | " + e2e::program("Partbench") + " | cat";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences";
+  const std::string head = std::string(33, ' ') + "QuickSort idők\n\n\n N [1..16]:1\n\n" + kHeader + "\n" +
+                           kSeparator + "\n           1000 |";
+  EXPECT_EQ(out.substr(0, head.size()), head) << out;
+  EXPECT_EQ(out.substr(out.size() - 2), "\n\n") << "the empty line below the table";
+}
+
+}  // namespace
