@@ -1,35 +1,39 @@
 #include "platform/clock.h"
 
+#include <ctime>
+
 namespace platform {
 namespace {
 
-constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+constexpr std::int64_t kNsPerSecond = 1000000000;
+constexpr std::int64_t kNsPerDay = 86400 * kNsPerSecond;
 
-}  // namespace
+std::int64_t ns(const timespec& ts) { return static_cast<std::int64_t>(ts.tv_sec) * kNsPerSecond + ts.tv_nsec; }
 
-std::int64_t monotonic_ms() {
+std::int64_t monotonic_ns() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  return ns(ts);
 }
+
+}  // namespace
 
 SystemClock::SystemClock() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  steady_ms_at_start_ = monotonic_ms();
+  const std::int64_t steady = monotonic_ns();
   tm local{};
-  localtime_r(&now.tv_sec, &local);  // the zone is looked up once, not per reading
-  const std::int64_t local_ms = (static_cast<std::int64_t>(now.tv_sec) + local.tm_gmtoff) * 1000 + now.tv_nsec / 1000000;
-  day_ms_at_start_ = ((local_ms % kDayMs) + kDayMs) % kDayMs;
+  localtime_r(&now.tv_sec, &local);
+  const std::int64_t local_ns = ns(now) + static_cast<std::int64_t>(local.tm_gmtoff) * kNsPerSecond;
+  // Kept within one day and non-negative, so every reading's sum is positive.
+  local_minus_monotonic_ns_ = ((local_ns - steady) % kNsPerDay + kNsPerDay) % kNsPerDay;
 }
 
-TimeOfDay SystemClock::time_of_day() {
-  const auto ms = static_cast<std::uint32_t>((day_ms_at_start_ + monotonic_ms() - steady_ms_at_start_) % kDayMs);
-  const std::uint32_t seconds = ms / 1000;
-  return TimeOfDay{static_cast<std::uint16_t>(seconds / 3600), static_cast<std::uint16_t>(seconds / 60 % 60),
-                   static_cast<std::uint16_t>(seconds % 60), static_cast<std::uint16_t>(ms % 1000 / 10)};
+std::uint32_t SystemClock::hundredths_of_day() {
+  const auto since = static_cast<std::uint64_t>(monotonic_ns() + local_minus_monotonic_ns_);
+  return static_cast<std::uint32_t>(since / 10000000 % kHundredthsPerDay);
 }
 
-std::uint32_t SystemClock::tick_ms() { return static_cast<std::uint32_t>(monotonic_ms()); }
+std::uint32_t SystemClock::tick_ms() { return static_cast<std::uint32_t>(monotonic_ns() / 1000000); }
 
 }  // namespace platform

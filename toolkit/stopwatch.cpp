@@ -2,12 +2,7 @@
 
 namespace toolkit {
 
-std::uint32_t Stopwatch::reading() const {
-  const platform::TimeOfDay t = clock_.time_of_day();
-  const std::int32_t a = ((t.h * 60 + t.m) * 60 + t.s) * 100;
-  const std::uint32_t b = NAGY0 + t.hs;
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>(a) + b);
-}
+std::uint32_t Stopwatch::reading() const { return NAGY0 + clock_.hundredths_of_day(); }
 
 void Stopwatch::MERESINDULJ() { KEZDOIDO = reading(); }
 

@@ -8,8 +8,6 @@ namespace toolkit {
 
 class Stopwatch {
  public:
-  static constexpr std::uint32_t kHundredthsPerDay = 8640000;
-
   explicit Stopwatch(platform::Clock& clock) : clock_(clock) {}
 
   void MERESINDULJ();
@@ -25,7 +23,7 @@ class Stopwatch {
   std::uint32_t reading() const;
   // A reading below the start lies past midnight, so no duration is ever negative.
   std::uint32_t since_start(std::uint32_t reading) const {
-    return reading >= KEZDOIDO ? reading - KEZDOIDO : reading + kHundredthsPerDay - KEZDOIDO;
+    return reading >= KEZDOIDO ? reading - KEZDOIDO : reading + platform::Clock::kHundredthsPerDay - KEZDOIDO;
   }
 
   platform::Clock& clock_;

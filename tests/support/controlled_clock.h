@@ -17,7 +17,7 @@ class ControlledClock final : public platform::Clock {
   void set_step(std::uint32_t step) { step_ = step; }
   int readings() const { return readings_; }
 
-  platform::TimeOfDay time_of_day() override;
+  std::uint32_t hundredths_of_day() override;
   std::uint32_t tick_ms() override { return 4711; }
 
  private:

@@ -1,0 +1,34 @@
+#include "recursion/hanoi.h"
+
+#include "platform/cp852.h"
+#include "platform/optimiser_barrier.h"
+
+namespace rectrace {
+
+const std::array<std::string, 3>& RUDNEV() {
+  static const std::array<std::string, 3> names = {" Bal ", platform::to_cp852("Közép"), "Jobb "};
+  return names;
+}
+
+void show_move(platform::Console& console, std::int32_t source, std::int32_t target) {
+  constexpr int kField = 16;
+  if (console.where_x() + kField > 81) console.writeln();
+  const std::string move = RUDNEV()[source] + "->" + RUDNEV()[target] + "|";
+  console.write(std::string(kField - move.size(), ' ') + move);
+}
+
+// noinline and the barrier after each recursive call keep every call a real one.
+[[gnu::noinline]] void HANOI(Calls& calls, platform::Console* trace, std::uint8_t n, std::int32_t source,
+                             std::int32_t spare, std::int32_t target) {
+  calls.enter();
+  if (n > 0) {
+    HANOI(calls, trace, static_cast<std::uint8_t>(n - 1), source, target, spare);
+    platform::touch(&calls);
+    if (trace != nullptr) show_move(*trace, source, target);
+    HANOI(calls, trace, static_cast<std::uint8_t>(n - 1), spare, source, target);
+    platform::touch(&calls);
+  }
+  calls.leave();
+}
+
+}  // namespace rectrace

@@ -1,0 +1,69 @@
+#include "recursion/rectrace.h"
+
+#include <string>
+
+#include "platform/cp852.h"
+#include "recursion/hanoi.h"
+#include "toolkit/beolvas.h"
+#include "toolkit/szov.h"
+#include "toolkit/text_attributes.h"
+#include "toolkit/ujlap.h"
+
+namespace rectrace {
+
+using platform::to_cp852;
+using toolkit::SZOV;
+
+void Rectrace::EREDMENYKIIR(std::string_view label, bool shown, std::uint64_t value) {
+  if (con_.where_x() != 1) con_.writeln();
+  toolkit::high_intensity(con_);
+  con_.write(label);
+  if (shown) con_.write_uint(value, 8);
+  con_.writeln();
+  toolkit::normal_intensity(con_);
+  con_.write(to_cp852("    hívásszám:"));
+  con_.write_uint(calls.HIVASSZAM, 8);
+  con_.write(to_cp852(", max.mélység:"));
+  con_.write_uint(calls.MAXMELYSEG, 8);
+  con_.writeln();
+  con_.read_key();
+}
+
+void Rectrace::hanoi_stage() {
+  NYOMKOVETES = N < 7;
+  if (NYOMKOVETES) {
+    con_.write("\r\n");
+    con_.writeln("Hanoi(" + SZOV(N) + to_cp852(") nyomkövetése:"));
+  }
+  HANOI(calls, NYOMKOVETES ? &con_ : nullptr, static_cast<std::uint8_t>(N), 0, 1, 2);
+  EREDMENYKIIR("Hanoi(" + SZOV(N) + "):", false, 0);
+}
+
+int Rectrace::run() {
+  toolkit::plain::UJLAP(con_, to_cp852("Rekurziók"));
+  calls.reset();
+  toolkit::unsigned_with_bounds::BEOLVAS(con_, "N", N, 0, 20);
+  std::uint64_t result = FAKT(calls, N);
+  EREDMENYKIIR("Fakt(" + SZOV(N) + "):", true, result);
+  calls.reset();
+  result = FIBO(calls, N);
+  EREDMENYKIIR("Fibo(" + SZOV(N) + "):", true, result);
+  toolkit::unsigned_with_bounds::BEOLVAS(con_, "K", K, 0, N);
+  const std::string arguments = SZOV(N) + "," + SZOV(K) + "):";
+  calls.reset();
+  result = BINOMP(calls, N, K);
+  EREDMENYKIIR("BinomP(" + arguments, true, result);
+  calls.reset();
+  result = BINOMS(calls, N, K);
+  EREDMENYKIIR("BinomS(" + arguments, true, result);
+  calls.reset();
+  hanoi_stage();
+  return 0;
+}
+
+int run(platform::Machine& machine) {
+  Rectrace program(machine);
+  return program.run();
+}
+
+}  // namespace rectrace

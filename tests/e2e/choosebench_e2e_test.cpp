@@ -1,0 +1,63 @@
+// Choosebench as a user runs it on a real terminal, with the real clock: N = 3 times
+// twelve loops of half a second.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "pty_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A process that ended stays a zombie until the session reaps it.
+bool still_running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pid_field, comm, state;
+  return static_cast<bool>(stat >> pid_field >> comm >> state) && state != "Z";
+}
+
+constexpr auto kPatience = 20s;
+constexpr auto kTableTime = 90s;  // about 6 s, more on a loaded machine
+
+TEST(ChoosebenchOnATerminal, RefusedAnswerThenTheTableThenAKeyEndsIt) {
+  e2e::PtySession s({e2e::program("Choosebench")});
+  ASSERT_TRUE(s.wait_for_text("N [1..25]:", kPatience)) << s.screen_text();
+  s.send("0\r");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(5) == " N [1..25]:"; }, kPatience)) << s.screen_text();
+  s.send("3\r");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(12).starts_with("              3 |"); }, kTableTime))
+      << s.screen_text();
+  s.pump(300ms);
+
+  EXPECT_EQ(s.row(1), std::string(14, ' ') + "Binomiális együtthatók (N-alatt-a-K) számítási idői");
+  EXPECT_EQ(s.row(4), " N [1..25]:0");
+  EXPECT_EQ(s.row(5), " N [1..25]:3");
+  EXPECT_EQ(s.row(6), "");
+  EXPECT_EQ(s.row(7), "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő");
+  EXPECT_EQ(s.row(8), "         -------+---------+---------+-----------+-----------+-----------");
+  const char* counts[] = {"       1 |       1 |", "       5 |       2 |", "       5 |       3 |",
+                          "       1 |       4 |"};
+  for (int k = 0; k <= 3; ++k) {
+    const std::string row = s.row(9 + k);
+    const std::string label = "              " + std::to_string(k) + " |";
+    EXPECT_TRUE(row.starts_with(label + counts[k])) << row;
+    // Times of machine-dependent digits, each in its field of 9 with 5 decimals.
+    EXPECT_EQ(row.size(), 71u) << row;
+    for (std::size_t dot : {43u, 55u, 67u}) EXPECT_EQ(row[dot - 1], '.') << row;
+  }
+  EXPECT_EQ(s.cell(15, 9).fg_index, 15) << "K in high intensity";
+  EXPECT_EQ(s.cell(17, 9).fg_index, 7);
+  EXPECT_EQ(s.row(13), "");
+  EXPECT_EQ(s.cursor_row(), 14) << "waiting for a key below the empty line";
+  EXPECT_TRUE(still_running(s.pid())) << "it waits for the key";
+
+  s.send("q");
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+}
+
+}  // namespace
