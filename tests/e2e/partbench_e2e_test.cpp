@@ -65,21 +65,32 @@ TEST(PartbenchOnATerminal, CtrlCDuringTheTimingEndsItWith130AndTheModesRestored)
   EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
 }
 
-TEST(PartbenchPiped, WritesThePlainTableAndEndsWithZero) {
-  const std::string command = "printf '1\\n\\n' | " + e2e::program("Partbench") + " | cat";
+// Output and exit status of Partbench with the given bytes as its whole input.
+std::pair<std::string, int> run_piped(const std::string& input) {
+  const std::string command = "printf '" + input + "' | " + e2e::program("Partbench");
   FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  if (pipe == nullptr) return {"", -1};
   std::string out;
   char buf[4096];
   while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
   const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(PartbenchPiped, WritesThePlainTableAndEndsWithZero) {
+  const auto [out, status] = run_piped("1\\n\\n");
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences";
   const std::string head = std::string(33, ' ') + "QuickSort idők\n\n\n N [1..16]:1\n\n" + kHeader + "\n" +
                            kSeparator + "\n           1000 |";
   EXPECT_EQ(out.substr(0, head.size()), head) << out;
   EXPECT_EQ(out.substr(out.size() - 2), "\n\n") << "the empty line below the table";
+}
+
+TEST(PartbenchPiped, InputThatEndsBeforeTheAnswerIsAnErrorStop) {
+  const auto [out, status] = run_piped("abc\\n");
+  EXPECT_EQ(status, 100);
+  EXPECT_NE(out.find(" N [1..16]:abc\n N [1..16]:\nRuntime error 100 at $"), std::string::npos) << out;
 }
 
 }  // namespace
