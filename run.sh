@@ -8,11 +8,11 @@ if [ -z "$program" ]; then
   echo "usage: ./run.sh <program>   (one of: $programs)" >&2
   exit 2
 fi
-cmake --preset default -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build >/dev/null
-if [ ! -x "build/bin/$program" ]; then
+cmake --preset programs >/dev/null
+cmake --build --preset programs >/dev/null
+if [ ! -x "build-programs/bin/$program" ]; then
   echo "no such program: $program (one of: $programs)" >&2
   exit 2
 fi
 shift
-exec "build/bin/$program" "$@"
+exec "build-programs/bin/$program" "$@"

@@ -23,6 +23,12 @@ class RangeArray {
     if (index < First || index > Last) [[unlikely]] runtime_error(kRangeError);
     return items_[static_cast<std::size_t>(index - First)];
   }
+  // Checks the bounds of a whole range once, for loops that provably stay inside it;
+  // the result is indexed like the array itself.
+  T* checked_range(long from, long to) {
+    if (from < First || to > Last || from > to) [[unlikely]] runtime_error(kRangeError);
+    return items_.data() - First;
+  }
 
  private:
   std::array<T, Last - First + 1> items_;  // zeroed only where the owner value-initialises it

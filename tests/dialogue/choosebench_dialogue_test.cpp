@@ -57,7 +57,8 @@ TEST(ChoosebenchDialogue, SingleRunLongerThanTheLimitKeepsItsWholeDuration) {
   ControlledClock clock(0, 1);
   clock.script({0, 0, 70, 70});  // start, check before the run, check after it, stop
   const ProgramRun run = run_program(choosebench::run, "1\nx", clock);
-  EXPECT_EQ(run.row(8), "              0 |       1 |       1 | 7000.00000 | 104.08163 | 104.08163") << run.screen_text();
+  EXPECT_EQ(run.row(8), "              0 |       1 |       1 | 7000.00000 | 104.08163 | 104.08163")
+      << run.screen_text();
 }
 
 // The table of N = 25 scrolls; rows are found by their K field.

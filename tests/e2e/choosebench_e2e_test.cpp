@@ -19,7 +19,7 @@ bool still_running(pid_t pid) {
 }
 
 constexpr auto kPatience = 20s;
-constexpr auto kTableTime = 90s;  // about 6 s, more on a loaded machine
+constexpr auto kTableTime = 60s;  // about 6 s, more on a loaded machine
 
 TEST(ChoosebenchOnATerminal, RefusedAnswerThenTheTableThenAKeyEndsIt) {
   e2e::PtySession s({e2e::program("Choosebench")});
@@ -44,8 +44,8 @@ TEST(ChoosebenchOnATerminal, RefusedAnswerThenTheTableThenAKeyEndsIt) {
     const std::string label = "              " + std::to_string(k) + " |";
     EXPECT_TRUE(row.starts_with(label + counts[k])) << row;
     // Times of machine-dependent digits, each in its field of 9 with 5 decimals.
-    EXPECT_EQ(row.size(), 71u) << row;
-    for (std::size_t dot : {43u, 55u, 67u}) EXPECT_EQ(row[dot - 1], '.') << row;
+    ASSERT_EQ(row.size(), 71u) << row;
+    for (std::size_t dot : {42u, 54u, 66u}) EXPECT_EQ(row[dot - 1], '.') << row;
   }
   EXPECT_EQ(s.cell(15, 9).fg_index, 15) << "K in high intensity";
   EXPECT_EQ(s.cell(17, 9).fg_index, 7);

@@ -19,7 +19,7 @@ bool still_running(pid_t pid) {
 }
 
 constexpr auto kPatience = 20s;
-constexpr auto kTableTime = 100s;  // about 12 s, more on a loaded machine
+constexpr auto kTableTime = 60s;  // about 12 s, more on a loaded machine
 
 TEST(FibbenchOnATerminal, RefusedAnswerThenTheTableThenAKeyEndsIt) {
   e2e::PtySession s({e2e::program("Fibbench")});
@@ -43,8 +43,8 @@ TEST(FibbenchOnATerminal, RefusedAnswerThenTheTableThenAKeyEndsIt) {
     const std::string label = "   " + std::to_string(k) + " |";
     EXPECT_TRUE(row.starts_with(label + values_and_counts[k])) << row;
     // Times of machine-dependent digits, each in its field of 9 with 5 decimals.
-    EXPECT_EQ(row.size(), 48u) << row;
-    for (std::size_t dot : {32u, 44u}) EXPECT_EQ(row[dot - 1], '.') << row;
+    ASSERT_EQ(row.size(), 48u) << row;
+    for (std::size_t dot : {31u, 43u}) EXPECT_EQ(row[dot - 1], '.') << row;
   }
   EXPECT_EQ(s.cell(4, 9).fg_index, 15) << "K in high intensity";
   EXPECT_EQ(s.cell(13, 9).fg_index, 15) << "and the value";

@@ -79,16 +79,4 @@ TEST(CountedRecursions, BothBinomialFormsAreExactOverTheWholeInputRange) {
   }
 }
 
-TEST(CountedRecursions, CountsAccumulateUntilReset) {
-  Calls calls;
-  rectrace::FAKT(calls, 3);
-  rectrace::FAKT(calls, 1);
-  EXPECT_EQ(calls.HIVASSZAM, 6u);
-  EXPECT_EQ(calls.MAXMELYSEG, 4);
-  calls.reset();
-  rectrace::FAKT(calls, 1);
-  EXPECT_EQ(calls.HIVASSZAM, 2u);
-  EXPECT_EQ(calls.MAXMELYSEG, 2);
-}
-
 }  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "recursion/rectrace.h"
+#include "support/controlled_clock.h"
+#include "support/program_run.h"
+
+namespace {
+
+testing_support::ProgramRun run_rectrace(const std::string& typed) {
+  testing_support::ControlledClock clock;
+  return testing_support::run_program(rectrace::run, typed, clock);
+}
+
+std::string counts(unsigned calls, unsigned depth) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "    hívásszám:%8u, max.mélység:%8u", calls, depth);
+  return buf;
+}
+
+std::string labelled(const std::string& label, unsigned long long value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s%8llu", label.c_str(), value);
+  return buf;
+}
+
+std::string move(const char* from, const char* to) { return std::string("   ") + from + "->" + to + "|"; }
+const char* const L = " Bal ";
+const char* const M = "Közép";
+const char* const R = "Jobb ";
+
+// Replies 4 and 2, a key after each of the five blocks.
+const std::string kWorkedExample = "4\rab2\rcde";
+
+TEST(RectraceDialogue, WorkedExampleWithTheFourDiscTrace) {
+  const auto run = run_rectrace(kWorkedExample);
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> expected = {
+      std::string(35, ' ') + "Rekurziók",
+      "",
+      "",
+      "N [0..20]:4",
+      labelled("Fakt(4):", 24),
+      counts(5, 5),
+      labelled("Fibo(4):", 3),
+      counts(9, 4),
+      "",
+      "K [0..4]:2",
+      labelled("BinomP(4,2):", 6),
+      counts(11, 4),
+      labelled("BinomS(4,2):", 6),
+      counts(3, 3),
+      "",
+      "Hanoi(4) nyomkövetése:",
+      move(L, M) + move(L, R) + move(M, R) + move(L, M) + move(R, L),
+      move(R, M) + move(L, M) + move(L, R) + move(M, R) + move(M, L),
+      move(R, L) + move(M, R) + move(L, M) + move(L, R) + move(M, R),
+      "Hanoi(4):",
+      counts(31, 5),
+      "",
+  };
+  EXPECT_EQ(run.rows(1, 22), expected) << run.screen_text();
+  for (int y : {5, 7, 11, 13, 20}) {
+    EXPECT_EQ(run.attr(1, y), 0x0F) << "label of row " << y << " in high intensity";
+    EXPECT_EQ(run.attr(static_cast<int>(run.row(y).size()), y), 0x0F) << "value of row " << y;
+  }
+  for (int y : {6, 8, 12, 14, 21}) {
+    EXPECT_EQ(run.attr(1, y), 0x07) << "count line of row " << y;
+    EXPECT_EQ(run.attr(44, y), 0x07) << "count line of row " << y;
+  }
+}
+
+TEST(RectraceDialogue, TheLastBlockWaitsForAKey) {
+  const auto run = run_rectrace(kWorkedExample.substr(0, kWorkedExample.size() - 1));
+  EXPECT_EQ(run.status, 100) << "the input ended while it waited";
+  EXPECT_EQ(run.row(21), counts(31, 5));
+}
+
+TEST(RectraceDialogue, RefusedRepliesThenTheThreeDiscTrace) {
+  const auto run = run_rectrace("21\r-1\rabc\r3\rab4\r3\rcde");
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> expected = {
+      "N [0..20]:21",
+      "N [0..20]:-1",
+      "N [0..20]:abc",
+      "N [0..20]:3",
+      labelled("Fakt(3):", 6),
+      counts(4, 4),
+      labelled("Fibo(3):", 2),
+      counts(5, 3),
+      "",
+      "K [0..3]:4",
+      "K [0..3]:3",
+      labelled("BinomP(3,3):", 1),
+      counts(1, 1),
+      labelled("BinomS(3,3):", 1),
+      counts(4, 4),
+      "",
+      "Hanoi(3) nyomkövetése:",
+      move(L, R) + move(L, M) + move(R, M) + move(L, R) + move(M, L),
+      move(M, R) + move(L, R),
+      "Hanoi(3):",
+      counts(15, 4),
+      "",
+  };
+  EXPECT_EQ(run.rows(4, 25), expected) << run.screen_text();
+}
+
+struct Edge {
+  std::string typed;
+  std::vector<std::string> rows;  // from row 4 on
+};
+
+TEST(RectraceDialogue, EdgesOfTheInputRange) {
+  const std::vector<Edge> edges = {
+      {"0\rab1\r0\rcde",
+       {"N [0..20]:0", labelled("Fakt(0):", 1), counts(1, 1), labelled("Fibo(0):", 0), counts(1, 1), "",
+        "K [0..0]:1", "K [0..0]:0", labelled("BinomP(0,0):", 1), counts(1, 1), labelled("BinomS(0,0):", 1),
+        counts(1, 1), "", "Hanoi(0) nyomkövetése:", "Hanoi(0):", counts(1, 1), ""}},
+      {"7\rab3\rcde",
+       {"N [0..20]:7", labelled("Fakt(7):", 5040), counts(8, 8), labelled("Fibo(7):", 13), counts(41, 7), "",
+        "K [0..7]:3", labelled("BinomP(7,3):", 35), counts(69, 7), labelled("BinomS(7,3):", 35), counts(4, 4),
+        "Hanoi(7):", counts(255, 8), ""}},
+      {"20\rab10\rcde",
+       {"N [0..20]:20", "Fakt(20):2432902008176640000", counts(21, 21), labelled("Fibo(20):", 6765),
+        counts(21891, 20), "", "K [0..20]:10", labelled("BinomP(20,10):", 184756), counts(369511, 20),
+        labelled("BinomS(20,10):", 184756), counts(11, 11), "Hanoi(20):", counts(2097151, 21), ""}},
+  };
+  for (const Edge& edge : edges) {
+    const auto run = run_rectrace(edge.typed);
+    EXPECT_EQ(run.status, 0) << edge.typed;
+    EXPECT_EQ(run.rows(4, 3 + static_cast<int>(edge.rows.size())), edge.rows) << run.screen_text();
+  }
+}
+
+}  // namespace
