@@ -84,10 +84,13 @@ int Console::read_key() {
   }
   const int key = keys_.front();
   keys_.pop_front();
+  scan_code_waiting_ = key == 0 && !keys_.empty();
   return key;
 }
 
 void Console::read_line() {
+  // The scan code of a key that a key wait read half of is no typed character.
+  if (scan_code_waiting_) read_key();
   editor_.clear();
   std::string echo;
   bool done = false;

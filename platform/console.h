@@ -81,6 +81,7 @@ class Console {
   Screen screen_;
   KeyDecoder decoder_;
   std::deque<int> keys_;
+  bool scan_code_waiting_ = false;
   LineEditor editor_;
   std::string pending_line_;
 };

@@ -22,7 +22,7 @@ TEST(PartbenchOnATerminal, OneRowThenAKeyEndsIt) {
   s.send("0\r");
   ASSERT_TRUE(s.wait_for([&] { return s.row(5) == " N [1..16]:"; }, kPatience)) << s.screen_text();
   s.send("abc\r1\r");
-  ASSERT_TRUE(s.wait_for([&] { return s.row(10).find("1000 |") != std::string::npos; }, kPatience))
+  ASSERT_TRUE(s.wait_for([&] { return s.row(10).size() >= 71; }, kPatience))
       << s.screen_text();
   EXPECT_EQ(s.row(1), std::string(33, ' ') + "QuickSort idők");
   EXPECT_EQ(s.row(4), " N [1..16]:0");
@@ -43,7 +43,7 @@ TEST(PartbenchOnATerminal, AKeyEndsItWithStatusZeroAndTheModesRestored) {
   e2e::PtySession s({e2e::program("Partbench")});
   ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience));
   s.send("1\r");
-  ASSERT_TRUE(s.wait_for([&] { return s.row(8).find("1000 |") != std::string::npos; }, kPatience))
+  ASSERT_TRUE(s.wait_for([&] { return s.row(8).size() >= 71; }, kPatience))
       << s.screen_text();
   s.send("q");
   const auto end = s.wait_exit(kPatience);

@@ -69,4 +69,12 @@ TEST(Console, AKeyOfTwoCodesGivesTheSecondOnTheNextRead) {
   EXPECT_EQ(con.read_key(), 'z');
 }
 
+TEST(Console, ATypedLineNeverStartsWithTheScanCodeOfAKeyWaitsArrow) {
+  TestBackend backend("\x1b[A2\r");  // Up (0, 72 = 'H') at a key wait, then the answer
+  Console con(backend);
+  EXPECT_EQ(con.read_key(), 0);
+  EXPECT_EQ(con.read_token(), "2");
+  EXPECT_EQ(con.screen().row_text(1), "2");
+}
+
 }  // namespace
