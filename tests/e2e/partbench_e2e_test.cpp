@@ -3,6 +3,8 @@
 
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <cstdio>
 #include <string>
 
@@ -75,6 +77,30 @@ std::pair<std::string, int> run_piped(const std::string& input) {
   while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
   const int status = pclose(pipe);
   return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(PartbenchOnATerminal, TerminationSignalsRestoreTheModesToo) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    e2e::PtySession s({e2e::program("Partbench")});
+    ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience));
+    kill(s.pid(), sig);
+    const auto end = s.wait_exit(kPatience);
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.signal, sig);
+    EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start())) << sig;
+  }
+}
+
+TEST(PartbenchOnATerminal, NoColorKeepsTheLayoutAndDumbTerminalsGetPlainText) {
+  e2e::PtySession uncoloured({e2e::program("Partbench")}, {{"NO_COLOR", "1"}});
+  ASSERT_TRUE(uncoloured.wait_for_text(" N [1..16]:", kPatience));
+  EXPECT_EQ(uncoloured.row(1), std::string(33, ' ') + "QuickSort idők");
+  EXPECT_TRUE(uncoloured.cell(34, 1).fg_default);
+  EXPECT_TRUE(uncoloured.cell(34, 1).bg_default);
+
+  e2e::PtySession dumb({e2e::program("Partbench")}, {{"TERM", "dumb"}});
+  ASSERT_TRUE(dumb.wait_for_text(" N [1..16]:", kPatience));
+  EXPECT_EQ(dumb.raw_output().find('\x1b'), std::string::npos) << "no escape sequences";
 }
 
 TEST(PartbenchPiped, WritesThePlainTableAndEndsWithZero) {
