@@ -2,7 +2,6 @@
 // twelve loops of half a second.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "pty_session.h"
@@ -10,13 +9,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// A process that ended stays a zombie until the session reaps it.
-bool still_running(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string pid_field, comm, state;
-  return static_cast<bool>(stat >> pid_field >> comm >> state) && state != "Z";
-}
 
 constexpr auto kPatience = 20s;
 constexpr auto kTableTime = 60s;  // about 6 s, more on a loaded machine
@@ -51,7 +43,7 @@ TEST(ChoosebenchOnATerminal, RefusedAnswerThenTheTableThenAKeyEndsIt) {
   EXPECT_EQ(s.cell(17, 9).fg_index, 7);
   EXPECT_EQ(s.row(13), "");
   EXPECT_EQ(s.cursor_row(), 14) << "waiting for a key below the empty line";
-  EXPECT_TRUE(still_running(s.pid())) << "it waits for the key";
+  EXPECT_TRUE(s.running()) << "it waits for the key";
 
   s.send("q");
   const auto end = s.wait_exit(kPatience);

@@ -38,7 +38,7 @@ TEST(PartbenchOnATerminal, OneRowThenAKeyEndsIt) {
   EXPECT_EQ(s.cell(17, 10).fg_index, 7);
   s.pump(300ms);
   EXPECT_EQ(s.cursor_row(), 12) << "waiting for a key below the empty line";
-  EXPECT_FALSE(s.wait_exit(200ms).exited) << "it waits for the key";
+  EXPECT_TRUE(s.running()) << "it waits for the key";
 }
 
 TEST(PartbenchOnATerminal, AKeyEndsItWithStatusZeroAndTheModesRestored) {

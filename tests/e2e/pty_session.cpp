@@ -320,19 +320,28 @@ bool PtySession::wait_for_text(std::string_view utf8, milliseconds timeout) {
       timeout);
 }
 
+bool PtySession::reap_if_ended() {
+  if (reaped_) return true;
+  int st = 0;
+  const pid_t r = waitpid(pid_, &st, WNOHANG);
+  if (r < 0 && errno != EINTR) throw_errno(errno, "waitpid");
+  if (r != pid_) return false;
+  reaped_ = true;
+  exit_ = WIFEXITED(st) ? Exit{true, WEXITSTATUS(st), 0} : Exit{true, -1, WTERMSIG(st)};
+  drain_after_exit();
+  return true;
+}
+
+bool PtySession::running() {
+  read_some(0);
+  return !reap_if_ended();
+}
+
 PtySession::Exit PtySession::wait_exit(milliseconds timeout) {
   if (reaped_) return exit_;
   const auto deadline = Clock::now() + timeout;
   for (;;) {
-    int st = 0;
-    const pid_t r = waitpid(pid_, &st, WNOHANG);
-    if (r == pid_) {
-      reaped_ = true;
-      exit_ = WIFEXITED(st) ? Exit{true, WEXITSTATUS(st), 0} : Exit{true, -1, WTERMSIG(st)};
-      drain_after_exit();
-      return exit_;
-    }
-    if (r < 0 && errno != EINTR) throw_errno(errno, "waitpid");
+    if (reap_if_ended()) return exit_;
     if (Clock::now() >= deadline) break;
     read_some(ms_until(deadline, 20));
   }

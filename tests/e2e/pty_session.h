@@ -76,6 +76,8 @@ class PtySession {
   // Renders output while waiting, including everything written before the exit.
   // On timeout kills the child's process group and reports exited=false. Later calls repeat the result.
   Exit wait_exit(std::chrono::milliseconds timeout);
+  // Renders pending output; true while the child has not ended. Unlike wait_exit, never kills it.
+  bool running();
   pid_t pid() const { return pid_; }
 
   std::string raw_output() const;  // every byte received
@@ -93,6 +95,7 @@ class PtySession {
   void read_some(int timeout_ms);
   void flush_replies();
   void drain_after_exit();
+  bool reap_if_ended();
   void kill_child() noexcept;
   void close_all() noexcept;
 

@@ -1,7 +1,6 @@
 // Rectrace as a user runs it on a real terminal.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,13 +35,6 @@ std::vector<std::string> trace_rows(int n) {
     rows.back() += fields[i];
   }
   return rows;
-}
-
-// Alive and not yet a zombie.
-bool running(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string pid_field, comm, state;
-  return static_cast<bool>(stat >> pid_field >> comm >> state) && state != "Z";
 }
 
 bool shows(e2e::PtySession& s, int y, const std::string& text) {
@@ -104,7 +96,7 @@ TEST(RectraceOnATerminal, FullRunWithFiveDiscsEndsWithStatusZero) {
   EXPECT_EQ(s.cursor_col(), 1);
 
   s.pump(200ms);
-  EXPECT_TRUE(running(s.pid())) << "the last block waits for a key";
+  EXPECT_TRUE(s.running()) << "the last block waits for a key";
   s.send("q");
   const auto end = s.wait_exit(kPatience);
   ASSERT_TRUE(end.exited);
