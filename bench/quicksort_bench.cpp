@@ -1,4 +1,5 @@
-// The cost of a stopwatch reading, and the three QuickSort forms against std::sort.
+// The cost of a stopwatch reading against a bare clock query, and the three QuickSort forms
+// against std::sort on the same 16000 random values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <ctime>
 #include <memory>
 
+#include "bench/alternating.h"
 #include "bench/ratios.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -14,58 +16,68 @@
 
 namespace {
 
-void BM_clock_gettime_realtime(benchmark::State& state) {
-  timespec ts{};
-  for (auto _ : state) {
-    clock_gettime(CLOCK_REALTIME, &ts);
-    benchmark::DoNotOptimize(ts);
-  }
-}
-BENCHMARK(BM_clock_gettime_realtime);
+constexpr int kReadings = 1000;  // a batch call's work is many readings, so calling it costs nothing
 
-void BM_ELTELTSZMP(benchmark::State& state) {
-  platform::SystemClock clock;
-  toolkit::Stopwatch stopwatch(clock);
-  stopwatch.MERESINDULJ();
-  for (auto _ : state) benchmark::DoNotOptimize(stopwatch.ELTELTSZMP());
+bench::Work clock_gettime_readings() {
+  return [] {
+    timespec ts{};
+    for (int i = 0; i < kReadings; ++i) {
+      clock_gettime(CLOCK_REALTIME, &ts);
+      benchmark::DoNotOptimize(ts);
+    }
+  };
 }
-BENCHMARK(BM_ELTELTSZMP);
+
+bench::Work stopwatch_readings() {
+  auto clock = std::make_shared<platform::SystemClock>();
+  auto stopwatch = std::make_shared<toolkit::Stopwatch>(*clock);
+  stopwatch->MERESINDULJ();
+  return [clock, stopwatch] {
+    for (int i = 0; i < kReadings; ++i) benchmark::DoNotOptimize(stopwatch->ELTELTSZMP());
+  };
+}
 
 constexpr int kValues = partbench::MAXN;
 
-const partbench::TEGESZEK& random_values() {
-  static const partbench::TEGESZEK values = [] {
-    partbench::TEGESZEK v{};
-    platform::Random random;
-    random.seed(20261220);
-    for (long i = 1; i <= kValues; ++i) v[i] = static_cast<std::uint16_t>(random.below(partbench::MAXN));
-    return v;
-  }();
+std::shared_ptr<const partbench::TEGESZEK> random_values() {
+  auto values = std::make_shared<partbench::TEGESZEK>();
+  platform::Random random;
+  random.seed(20261220);
+  for (long i = 1; i <= kValues; ++i) (*values)[i] = static_cast<std::uint16_t>(random.below(partbench::MAXN));
   return values;
 }
 
-template <void (*Sort)(partbench::Sorting&, std::uint16_t, std::uint16_t)>
-void BM_sort(benchmark::State& state) {
-  auto sorting = std::make_unique<partbench::Sorting>();
-  for (auto _ : state) {
-    sorting->R = random_values();
-    Sort(*sorting, 1, kValues);
+// Each sort starts from a fresh copy of the values, as in the program.
+bench::Work quicksort(void (*sort)(partbench::Sorting&, std::uint16_t, std::uint16_t),
+                      std::shared_ptr<const partbench::TEGESZEK> values) {
+  auto sorting = std::make_shared<partbench::Sorting>();
+  return [sort, values, sorting] {
+    sorting->R = *values;
+    sort(*sorting, 1, kValues);
     benchmark::DoNotOptimize(sorting->R);
-  }
+  };
 }
-BENCHMARK(BM_sort<partbench::QSREK1>)->Name("BM_QSREK1");
-BENCHMARK(BM_sort<partbench::QSREK2>)->Name("BM_QSREK2");
-BENCHMARK(BM_sort<partbench::QSITE>)->Name("BM_QSITE");
 
-void BM_std_sort(benchmark::State& state) {
-  std::array<std::uint16_t, kValues> values{};
-  for (auto _ : state) {
-    for (long i = 1; i <= kValues; ++i) values[static_cast<std::size_t>(i - 1)] = random_values()[i];
-    std::sort(values.begin(), values.end());
-    benchmark::DoNotOptimize(values);
-  }
+bench::Work std_sort(const std::shared_ptr<const partbench::TEGESZEK>& values) {
+  auto source = std::make_shared<std::array<std::uint16_t, kValues>>();
+  for (long i = 1; i <= kValues; ++i) (*source)[static_cast<std::size_t>(i - 1)] = (*values)[i];
+  auto work = std::make_shared<std::array<std::uint16_t, kValues>>();
+  return [source, work] {
+    *work = *source;
+    std::sort(work->begin(), work->end());
+    benchmark::DoNotOptimize(*work);
+  };
 }
-BENCHMARK(BM_std_sort);
+
+const bool registered = [] {
+  bench::register_alternated({"BM_clock_gettime_realtime", "BM_ELTELTSZMP"},
+                             {clock_gettime_readings(), stopwatch_readings()});
+  const auto values = random_values();
+  bench::register_alternated({"BM_std_sort", "BM_QSREK1", "BM_QSREK2", "BM_QSITE"},
+                             {std_sort(values), quicksort(partbench::QSREK1, values),
+                              quicksort(partbench::QSREK2, values), quicksort(partbench::QSITE, values)});
+  return true;
+}();
 
 const bench::RegisterRatio clock_ratio("BM_ELTELTSZMP", "BM_clock_gettime_realtime", 0.0, 1.5);
 const bench::RegisterRatio qs1_ratio("BM_QSREK1", "BM_std_sort", 0.0, 1.5);

@@ -1,0 +1,23 @@
+#pragma once
+// Times that are compared with each other, measured by turns: a shared machine runs
+// faster and slower for seconds at a time, so measuring one after the other skews a ratio.
+// Alternating gives every run the same mix of speeds, and the median leaves out batches
+// that other work interrupted.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One sample of a measured piece of work.
+using Work = std::function<void()>;
+
+// Seconds per call of each work, the median of batches of at least 10 ms taken by turns
+// over two seconds.
+std::vector<double> alternately(const std::vector<Work>& works);
+
+// Registers one benchmark per name; each reports its time from a single alternated
+// measurement of all the works, made when the first of them runs.
+void register_alternated(const std::vector<std::string>& names, std::vector<Work> works);
+
+}  // namespace bench
