@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "program_end.h"
 #include "pty_session.h"
 
 using namespace std::chrono_literals;
@@ -45,11 +46,7 @@ TEST(FibbenchOnATerminal, RefusedAnswerThenTheTableThenAKeyEndsIt) {
   EXPECT_EQ(s.cursor_row(), 16) << "waiting for a key below the empty line";
   EXPECT_TRUE(s.running()) << "it waits for the key";
 
-  s.send(" ");
-  const auto end = s.wait_exit(kPatience);
-  ASSERT_TRUE(end.exited);
-  EXPECT_EQ(end.status, 0);
-  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+  e2e::expect_key_ends_it(s, " ");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "program_end.h"
 #include "pty_session.h"
 
 using namespace std::chrono_literals;
@@ -47,11 +48,7 @@ TEST(PartbenchOnATerminal, AKeyEndsItWithStatusZeroAndTheModesRestored) {
   s.send("1\r");
   ASSERT_TRUE(s.wait_for([&] { return s.row(8).size() >= 71; }, kPatience))
       << s.screen_text();
-  s.send("q");
-  const auto end = s.wait_exit(kPatience);
-  ASSERT_TRUE(end.exited);
-  EXPECT_EQ(end.status, 0);
-  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+  e2e::expect_key_ends_it(s, "q");
   EXPECT_EQ(s.row(6), kHeader) << "the table stays on the screen";
 }
 

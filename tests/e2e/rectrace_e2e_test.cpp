@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "program_end.h"
 #include "pty_session.h"
 
 using namespace std::chrono_literals;
@@ -97,11 +98,7 @@ TEST(RectraceOnATerminal, FullRunWithFiveDiscsEndsWithStatusZero) {
 
   s.pump(200ms);
   EXPECT_TRUE(s.running()) << "the last block waits for a key";
-  s.send("q");
-  const auto end = s.wait_exit(kPatience);
-  ASSERT_TRUE(end.exited);
-  EXPECT_EQ(end.status, 0);
-  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+  e2e::expect_key_ends_it(s, "q");
 }
 
 }  // namespace
