@@ -14,24 +14,20 @@ struct ProgramEnded {
 
 class TestBackend final : public ConsoleBackend {
  public:
+  // `typed`: the bytes a user types, UTF-8, "\r" or "\n" for Enter.
   explicit TestBackend(std::string_view typed = {}) : input_(typed) {}
-
-  // Adds bytes as a user types them (UTF-8, "\r" or "\n" for Enter).
-  void type(std::string_view bytes) { input_ += bytes; }
-  int paused_ms() const { return paused_ms_; }
 
   void present(const Screen&) override {}
   int next_byte(int) override {
     if (next_ >= input_.size()) return kEndOfInput;
     return static_cast<unsigned char>(input_[next_++]);
   }
-  void pause(int ms) override { paused_ms_ += ms; }
+  void pause(int) override {}  // tests never wait
   [[noreturn]] void end_program(int status) override { throw ProgramEnded{status}; }
 
  private:
   std::string input_;
   std::size_t next_ = 0;
-  int paused_ms_ = 0;
 };
 
 }  // namespace platform

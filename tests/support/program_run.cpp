@@ -35,7 +35,6 @@ ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platf
     run.status = end.status;
   }
   run.screen = console.screen();
-  run.paused_ms = backend.paused_ms();
   return run;
 }
 

@@ -14,7 +14,6 @@ namespace testing_support {
 struct ProgramRun {
   int status = -1;
   platform::Screen screen;
-  int paused_ms = 0;
 
   // Row y (1-based) in UTF-8, trailing blanks removed.
   std::string row(int y) const;
