@@ -25,6 +25,10 @@ class ConsoleBackend {
   // The next keyboard byte, waiting at most timeout_ms (negative: no limit).
   virtual int next_byte(int timeout_ms) = 0;
   virtual void pause(int ms) = 0;
+  // Around the run of another program in the same terminal: the terminal in the modes it had
+  // before this program, then back in this program's modes.
+  virtual void hand_over_terminal() {}
+  virtual void take_back_terminal() {}
   // Ends the program with this status, the terminal restored.
   [[noreturn]] virtual void end_program(int status) = 0;
 };
@@ -66,6 +70,8 @@ class Console {
   // Drops what is left of the current typed line.
   void discard_line() { pending_line_.clear(); }
   void pause(int ms) { backend_.pause(ms); }
+  void hand_over_terminal() { backend_.hand_over_terminal(); }
+  void take_back_terminal() { backend_.take_back_terminal(); }
 
   // Writes "Runtime error N at $ADDR" (and a line of explanation) and ends the program.
   [[noreturn]] void error_stop(int code, std::string_view explanation = {});

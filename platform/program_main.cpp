@@ -1,5 +1,6 @@
 #include "platform/program_main.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -50,12 +51,15 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
   return job.result;
 }
 
-int program_main(std::size_t stack_bytes, ProgramBody body) {
+int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body) {
   auto backend = backend_for_environment();
   Console console(*backend);
   SystemClock clock;
   Random random;
-  Machine machine{console, clock, random};
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  SystemFolder folder;
+  SystemLauncher launcher(console);
+  Machine machine{console, clock, random, arguments, folder, launcher};
   return run_on_large_stack(stack_bytes, [&] { return body(machine); });
 }
 

@@ -3,9 +3,13 @@
 // real clock and generator, and the program body on a stack big enough for its recursion.
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/files.h"
+#include "platform/launcher.h"
 #include "platform/random.h"
 
 namespace platform {
@@ -15,11 +19,15 @@ struct Machine {
   Console& console;
   Clock& clock;
   Random& random;
+  // The command-line parameters after the program's own name.
+  const std::vector<std::string>& arguments;
+  Folder& folder;
+  Launcher& launcher;
 };
 
 using ProgramBody = int (*)(Machine&);
 
-int program_main(std::size_t stack_bytes, ProgramBody body);
+int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body);
 
 // Runs body on a thread with at least stack_bytes of stack and returns its result.
 int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body);

@@ -1,4 +1,4 @@
 #include "platform/program_main.h"
 #include "recursion/rectrace.h"
 
-int main() { return platform::program_main(32000000, rectrace::run); }
+int main(int argc, char** argv) { return platform::program_main(argc, argv, 32000000, rectrace::run); }

@@ -1,4 +1,4 @@
 #include "platform/program_main.h"
 #include "timing/fibbench.h"
 
-int main() { return platform::program_main(32000000, fibbench::run); }
+int main(int argc, char** argv) { return platform::program_main(argc, argv, 32000000, fibbench::run); }

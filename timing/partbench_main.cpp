@@ -1,4 +1,4 @@
 #include "platform/program_main.h"
 #include "timing/partbench.h"
 
-int main() { return platform::program_main(16777216, partbench::run); }
+int main(int argc, char** argv) { return platform::program_main(argc, argv, 16777216, partbench::run); }

@@ -4,6 +4,7 @@
 #include "platform/cp852.h"
 #include "platform/random.h"
 #include "platform/test_backend.h"
+#include "support/controlled_clock.h"
 
 namespace testing_support {
 
@@ -23,11 +24,16 @@ std::string ProgramRun::screen_text() const {
   return text;
 }
 
-ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platform::Clock& clock) {
-  platform::TestBackend backend(typed);
+ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
+  platform::TestBackend backend(options.typed);
   platform::Console console(backend);
+  ControlledClock own_clock;
   platform::Random random;
-  platform::Machine machine{console, clock, random};
+  platform::MemoryFolder own_folder;
+  platform::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
+  platform::RecordingLauncher launcher;
+  platform::Clock& clock = options.clock != nullptr ? *options.clock : own_clock;
+  platform::Machine machine{console, clock, random, options.arguments, folder, launcher};
   ProgramRun run;
   try {
     run.status = body(machine);
@@ -35,7 +41,16 @@ ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platf
     run.status = end.status;
   }
   run.screen = console.screen();
+  run.files = folder.files;
+  run.started = launcher.started;
   return run;
+}
+
+ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platform::Clock& clock) {
+  RunOptions options;
+  options.typed = typed;
+  options.clock = &clock;
+  return run_program(body, options);
 }
 
 }  // namespace testing_support

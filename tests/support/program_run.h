@@ -1,11 +1,14 @@
 #pragma once
 // Runs a program body in process against the test console.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/launcher.h"
+#include "platform/memory_folder.h"
 #include "platform/program_main.h"
 #include "platform/screen.h"
 
@@ -21,10 +24,21 @@ struct ProgramRun {
   std::vector<std::string> rows(int from, int to) const;
   std::string screen_text() const;
   std::uint8_t attr(int x, int y) const { return screen.cell(x, y).attr; }
+  // The folder after the run, and the programs the run would have started.
+  std::map<std::string, std::string> files;
+  std::vector<platform::RecordingLauncher::Start> started;
 };
 
-// `typed` is what the user types, UTF-8, "\r" or "\n" for Enter. A program that
-// reads past the script ends with the end-of-input error stop.
+struct RunOptions {
+  // What the user types, UTF-8, "\r" or "\n" for Enter.
+  std::string typed;
+  platform::Clock* clock = nullptr;  // nullptr: a controlled clock of its own
+  std::vector<std::string> arguments;
+  platform::MemoryFolder* folder = nullptr;  // nullptr: an empty folder of its own
+};
+
+// A program that reads past the typed script ends with the end-of-input error stop.
+ProgramRun run_program(platform::ProgramBody body, const RunOptions& options);
 ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platform::Clock& clock);
 
 // The screen of a console after the given actions, as UTF-8 rows.

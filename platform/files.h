@@ -1,0 +1,117 @@
+#pragma once
+// Byte files with the programs' text-file conventions: lines written with CR LF; CR LF, a lone
+// LF or a lone CR read as one line end; a byte 26 ends a file; a byte read at the physical end
+// is 26. Buffered in large blocks, so one byte in or out is an array access and the folder
+// behind the file is called once a block.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Error-stop numbers of file failures, which are also the exit status.
+namespace file_error {
+inline constexpr int kNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kReadError = 100;
+inline constexpr int kWriteError = 101;
+}  // namespace file_error
+
+// The error-stop number for a failed call's errno; `otherwise` for errors of no known kind.
+int file_error_from_errno(int error, int otherwise);
+
+inline constexpr std::uint8_t kEndOfFileByte = 26;
+inline constexpr std::size_t kMaxNameLength = 255;
+
+// The name as the file system gets it: cut after its 255th character (UTF-8 sequences whole).
+std::string file_system_name(std::string_view name);
+
+// The bytes of a file open for reading; a failure is an error stop.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to `room` bytes; 0 only at the physical end.
+  virtual std::size_t read(std::uint8_t* into, std::size_t room) = 0;
+};
+
+// A file open for writing; a failure removes what was written and is an error stop.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual void write(const std::uint8_t* bytes, std::size_t count) = 0;
+  virtual void close() = 0;
+};
+
+// The folder the programs open their files in: the current directory, or a test's memory.
+class Folder {
+ public:
+  virtual ~Folder() = default;
+  // nullptr when the file cannot be read: missing, a directory, no access, a bad name.
+  virtual std::unique_ptr<ByteSource> open_for_reading(const std::string& name) = 0;
+  // Creates the file empty, replacing one of that name; a failure is an error stop.
+  virtual std::unique_ptr<ByteSink> create(const std::string& name) = 0;
+};
+
+// The current directory of the process; names are passed to the system as they are (UTF-8).
+class SystemFolder final : public Folder {
+ public:
+  std::unique_ptr<ByteSource> open_for_reading(const std::string& name) override;
+  std::unique_ptr<ByteSink> create(const std::string& name) override;
+};
+
+// A file variable: closed, open for reading or open for writing.
+class TextFile {
+ public:
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+  TextFile();
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // False when the file does not open; the file variable is then closed.
+  bool open_for_reading(Folder& folder, const std::string& name);
+  void create(Folder& folder, const std::string& name);
+  // Writes out what is buffered and closes; a closed file stays closed.
+  void close();
+  bool is_open() const { return source_ != nullptr || sink_ != nullptr; }
+
+  // The next byte, every byte as it is stored; 26 at the physical end.
+  std::uint8_t read_byte() {
+    if (next_ == end_ && !refill()) return kEndOfFileByte;
+    return buffer_[next_++];
+  }
+  // No byte left, or the next one is 26.
+  bool at_end() {
+    if (next_ == end_ && !refill()) return true;
+    return buffer_[next_] == kEndOfFileByte;
+  }
+  // The characters up to the next line end, which is consumed; stops before a byte 26.
+  std::string read_line();
+
+  void write_byte(std::uint8_t byte) {
+    if (end_ == kBlock) flush();
+    buffer_[end_++] = byte;
+  }
+  void write(std::string_view bytes);
+  // The text, then CR LF.
+  void write_line(std::string_view text);
+
+ private:
+  bool refill();
+  void flush();
+  // Buffered bytes ahead, refilling when none are left; false at the physical end.
+  bool more() { return next_ < end_ || refill(); }
+
+  std::unique_ptr<std::uint8_t[]> buffer_;
+  std::size_t next_ = 0;  // reading: the next unread byte
+  std::size_t end_ = 0;   // reading: end of the bytes read in; writing: bytes buffered
+  std::unique_ptr<ByteSource> source_;
+  std::unique_ptr<ByteSink> sink_;
+};
+
+}  // namespace platform

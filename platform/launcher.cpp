@@ -1,0 +1,67 @@
+#include "platform/launcher.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/console.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::string own_folder() {
+  char path[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  const std::string exe(path, static_cast<std::size_t>(n));
+  return exe.substr(0, exe.rfind('/') + 1);
+}
+
+// Next to the running executable, else the first match on PATH.
+std::string find_executable(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return {};
+  const std::string beside = own_folder() + name;
+  if (::access(beside.c_str(), X_OK) == 0) return beside;
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path != nullptr ? path : "";
+  while (!rest.empty()) {
+    const std::size_t colon = std::min(rest.find(':'), rest.size());
+    const std::string candidate = std::string(rest.substr(0, colon)) + "/" + name;
+    if (colon > 0 && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    rest.remove_prefix(std::min(colon + 1, rest.size()));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string executable_name(std::string_view program) {
+  while (!program.empty() && program.back() == ' ') program.remove_suffix(1);
+  if (program.size() > 4 && program.substr(program.size() - 4) == ".exe") program.remove_suffix(4);
+  return std::string(program);
+}
+
+void SystemLauncher::run_and_wait(std::string_view program, const std::vector<std::string>& arguments) {
+  const std::string name = executable_name(program);
+  const std::string path = find_executable(name);
+  if (path.empty()) return;
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(name.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  console_.hand_over_terminal();
+  pid_t child = 0;
+  if (::posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  console_.take_back_terminal();
+}
+
+}  // namespace platform
