@@ -71,7 +71,9 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string to_cp852(std::string_view utf8) {
+std::string to_cp852(std::string_view utf8) { return utf8_to_cp852(utf8); }
+
+std::string utf8_to_cp852(std::string_view utf8) {
   std::string out;
   Utf8Decoder decoder;
   for (char c : utf8) {

@@ -17,6 +17,8 @@ void append_utf8(std::string& out, char32_t code_point);
 
 // Program texts are written in UTF-8 source and held in code page 852.
 std::string to_cp852(std::string_view utf8);
+// Texts that come from outside (names, arguments): a character code page 852 lacks becomes '?'.
+std::string utf8_to_cp852(std::string_view utf8);
 std::string cp852_to_utf8(std::string_view cp852);
 
 // Assembles code points from UTF-8 bytes; malformed input yields U+FFFD.
