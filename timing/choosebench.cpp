@@ -1,7 +1,6 @@
 #include "timing/choosebench.h"
 
 #include "platform/cp852.h"
-#include "platform/optimiser_barrier.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/kiir.h"
 #include "toolkit/szov.h"
@@ -14,16 +13,7 @@ using platform::to_cp852;
 
 template <class Form>
 double Choosebench::time_form(Form form) {
-  const std::uint64_t runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
-    // Barriers on the arguments and the result: every repetition computes afresh.
-    std::int16_t n = N;
-    std::int16_t k = K;
-    platform::keep(n);
-    platform::keep(k);
-    B = form(n, k);
-    platform::keep(B);
-  });
-  return toolkit::per_run(stopwatch_.IDOTARTAM, runs);
+  return toolkit::time_form(stopwatch_, EDDIG, B, form, N, K).hundredths_per_run;
 }
 
 int Choosebench::run() {

@@ -1,7 +1,6 @@
 #include "timing/fibbench.h"
 
 #include "platform/cp852.h"
-#include "platform/optimiser_barrier.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
@@ -31,14 +30,7 @@ void Fibbench::SORKIIR(std::int32_t row, std::int32_t value, double recursive, d
 
 template <class Form>
 double Fibbench::time_form(Form form) {
-  const std::uint64_t runs = toolkit::time_runs(stopwatch_, 100, [&] {
-    // Barriers on the argument and the result: every repetition computes afresh.
-    std::uint16_t k = K;
-    platform::keep(k);
-    FIB = form(k);
-    platform::keep(FIB);
-  });
-  return toolkit::per_run(stopwatch_.IDOTARTAM, runs);
+  return toolkit::time_form(stopwatch_, 100, FIB, form, K).hundredths_per_run;
 }
 
 int Fibbench::run() {

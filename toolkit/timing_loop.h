@@ -1,7 +1,9 @@
 #pragma once
 // The measuring scheme: repeat the work while the stopwatch shows less than a limit.
 #include <cstdint>
+#include <tuple>
 
+#include "platform/optimiser_barrier.h"
 #include "toolkit/stopwatch.h"
 
 namespace toolkit {
@@ -24,6 +26,27 @@ std::uint64_t time_runs(Stopwatch& stopwatch, std::uint32_t limit, Run&& run) {
 // Hundredths of a second per run.
 inline double per_run(std::uint64_t duration, std::uint64_t runs) {
   return static_cast<double>(duration) / static_cast<double>(runs);
+}
+
+struct FormTiming {
+  std::uint64_t runs;
+  double hundredths_per_run;
+};
+
+// Times one form of a measured routine: `result` := form(args...) once per run, as
+// time_runs repeats it. Every run takes fresh copies of the arguments and hands over its
+// result through barriers the optimiser cannot see through, so no run is hoisted out of
+// the loop or dropped as unused. Scalars only; a form that reads an array takes a pointer
+// to it as an argument.
+template <class Result, class Form, class... Args>
+FormTiming time_form(Stopwatch& stopwatch, std::uint32_t limit, Result& result, Form&& form, Args... args) {
+  const std::uint64_t runs = time_runs(stopwatch, limit, [&] {
+    std::tuple<Args...> inputs{args...};
+    std::apply([](auto&... input) { (platform::keep(input), ...); }, inputs);
+    result = std::apply(form, inputs);
+    platform::keep(result);
+  });
+  return {runs, per_run(stopwatch.IDOTARTAM, runs)};
 }
 
 }  // namespace toolkit
