@@ -17,26 +17,35 @@ using platform::to_cp852;
 
 void Partbench::SOROZATOTGENERAL() {
   m_.random.seed(m_.clock.tick_ms());
-  for (long i = 1; i <= long{N} * LEPES; ++i) R0[i] = static_cast<std::uint16_t>(m_.random.below(MAXN));
+  for (TEGESZEK& sequence : R0) {
+    for (long i = 1; i <= long{N} * LEPES; ++i) sequence[i] = static_cast<std::uint16_t>(m_.random.below(MAXN));
+  }
+}
+
+void Partbench::restore(std::uint64_t repetition) {
+  const int turn = static_cast<int>(repetition % kPoolSize);
+  if (restorations != nullptr) [[unlikely]] restorations->push_back(turn);
+  sorting.R = R0[static_cast<std::size_t>(turn)];
 }
 
 double Partbench::IDOSZAMITAS(std::uint64_t sorts) {
   const std::uint64_t IT = stopwatch_.IDOTARTAM;
   stopwatch_.MERESINDULJ();
-  for (std::uint64_t J = 1; J <= sorts; ++J) {
-    sorting.R = R0;
+  for (std::uint64_t J = 0; J < sorts; ++J) {
+    restore(J);
     platform::touch(&sorting.R);
   }
   stopwatch_.MERESALLJ();
-  // Copies that happen to take longer than the sorts leave no negative time.
+  // Restorations that happen to take longer than the sorts leave no negative time.
   const std::uint64_t sorting_only = IT > stopwatch_.IDOTARTAM ? IT - stopwatch_.IDOTARTAM : 0;
   return toolkit::per_run(sorting_only, sorts);
 }
 
 template <class Sort>
 double Partbench::time_sort(Sort sort) {
+  std::uint64_t repetition = 0;
   const std::uint64_t sorts = toolkit::time_runs(stopwatch_, 100, [&] {
-    sorting.R = R0;
+    restore(repetition++);
     sort(static_cast<std::uint16_t>(K * LEPES));
     platform::touch(&sorting);
   });
@@ -70,7 +79,7 @@ int Partbench::run() {
 }
 
 int run(platform::Machine& machine) {
-  // Two sequences of 16000 numbers: keep them off the small stacks of tests.
+  // Seventeen sequences of 16000 numbers: keep them off the small stacks of tests.
   auto program = std::make_unique<Partbench>(machine);
   return program->run();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The QuickSort timing table: one row per sequence length of 1000, 2000, ... N*1000 numbers.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/program_main.h"
 #include "timing/quicksort.h"
@@ -9,6 +11,9 @@
 namespace partbench {
 
 constexpr int LEPES = 1000;
+// Different sequences of a row, sorted in turn: a processor learns the comparisons of a sort
+// of a few thousand numbers repeated on the very same data, and would time its memory.
+constexpr int kPoolSize = 16;
 
 class Partbench {
  public:
@@ -16,16 +21,21 @@ class Partbench {
   int run();
 
   void SOROZATOTGENERAL();
-  // Hundredths per sort, with the time of as many copies of R0 taken off.
+  // Hundredths per sort, with the time of the same restorations alone taken off.
   double IDOSZAMITAS(std::uint64_t sorts);
 
   std::int16_t N = 0;
   std::int16_t K = 0;
-  TEGESZEK R0{};
+  // The sequences generated for the current row; never rearranged.
+  std::array<TEGESZEK, kPoolSize> R0{};
   Sorting sorting;
   double E1 = 0, E2 = 0, E3 = 0;
+  // When set, the pool index of every restoration of R is appended, for tests.
+  std::vector<int>* restorations = nullptr;
 
  private:
+  // Copies the sequence of the pool whose turn the repetition is into R, all MAXN numbers.
+  void restore(std::uint64_t repetition);
   template <class Sort>
   double time_sort(Sort sort);
 

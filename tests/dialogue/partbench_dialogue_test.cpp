@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,24 +14,34 @@
 
 namespace {
 
-// Calls of one sort of the first `length` numbers of a row generated from the seed the
-// controlled clock hands out.
-std::pair<int, int> calls_of_one_sort(int rows, int length) {
+// The sequence of the pool at `index` of a row of a run with `rows` rows, generated from
+// the seed the controlled clock hands out.
+std::unique_ptr<partbench::Sorting> pool_sequence(int rows, int index) {
   platform::Random random;
   random.seed(testing_support::ControlledClock().tick_ms());
-  auto s1 = std::make_unique<partbench::Sorting>();
-  for (long i = 1; i <= rows * 1000L; ++i) s1->R[i] = static_cast<std::uint16_t>(random.below(16000));
-  auto s2 = std::make_unique<partbench::Sorting>(*s1);
+  auto s = std::make_unique<partbench::Sorting>();
+  for (int p = 0; p <= index; ++p) {
+    for (long i = 1; i <= rows * 1000L; ++i) s->R[i] = static_cast<std::uint16_t>(random.below(16000));
+  }
+  return s;
+}
+
+// Calls of one sort by QSREK1 and QSREK2 of the first `length` numbers of those sequences.
+std::pair<int, int> calls_of_one_sort(int rows, int length, int index1, int index2) {
+  auto s1 = pool_sequence(rows, index1);
+  auto s2 = pool_sequence(rows, index2);
   partbench::QSREK1(*s1, 1, static_cast<std::uint16_t>(length));
   partbench::QSREK2(*s2, 1, static_cast<std::uint16_t>(length));
   return {s1->HIVDB1, s2->HIVDB2};
 }
 
-std::string table_row(int n, std::pair<int, int> calls) {
+// With one hundredth a reading: 99 sorts in 101 hundredths, 99 copies in 1, so 100 / 99.
+constexpr std::array<const char*, 3> kStepTimes = {"101.01010", "101.01010", "101.01010"};
+
+std::string table_row(int n, std::pair<int, int> calls, const std::array<const char*, 3>& times = kStepTimes) {
   char buf[128];
-  // With one hundredth a reading: 99 sorts in 101 hundredths, 99 copies in 1, so 100 / 99.
-  std::snprintf(buf, sizeof buf, "%15d | %7d | %7d | %9s | %9s | %9s", n, calls.first, calls.second, "101.01010",
-                "101.01010", "101.01010");
+  std::snprintf(buf, sizeof buf, "%15d | %7d | %7d | %9s | %9s | %9s", n, calls.first, calls.second, times[0],
+                times[1], times[2]);
   return buf;
 }
 
@@ -47,8 +60,9 @@ TEST(PartbenchDialogue, RejectedAnswersThenTwoRows) {
       "",
       "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő",
       "         -------+---------+---------+-----------+-----------+-----------",
-      table_row(1000, calls_of_one_sort(2, 1000)),
-      table_row(2000, calls_of_one_sort(2, 2000)),
+      // The 99th sort of each form sorts the third sequence of the pool.
+      table_row(1000, calls_of_one_sort(2, 1000, 2, 2)),
+      table_row(2000, calls_of_one_sort(2, 2000, 2, 2)),
       "",
       "",
   };
@@ -56,6 +70,62 @@ TEST(PartbenchDialogue, RejectedAnswersThenTwoRows) {
   EXPECT_EQ(run.screen.cursor_y(), 14) << "the key is awaited below the empty line";
   EXPECT_EQ(run.attr(15, 11), 0x0F) << "the length in high intensity";
   EXPECT_EQ(run.attr(20, 11), 0x07);
+}
+
+std::vector<int> restorations;
+// The program of the last observed run, kept for reading its pool afterwards.
+std::unique_ptr<partbench::Partbench> observed;
+
+int run_observed(platform::Machine& machine) {
+  restorations.clear();
+  observed = std::make_unique<partbench::Partbench>(machine);
+  observed->restorations = &restorations;
+  return observed->run();
+}
+
+// Clock readings of one form whose loop makes `sorts` sorts in 100 hundredths, and whose
+// restorations alone take 1.
+void script_form(testing_support::ControlledClock& clock, int sorts) {
+  clock.script({0});
+  for (int i = 0; i < sorts; ++i) clock.script({0});
+  clock.script({100, 100, 200, 201});
+}
+
+// The pool turns of `sorts` repetitions, one after the other.
+std::vector<int> turns(int sorts) {
+  std::vector<int> out;
+  for (int i = 0; i < sorts; ++i) out.push_back(i % 16);
+  return out;
+}
+
+TEST(PartbenchDialogue, EverySortRestoresTheNextSequenceOfThePoolAndTheCalibrationTheSame) {
+  testing_support::ControlledClock clock;
+  const int sorts[] = {20, 11, 17};
+  for (int n : sorts) script_form(clock, n);
+  const auto run = testing_support::run_program(run_observed, "1\nx", clock);
+  ASSERT_EQ(run.status, 0);
+
+  // Each form's sorts, then its calibration, restore the pool from its start and in turn.
+  std::vector<int> expected;
+  for (int n : sorts) {
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::vector<int> t = turns(n);
+      expected.insert(expected.end(), t.begin(), t.end());
+    }
+  }
+  EXPECT_EQ(restorations, expected);
+
+  // The calls shown are those of the last sort of each form, of the sequence it restored.
+  const auto calls = calls_of_one_sort(1, 1000, 19 % 16, 10);
+  // 99 hundredths over 20, 11 and 17 sorts.
+  EXPECT_EQ(run.row(8), table_row(1000, calls, {"495.00000", "900.00000", "582.35294"})) << run.screen_text();
+
+  for (int a = 0; a < 16; ++a) {
+    for (int b = a + 1; b < 16; ++b) {
+      EXPECT_FALSE(std::equal(&observed->R0[a][1], &observed->R0[a][1000], &observed->R0[b][1])) << "sequences " << a << " and " << b << " of the pool are alike";
+    }
+  }
+  observed.reset();
 }
 
 TEST(PartbenchDialogue, TheCopiesTakenOffAreExactlyAsManyAsTheSorts) {
