@@ -129,7 +129,7 @@ void Console::error_stop(int code, std::string_view explanation) {
     put('\n');
   }
   writeln(buf);
-  if (!explanation.empty()) writeln(to_cp852(explanation));
+  if (!explanation.empty()) writeln(utf8_to_cp852(explanation));
   backend_.end_program(code);
   std::abort();  // no backend returns from ending the program
 }

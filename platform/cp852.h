@@ -1,9 +1,12 @@
 #pragma once
 // Code page 852: the programs hold their texts in it; the terminal speaks UTF-8.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/cp852_table.h"
 
 namespace platform {
 
@@ -13,10 +16,60 @@ char32_t cp852_glyph(std::uint8_t byte);
 // The byte that stands for a typed character, if code page 852 has one.
 std::optional<std::uint8_t> cp852_from_unicode(char32_t code_point);
 
-void append_utf8(std::string& out, char32_t code_point);
+constexpr void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
 
-// Program texts are written in UTF-8 source and held in code page 852.
-std::string to_cp852(std::string_view utf8);
+namespace cp852_literal {
+
+// Never defined: a constant evaluation that reaches it fails, and the compiler names it.
+void letter_not_in_code_page_852();
+
+// The length of the UTF-8 form at the start of text of a character code page 852 has.
+consteval std::size_t letter_length(std::string_view text) {
+  if (static_cast<unsigned char>(text.front()) < 0x80) return 1;
+  for (std::size_t byte = 128; byte < kCp852Glyphs.size(); ++byte) {
+    std::string form;
+    append_utf8(form, kCp852Glyphs[byte]);
+    if (text.starts_with(form)) return form.size();
+  }
+  letter_not_in_code_page_852();
+  return 1;
+}
+
+}  // namespace cp852_literal
+
+// A program text: a UTF-8 literal whose every character code page 852 has. Any other
+// character (õ typed for ő, say), or a broken UTF-8 form, is a build error. Made implicitly
+// from the literal, so every call site reads to_cp852("...").
+class Cp852Literal {
+ public:
+  template <std::size_t N>
+  consteval Cp852Literal(const char (&utf8)[N]) : utf8_(utf8, N - 1) {
+    for (std::string_view rest = utf8_; !rest.empty();) rest.remove_prefix(cp852_literal::letter_length(rest));
+  }
+  constexpr std::string_view utf8() const { return utf8_; }
+
+ private:
+  std::string_view utf8_;
+};
+
+// Program texts are written as UTF-8 literals and held in code page 852.
+std::string to_cp852(Cp852Literal text);
 // Texts that come from outside (names, arguments): a character code page 852 lacks becomes '?'.
 std::string utf8_to_cp852(std::string_view utf8);
 std::string cp852_to_utf8(std::string_view cp852);

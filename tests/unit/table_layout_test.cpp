@@ -12,7 +12,6 @@
 
 namespace {
 
-using platform::to_cp852;
 using testing_support::utf8_row;
 
 TEST(Ujlap, CentresTheTitleAndLeavesAnEmptyLine) {
@@ -25,7 +24,7 @@ TEST(Ujlap, CentresTheTitleAndLeavesAnEmptyLine) {
     platform::TestBackend backend;
     platform::Console con(backend);
     con.write("old screen");
-    toolkit::plain::UJLAP(con, to_cp852(c.title));
+    toolkit::plain::UJLAP(con, platform::utf8_to_cp852(c.title));
     std::string expected = (std::string(c.spaces, ' ') + c.title).substr(0, 80);
     expected.erase(expected.find_last_not_of(' ') + 1);
     EXPECT_EQ(utf8_row(con.screen(), 1), expected) << c.title;
