@@ -104,6 +104,13 @@ void Console::read_line() {
   pending_line_ = editor_.line();
 }
 
+std::string Console::read_text_line() {
+  read_line();
+  std::string line = std::move(pending_line_);
+  pending_line_.clear();
+  return line;
+}
+
 std::string Console::read_token() {
   auto is_separator = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   for (;;) {

@@ -67,6 +67,9 @@ class Console {
   // The next token of typed input: characters up to a blank or control character.
   // Blank and empty lines are skipped; a new line is read, with echo, only when needed.
   std::string read_token();
+  // One whole typed line, with echo, exactly as typed (code page 852); what was left of an
+  // earlier line is dropped.
+  std::string read_text_line();
   // Drops what is left of the current typed line.
   void discard_line() { pending_line_.clear(); }
   void pause(int ms) { backend_.pause(ms); }

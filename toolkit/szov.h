@@ -7,4 +7,9 @@ namespace toolkit {
 // Decimal digits, no sign, no leading blanks or zeros.
 inline std::string SZOV(std::uint16_t ERTEK) { return std::to_string(ERTEK); }
 
+namespace file_form {
+// Decimal digits with a minus sign when negative, no blanks, no leading zeros.
+inline std::string SZOV(std::int32_t ERTEK) { return std::to_string(ERTEK); }
+}  // namespace file_form
+
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #pragma once
 // A new screen with a centred title.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/console.h"
@@ -20,3 +21,9 @@ void UJLAP(platform::Console& console, std::string_view C);
 }  // namespace bright
 
 }  // namespace toolkit
+
+namespace toolkit::file_form {
+// Black on light grey over the whole screen: the pause of TIZEDMP tenths of a second (a key
+// wait when 0 or less) with the old screen still shown, then the cleared screen and the title.
+void UJLAP(platform::Console& console, std::string_view C, std::int32_t TIZEDMP);
+}  // namespace toolkit::file_form

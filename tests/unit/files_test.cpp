@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/memory_folder.h"
+#include "platform/test_backend.h"
+#include "support/program_run.h"
+
+namespace {
+
+using platform::TextFile;
+
+struct LineCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  platform::MemoryFolder folder;
+  folder.files["in"] = bytes;
+  TextFile file;
+  EXPECT_TRUE(file.open_for_reading(folder, "in"));
+  std::vector<std::string> lines;
+  while (!file.at_end()) lines.push_back(file.read_line());
+  return lines;
+}
+
+TEST(TextFile, LineEndsAndTheEndOfFileByte) {
+  const std::vector<LineCase> cases = {
+      {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}},
+      {"LF only", "ab\ncd\n", {"ab", "cd"}},
+      {"CR only", "ab\rcd\r", {"ab", "cd"}},
+      {"mixed, an empty line between", "ab\r\n\ncd\r", {"ab", "", "cd"}},
+      {"last line without a line end", "ab\r\ncd", {"ab", "cd"}},
+      {"byte 26 ends the file", "ab\r\ncd\x1a" "ef\r\n", {"ab", "cd"}},
+      {"byte 26 first", "\x1a" "ab", {}},
+      {"empty file", "", {}},
+      {"a line longer than a block", std::string(TextFile::kBlock + 7, 'x') + "\r\ny", {std::string(TextFile::kBlock + 7, 'x'), "y"}},
+      {"CR LF split across blocks", std::string(TextFile::kBlock - 1, 'x') + "\r\ny", {std::string(TextFile::kBlock - 1, 'x'), "y"}},
+  };
+  for (const LineCase& c : cases) EXPECT_EQ(lines_of(c.bytes), c.lines) << c.what;
+}
+
+TEST(TextFile, BytesReadAsStoredAnd26AtThePhysicalEnd) {
+  platform::MemoryFolder folder;
+  folder.files["in"] = std::string("a\r\n\0\x1a" "b", 6);
+  TextFile file;
+  ASSERT_TRUE(file.open_for_reading(folder, "in"));
+  std::string read;
+  for (int i = 0; i < 8; ++i) read += static_cast<char>(file.read_byte());
+  EXPECT_EQ(read, std::string("a\r\n\0\x1a" "b\x1a\x1a", 8));
+}
+
+TEST(TextFile, WrittenBytesAndLinesArriveExactly) {
+  platform::MemoryFolder folder;
+  folder.files["out"] = "old contents";
+  TextFile file;
+  file.create(folder, "out");
+  file.write_line("ab");
+  for (int i = 0; i < 3 * static_cast<int>(TextFile::kBlock); ++i) file.write_byte(static_cast<std::uint8_t>(i));
+  file.close();
+  std::string expected = "ab\r\n";
+  for (int i = 0; i < 3 * static_cast<int>(TextFile::kBlock); ++i) expected += static_cast<char>(i);
+  EXPECT_EQ(folder.files["out"], expected);
+}
+
+TEST(TextFile, NamesAreCutAfter255Characters) {
+  EXPECT_EQ(platform::file_system_name(std::string(300, 'a')), std::string(255, 'a'));
+  // UTF-8 letters count as one character each and are never split.
+  const std::string o = "\xc5\x91";  // ő
+  std::string name;
+  for (int i = 0; i < 300; ++i) name += o;
+  std::string cut;
+  for (int i = 0; i < 255; ++i) cut += o;
+  EXPECT_EQ(platform::file_system_name(name), cut);
+}
+
+// A scratch folder of the system, removed at the end.
+class SystemFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/files_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+  // The exit status of a child that runs `body` against the console of a test.
+  static int status_of(void (*body)(const std::string&), const std::string& arg) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      platform::TestBackend backend;
+      platform::Console console(backend);
+      try {
+        body(arg);
+      } catch (const platform::ProgramEnded& end) {
+        _exit(end.status);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(SystemFiles, OpeningForReadingFailsAsAResult) {
+  platform::SystemFolder folder;
+  TextFile file;
+  EXPECT_FALSE(file.open_for_reading(folder, path("missing")));
+  EXPECT_FALSE(file.open_for_reading(folder, dir_)) << "a directory";
+  EXPECT_FALSE(file.open_for_reading(folder, "")) << "an empty name";
+  EXPECT_FALSE(file.is_open());
+}
+
+TEST_F(SystemFiles, WriteThenReadBack) {
+  platform::SystemFolder folder;
+  TextFile file;
+  file.create(folder, path("név with blank"));
+  file.write_line("első");
+  file.close();
+  ASSERT_TRUE(file.open_for_reading(folder, path("név with blank")));
+  EXPECT_EQ(file.read_line(), "első");
+  EXPECT_TRUE(file.at_end());
+}
+
+TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {
+  mkdir(path("dir").c_str(), 0755);
+  auto create = [](const std::string& name) {
+    platform::SystemFolder folder;
+    TextFile file;
+    file.create(folder, name);
+    for (int i = 0; i < 4 * static_cast<int>(TextFile::kBlock); ++i) file.write_byte('x');
+    file.close();
+  };
+  EXPECT_EQ(status_of(create, path("dir")), platform::file_error::kAccessDenied) << "the name of a directory";
+  EXPECT_EQ(status_of(create, path("none/out")), platform::file_error::kNotFound) << "a missing folder";
+  ASSERT_EQ(symlink("/dev/full", path("full").c_str()), 0);
+  EXPECT_EQ(status_of(create, path("full")), platform::file_error::kWriteError) << "a full device";
+}
+
+TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
+  platform::MemoryFolder folder;
+  folder.fill_disk_after(10);
+  platform::TestBackend backend;
+  platform::Console console(backend);
+  TextFile file;
+  file.create(folder, "out");
+  file.write(std::string(20, 'x'));
+  try {
+    file.close();
+    FAIL() << "the write did not stop the program";
+  } catch (const platform::ProgramEnded& end) {
+    EXPECT_EQ(end.status, platform::file_error::kWriteError);
+  }
+  EXPECT_EQ(folder.files.count("out"), 0U);
+}
+
+}  // namespace
