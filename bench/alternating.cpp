@@ -42,17 +42,19 @@ std::vector<double> alternately(const std::vector<Work>& works) {
   return medians;
 }
 
-void register_alternated(const std::vector<std::string>& names, std::vector<Work> works) {
+void register_alternated(const std::vector<std::string>& names, std::vector<Work> works,
+                         std::vector<double> units) {
   struct Shared {
     std::vector<Work> works;
     std::vector<double> seconds;
   };
+  units.resize(names.size(), 1.0);
   auto shared = std::make_shared<Shared>(Shared{std::move(works), {}});
   for (std::size_t i = 0; i < names.size(); ++i) {
     benchmark::RegisterBenchmark(names[i].c_str(),
-                                 [shared, i](benchmark::State& state) {
+                                 [shared, i, unit = units[i]](benchmark::State& state) {
                                    if (shared->seconds.empty()) shared->seconds = alternately(shared->works);
-                                   for (auto _ : state) state.SetIterationTime(shared->seconds[i]);
+                                   for (auto _ : state) state.SetIterationTime(shared->seconds[i] / unit);
                                  })
         ->Iterations(1)
         ->UseManualTime();

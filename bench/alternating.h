@@ -17,7 +17,9 @@ using Work = std::function<void()>;
 std::vector<double> alternately(const std::vector<Work>& works);
 
 // Registers one benchmark per name; each reports its time from a single alternated
-// measurement of all the works, made when the first of them runs.
-void register_alternated(const std::vector<std::string>& names, std::vector<Work> works);
+// measurement of all the works, made when the first of them runs. Where units are given,
+// the time is per unit of its work (a sort's n log2 n, say) rather than per call.
+void register_alternated(const std::vector<std::string>& names, std::vector<Work> works,
+                         std::vector<double> units = {});
 
 }  // namespace bench
