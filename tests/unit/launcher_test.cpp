@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/launcher.h"
+#include "platform/test_backend.h"
+
+namespace {
+
+// Runs in a scratch folder of its own, so what a child writes (or a shell would) is seen there.
+class Launcher : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/launcher_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir("/"), 0);
+    std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+  static std::string slurp(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  platform::TestBackend backend_;
+  platform::Console console_{backend_};
+  platform::SystemLauncher launcher_{console_};
+  std::string dir_;
+};
+
+TEST_F(Launcher, EveryArgumentArrivesWholeAndNoShellRunsIt) {
+  const std::vector<std::string> arguments = {
+      "a b;touch x1 $(touch x2) `touch x3` \"q\" 'r' | touch x4\nz", "", "két szó.fhk"};
+  launcher_.run_and_wait("launcher_child.exe ", arguments);
+  std::string expected;
+  for (const std::string& a : arguments) expected += a + '\0';
+  EXPECT_EQ(slurp("launcher_child.out"), expected);
+  for (const char* name : {"x1", "x2", "x3", "x4"}) EXPECT_NE(access(name, F_OK), 0) << name;
+}
+
+TEST_F(Launcher, AProgramThatCannotStartIsPassedOverSilently) {
+  for (const char* program : {"NoSuchProgram.exe", "", "../launcher_child", "/bin/true"}) {
+    launcher_.run_and_wait(program, {"x"});
+  }
+  EXPECT_EQ(console_.screen().row_text(1), "");
+  EXPECT_EQ(console_.where_x(), 1);
+}
+
+TEST(ExecutableName, TrailingBlanksAndExeEndingAreDropped) {
+  EXPECT_EQ(platform::executable_name("Leafview.exe "), "Leafview");
+  EXPECT_EQ(platform::executable_name("Runview.exe"), "Runview");
+  EXPECT_EQ(platform::executable_name("Runview"), "Runview");
+  EXPECT_EQ(platform::executable_name(".exe"), ".exe");
+}
+
+}  // namespace
