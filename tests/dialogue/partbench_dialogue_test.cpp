@@ -120,9 +120,11 @@ TEST(PartbenchDialogue, EverySortRestoresTheNextSequenceOfThePoolAndTheCalibrati
   // 99 hundredths over 20, 11 and 17 sorts.
   EXPECT_EQ(run.row(8), table_row(1000, calls, {"495.00000", "900.00000", "582.35294"})) << run.screen_text();
 
+  // The pool holds 16 different sequences.
   for (int a = 0; a < 16; ++a) {
     for (int b = a + 1; b < 16; ++b) {
-      EXPECT_FALSE(std::equal(&observed->R0[a][1], &observed->R0[a][1000], &observed->R0[b][1])) << "sequences " << a << " and " << b << " of the pool are alike";
+      const std::uint16_t* first = &observed->R0[a][1];
+      EXPECT_FALSE(std::equal(first, first + 1000, &observed->R0[b][1])) << "sequences " << a << " and " << b;
     }
   }
   observed.reset();
