@@ -1,0 +1,57 @@
+#include "pages/leafview.h"
+
+#include "platform/cp852.h"
+#include "toolkit/billentyurevar.h"
+#include "toolkit/listazandofajl.h"
+#include "toolkit/szov.h"
+#include "toolkit/toolbox.h"
+#include "toolkit/ujlap.h"
+
+namespace leafview {
+
+using platform::to_cp852;
+
+namespace {
+constexpr std::uint8_t kLapvege = '\f';
+}  // namespace
+
+void Leafview::new_page() {
+  toolkit::file_form::UJLAP(machine_.console,
+                            '"' + platform::utf8_to_cp852(FAJLNEV) + '"' + to_cp852("-listázás -- ") +
+                                toolkit::file_form::SZOV(LAPSZAM),
+                            1);
+}
+
+int Leafview::run() {
+  platform::Console& con = machine_.console;
+  toolkit::file_form::UJLAP(con, to_cp852("Fájl-listázás"), 1);
+  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (_.page):"), "_.page");
+  LAPSOR = 0;
+  LAPSZAM = 1;
+  new_page();
+  while (!toolkit::FAJLVEGE(BE)) {
+    SOR = toolkit::SOROLVAS(BE);
+    ++LAPSOR;
+    LAPVEGE = !SOR.empty() && toolkit::UTOLSO(SOR) == kLapvege;
+    con.write_int(LAPSOR, 3);
+    con.write("|");
+    con.writeln(SOR);
+    if (LAPVEGE) {
+      toolkit::BILLENTYUREVAR(con);
+      if (!toolkit::FAJLVEGE(BE)) {
+        LAPSOR = 0;
+        ++LAPSZAM;
+        new_page();
+      }
+    }
+  }
+  toolkit::LEZAR(BE);
+  return 0;
+}
+
+int run(platform::Machine& machine) {
+  Leafview program(machine);
+  return program.run();
+}
+
+}  // namespace leafview
