@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,7 +153,13 @@ std::string TextFile::read_line() {
 }
 
 void TextFile::write(std::string_view bytes) {
-  for (char c : bytes) write_byte(static_cast<std::uint8_t>(c));
+  while (!bytes.empty()) {
+    if (end_ == kBlock) flush();
+    const std::size_t n = std::min(bytes.size(), kBlock - end_);
+    std::memcpy(buffer_.get() + end_, bytes.data(), n);
+    end_ += n;
+    bytes.remove_prefix(n);
+  }
 }
 
 void TextFile::write_line(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,13 @@ class TextFile {
   }
   // The characters up to the next line end, which is consumed; stops before a byte 26.
   std::string read_line();
+  // For scanning a block at a time: the bytes buffered ahead, refilled when none are left
+  // (empty only at the physical end); `skip` consumes the first `count` of them.
+  std::span<const std::uint8_t> ahead() {
+    more();
+    return {buffer_.get() + next_, end_ - next_};
+  }
+  void skip(std::size_t count) { next_ += count; }
 
   void write_byte(std::uint8_t byte) {
     if (end_ == kBlock) flush();

@@ -1,7 +1,7 @@
 #include "toolkit/listazandofajl.h"
 
-#include "platform/cp852.h"
 #include "toolkit/toolbox.h"
+#include "toolkit/typed_file_name.h"
 
 namespace toolkit {
 
@@ -13,8 +13,7 @@ void LISTAZANDOFAJL(platform::Machine& machine, platform::TextFile& F, std::stri
   }
   do {
     machine.console.write(KERDES);
-    // Typed in code page 852; the file system gets the UTF-8 of the same letters.
-    FAJLNEV = platform::cp852_to_utf8(machine.console.read_text_line());
+    FAJLNEV = typed_file_name(machine.console);
     if (FAJLNEV.empty()) FAJLNEV = alapnev;
   } while (!OLVASASRANYIT(machine.folder, F, FAJLNEV));
 }
