@@ -108,10 +108,12 @@ class TextFile {
   void write(std::string_view bytes);
   // The text, then CR LF.
   void write_line(std::string_view text);
+  // Hands what is buffered to the file now, so it is there even if the program is then ended
+  // by a signal.
+  void flush();
 
  private:
   bool refill();
-  void flush();
   // Buffered bytes ahead, refilling when none are left; false at the physical end.
   bool more() { return next_ < end_ || refill(); }
 
