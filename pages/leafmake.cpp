@@ -4,6 +4,7 @@
 #include "platform/cp852.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/toolbox.h"
+#include "toolkit/typed_file_name.h"
 #include "toolkit/ujlap.h"
 
 namespace leafmake {
@@ -30,8 +31,7 @@ void Leafmake::ask_for_input() {
   platform::Console& con = machine_.console;
   do {
     con.write(to_cp852("Listázandó fájl (Proba):"));
-    // Typed in code page 852; the file system gets the UTF-8 of the same letters.
-    FAJLNEV = platform::cp852_to_utf8(con.read_text_line());
+    FAJLNEV = toolkit::typed_file_name(con);
     if (FAJLNEV.empty()) FAJLNEV = "Proba";
   } while (!toolkit::OLVASASRANYIT(machine_.folder, BE, FAJLNEV) || is_own_output(FAJLNEV));
 }

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/leafview.h"
+#include "platform/cp852.h"
+#include "platform/memory_folder.h"
+#include "support/program_run.h"
+
+namespace {
+
+using testing_support::ProgramRun;
+
+// Leafview started on Proba.page holding `contents`; the run ends where `keys` run out.
+ProgramRun list(const std::string& contents, const std::string& keys) {
+  platform::MemoryFolder folder;
+  folder.files["Proba.page"] = contents;
+  testing_support::RunOptions options;
+  options.typed = keys;
+  options.arguments = {"Proba.page"};
+  options.folder = &folder;
+  return testing_support::run_program(leafview::run, options);
+}
+
+// Right-aligned in a field of (its length div 2) + 40 characters.
+std::string centred(const std::string& utf8_title) {
+  std::size_t characters = 0;
+  for (char c : utf8_title) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return std::string(characters / 2 + 40 - characters, ' ') + utf8_title;
+}
+
+std::string header(int page, const std::string& name = "Proba.page") {
+  return centred("\"" + name + "\"-listázás -- " + std::to_string(page));
+}
+
+std::string lines(int from, int to) {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "sor " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+std::vector<std::string> numbered(int from, int to) {
+  std::vector<std::string> rows;
+  for (int i = from; i <= to; ++i) rows.push_back((i < 10 ? "  " : " ") + std::to_string(i) + "|sor " + std::to_string(i));
+  return rows;
+}
+
+bool waits_for_a_key_on(const ProgramRun& run, int y) {
+  return run.status == 100 && run.row(y).rfind("Runtime error 100", 0) == 0;
+}
+
+TEST(LeafviewDialogue, AFullPageWaitsForAKeyAfterItsPageEndLine) {
+  const auto run = list(lines(1, 20) + "\f\r\n" + lines(21, 22), "");
+  EXPECT_EQ(run.row(1), header(1));
+  EXPECT_EQ(run.rows(2, 21), numbered(1, 20));
+  EXPECT_EQ(run.row(22), " 21|\f") << "the form feed written like any other byte";
+  EXPECT_TRUE(waits_for_a_key_on(run, 23)) << run.screen_text();
+}
+
+TEST(LeafviewDialogue, AKeyStartsTheNextPageAtLineOneAndTheEndComesWithoutAWait) {
+  const auto run = list(lines(1, 3) + "\f\r\n" + lines(4, 5) + "\r\n" + platform::to_cp852("utolsó, sorvég nélkül"), "x");
+  EXPECT_EQ(run.status, 0) << run.screen_text();
+  EXPECT_EQ(run.rows(1, 6), (std::vector<std::string>{header(2), "  1|sor 4", "  2|sor 5", "  3|",
+                                                       "  4|utolsó, sorvég nélkül", ""}));
+}
+
+TEST(LeafviewDialogue, TextBeforeAFormFeedEndsThePageToo) {
+  const auto run = list(platform::to_cp852("egy\r\nkettő\f\r\nhárom\r\n"), "");
+  EXPECT_EQ(run.rows(2, 3), (std::vector<std::string>{"  1|egy", "  2|kettő\f"}));
+  EXPECT_TRUE(waits_for_a_key_on(run, 4)) << run.screen_text();
+}
+
+TEST(LeafviewDialogue, APageEndLastWaitsForAKeyAndShowsNoNewHeader) {
+  const auto run = list(lines(1, 2) + "\f\r\n", "x");
+  EXPECT_EQ(run.status, 0) << run.screen_text();
+  EXPECT_EQ(run.rows(1, 5), (std::vector<std::string>{header(1), "  1|sor 1", "  2|sor 2", "  3|\f", ""}));
+}
+
+TEST(LeafviewDialogue, AnEmptyFileShowsTheHeaderOfPageOneAlone) {
+  const auto run = list("", "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{header(1), ""}));
+}
+
+TEST(LeafviewDialogue, LineNumbersAbove999AreWrittenInFull) {
+  const auto run = list(lines(1, 1001), "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.rows(22, 24), (std::vector<std::string>{"999|sor 999", "1000|sor 1000", "1001|sor 1001"}));
+}
+
+TEST(LeafviewDialogue, WithoutOneParameterItAsksAndAnEmptyAnswerOpensTheDefault) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"Proba.page", "x"}}) {
+    platform::MemoryFolder folder;
+    folder.files["_.page"] = "alap\r\n";
+    testing_support::RunOptions options;
+    options.typed = "\r";
+    options.arguments = arguments;
+    options.folder = &folder;
+    const auto run = testing_support::run_program(leafview::run, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{header(1, "_.page"), "  1|alap"}));
+  }
+}
+
+TEST(LeafviewDialogue, TheTitleAndThePromptBeforeTheFileOpens) {
+  testing_support::RunOptions options;
+  options.typed = "nincs\r";
+  const auto run = testing_support::run_program(leafview::run, options);
+  EXPECT_EQ(run.rows(1, 3), (std::vector<std::string>{centred("Fájl-listázás"),
+                                                       "Listázandó fájl (_.page):nincs", "Listázandó fájl (_.page):"}));
+}
+
+}  // namespace
