@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 
-#include <ctime>
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
@@ -10,18 +10,32 @@ constexpr std::int64_t kNsPerDay = 86400 * kNsPerSecond;
 
 std::int64_t ns(const timespec& ts) { return static_cast<std::int64_t>(ts.tv_sec) * kNsPerSecond + ts.tv_nsec; }
 
-std::int64_t monotonic_ns() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ns(ts);
+// The kernel's own clock entry (vdso(7)): the C library's wrapper around it costs a third
+// of a coarse reading more. Without one, the wrapper serves.
+SystemClock::ClockQuery kernel_clock_query() {
+  if (void* vdso = dlopen("linux-vdso.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+    if (void* entry = dlvsym(vdso, "__vdso_clock_gettime", "LINUX_2.6")) {
+      return reinterpret_cast<SystemClock::ClockQuery>(entry);
+    }
+  }
+  return clock_gettime;
 }
 
 }  // namespace
 
-SystemClock::SystemClock() {
+// The stopwatch reads hundredths: the coarse clock's few milliseconds of resolution serve
+// it, at a fraction of the cost of a precise reading inside every timing loop. It counts
+// from the same origin as CLOCK_MONOTONIC and is never set back either.
+std::int64_t SystemClock::coarse_ns() const {
+  timespec ts{};
+  query_(CLOCK_MONOTONIC_COARSE, &ts);
+  return ns(ts);
+}
+
+SystemClock::SystemClock() : query_(kernel_clock_query()) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  const std::int64_t steady = monotonic_ns();
+  const std::int64_t steady = coarse_ns();
   tm local{};
   localtime_r(&now.tv_sec, &local);
   const std::int64_t local_ns = ns(now) + static_cast<std::int64_t>(local.tm_gmtoff) * kNsPerSecond;
@@ -30,10 +44,14 @@ SystemClock::SystemClock() {
 }
 
 std::uint32_t SystemClock::hundredths_of_day() {
-  const auto since = static_cast<std::uint64_t>(monotonic_ns() + local_minus_monotonic_ns_);
+  const auto since = static_cast<std::uint64_t>(coarse_ns() + local_minus_monotonic_ns_);
   return static_cast<std::uint32_t>(since / 10000000 % kHundredthsPerDay);
 }
 
-std::uint32_t SystemClock::tick_ms() { return static_cast<std::uint32_t>(monotonic_ns() / 1000000); }
+std::uint32_t SystemClock::tick_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::uint32_t>(ns(ts) / 1000000);
+}
 
 }  // namespace platform

@@ -70,7 +70,7 @@ void Console::write_fixed(double value, int width, int decimals) {
   write(buf);
 }
 
-int Console::read_key() {
+int Console::next_key() {
   while (keys_.empty()) {
     const int byte = backend_.next_byte(decoder_.waiting() ? KeyDecoder::kEscapeWaitMs : -1);
     if (byte >= 0) {
@@ -78,9 +78,7 @@ int Console::read_key() {
       continue;
     }
     decoder_.timeout(keys_);
-    if (byte == ConsoleBackend::kEndOfInput && keys_.empty()) {
-      error_stop(kEndOfInputError, "A billentyűzetbemenet véget ért.");
-    }
+    if (byte == ConsoleBackend::kEndOfInput && keys_.empty()) return ConsoleBackend::kEndOfInput;
   }
   const int key = keys_.front();
   keys_.pop_front();
@@ -88,27 +86,67 @@ int Console::read_key() {
   return key;
 }
 
-void Console::read_line() {
-  // The scan code of a key that a key wait read half of is no typed character.
-  if (scan_code_waiting_) read_key();
-  editor_.clear();
-  std::string echo;
-  bool done = false;
-  while (!done) {
-    done = editor_.feed(read_key(), echo);
-    if (!echo.empty()) {
-      write(echo);
-      echo.clear();
-    }
+void Console::end_of_input() { error_stop(kEndOfInputError, "A billentyűzetbemenet véget ért."); }
+
+int Console::read_key() {
+  const int key = next_key();
+  if (key == ConsoleBackend::kEndOfInput) end_of_input();
+  return key == KeyDecoder::kNoCharacter ? '?' : key;
+}
+
+// Backspace goes back up a row the line wrapped onto.
+void Console::step_back() {
+  const Window& window = screen_.window();
+  if (screen_.cursor_x() > window.left) {
+    put('\b');
+  } else if (screen_.cursor_y() > window.top) {
+    screen_.go_to(window.right - window.left + 1, screen_.where_y() - 1);
   }
-  pending_line_ = editor_.line();
+}
+
+void Console::echo(LineEditor::Echo what) {
+  switch (what) {
+    case LineEditor::Echo::none:
+      return;
+    case LineEditor::Echo::typed: {  // as its symbol, also a control character
+      const auto byte = static_cast<std::uint8_t>(editor_.line().back());
+      backend_.wrote(byte, screen_.put_symbol(byte));
+      break;
+    }
+    case LineEditor::Echo::erased:
+      step_back();
+      put(' ');
+      step_back();
+      break;
+    case LineEditor::Echo::ended:
+      put('\r');
+      put('\n');
+      break;
+  }
+  present();
+}
+
+void Console::edit_line() {
+  // The scan code of a key that a key wait read half of is no typed character.
+  if (scan_code_waiting_) next_key();
+  editor_.clear();
+  for (;;) {
+    const int key = next_key();
+    if (key == ConsoleBackend::kEndOfInput) {
+      if (editor_.line().empty()) end_of_input();
+      echo(LineEditor::Echo::ended);
+      return;
+    }
+    const LineEditor::Echo what = editor_.feed(key);
+    echo(what);
+    if (what == LineEditor::Echo::ended) return;
+  }
 }
 
 std::string Console::read_text_line() {
-  read_line();
-  std::string line = std::move(pending_line_);
+  edit_line();
   pending_line_.clear();
-  return line;
+  return editor_.line();
 }
 
 std::string Console::read_token() {
@@ -123,7 +161,9 @@ std::string Console::read_token() {
       pending_line_.erase(0, end);
       return token;
     }
-    read_line();
+    edit_line();
+    // What a person saw is what counts; unseen piped bytes never make another number.
+    pending_line_ = backend_.keyboard_is_terminal() ? editor_.line() : editor_.whole_tokens();
   }
 }
 

@@ -24,6 +24,8 @@ class ConsoleBackend {
   virtual void present(const Screen& screen) = 0;
   // The next keyboard byte, waiting at most timeout_ms (negative: no limit).
   virtual int next_byte(int timeout_ms) = 0;
+  // True when a person types the keys and sees them echoed; false for piped bytes.
+  virtual bool keyboard_is_terminal() const { return false; }
   virtual void pause(int ms) = 0;
   // Around the run of another program in the same terminal: the terminal in the modes it had
   // before this program, then back in this program's modes.
@@ -62,13 +64,15 @@ class Console {
   void write_uint(std::uint64_t value, int width = 0);
   void write_fixed(double value, int width, int decimals);
 
-  // One key without echo; a key of two codes gives the second on the next call.
+  // One key without echo; a key of two codes gives the second on the next call. A key
+  // whose character code page 852 lacks reads as '?'.
   int read_key();
   // The next token of typed input: characters up to a blank or control character.
   // Blank and empty lines are skipped; a new line is read, with echo, only when needed.
+  // A piped line longer than a typed line can be gives only the tokens that fit whole.
   std::string read_token();
-  // One whole typed line, with echo, exactly as typed (code page 852); what was left of an
-  // earlier line is dropped.
+  // One whole typed line, with echo, exactly as typed (code page 852), at most
+  // LineEditor::kMaxLength characters; what was left of an earlier line is dropped.
   std::string read_text_line();
   // Drops what is left of the current typed line.
   void discard_line() { pending_line_.clear(); }
@@ -84,7 +88,13 @@ class Console {
  private:
   void put(std::uint8_t byte);
   void present() { backend_.present(screen_); }
-  void read_line();
+  // The next key, or ConsoleBackend::kEndOfInput.
+  int next_key();
+  [[noreturn]] void end_of_input();
+  // One typed line into the editor, with echo; input that ends after a part of a line ends it.
+  void edit_line();
+  void echo(LineEditor::Echo what);
+  void step_back();
 
   ConsoleBackend& backend_;
   Screen screen_;

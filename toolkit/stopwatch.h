@@ -12,15 +12,16 @@ class Stopwatch {
 
   void MERESINDULJ();
   void MERESALLJ();
-  // Hundredths since the last start; changes nothing.
-  std::uint32_t ELTELTSZMP() const;
+  // Hundredths since the last start; changes nothing. Inline: it is read inside the
+  // timing loops, where one call more costs a fifth of the reading.
+  std::uint32_t ELTELTSZMP() const { return since_start(reading()); }
 
   std::uint32_t KEZDOIDO = 0;
   std::uint32_t VEGIDO = 0;
   std::uint64_t IDOTARTAM = 0;
 
  private:
-  std::uint32_t reading() const;
+  std::uint32_t reading() const { return NAGY0 + clock_.hundredths_of_day(); }
   // A reading below the start lies past midnight, so no duration is ever negative.
   std::uint32_t since_start(std::uint32_t reading) const {
     return reading >= KEZDOIDO ? reading - KEZDOIDO : reading + platform::Clock::kHundredthsPerDay - KEZDOIDO;
