@@ -1,0 +1,28 @@
+#pragma once
+// The run-length coder: asks for a file, codes it into the file of the same name with ".fhk"
+// appended, then starts the lister Runview on the new file.
+#include <string>
+
+#include "platform/files.h"
+#include "platform/program_main.h"
+
+namespace runlength {
+
+class Runpack {
+ public:
+  explicit Runpack(platform::Machine& machine) : machine_(machine), con_(machine.console) {}
+  int run();
+
+ private:
+  void ask_for_input();
+
+  platform::Machine& machine_;
+  platform::Console& con_;
+  std::string FAJLNEV;  // as the file system gets it (UTF-8)
+  platform::TextFile BE;
+  platform::TextFile KI;
+};
+
+int run_runpack(platform::Machine& machine);
+
+}  // namespace runlength

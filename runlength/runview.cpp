@@ -1,0 +1,116 @@
+#include "runlength/runview.h"
+
+#include "platform/console.h"
+#include "platform/cp852.h"
+#include "toolkit/billentyurevar.h"
+#include "toolkit/listazandofajl.h"
+#include "toolkit/szov.h"
+#include "toolkit/toolbox.h"
+#include "toolkit/ujlap.h"
+
+namespace runlength {
+
+using platform::to_cp852;
+using namespace toolkit;
+
+namespace {
+
+constexpr std::uint8_t kCr = 13;
+// A page holds 19 lines; the prefix of line 20 waits for the key.
+constexpr std::int32_t kPageEnd = 20;
+
+}  // namespace
+
+std::string NAGYBETUS(std::string_view S) {
+  std::string capitals(S);
+  for (char& c : capitals) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return capitals;
+}
+
+void Runview::ask_for_mode() {
+  do {
+    con_.write(to_cp852("Listázás-mód (K[ódolt]/N[ormál]):"));
+    const int key = con_.read_key();
+    // A cursor or function key is one key: its second code is no letter typed.
+    if (key == 0) con_.read_key();
+    MOD = static_cast<std::uint8_t>(NAGYBETUS(std::string(1, static_cast<char>(key))).front());
+  } while (MOD != 'K' && MOD != 'N');
+}
+
+void Runview::new_page() {
+  file_form::UJLAP(con_, '"' + platform::utf8_to_cp852(FAJLNEV) + '"' + to_cp852("-listázás -- ") + file_form::SZOV(LAPSZAM), 1);
+}
+
+void Runview::line_prefix() {
+  con_.write_int(LAPSOR, 3);
+  con_.write_char('|');
+}
+
+void Runview::show_run() {
+  if (MOD == 'K') {
+    con_.high_video();
+    con_.write_char('"');
+    con_.write_char(KAR);
+    con_.write("\"x" + file_form::SZOV(FUTAMHOSSZ));
+    con_.low_video();
+    ++LAPSOR;
+  } else {
+    for (std::int32_t i = 0; i < FUTAMHOSSZ; ++i) con_.write_char(KAR);
+  }
+}
+
+void Runview::list() {
+  LAPSZAM = 1;
+  new_page();
+  JEL = KARAKTEROLVAS(BE);
+  LAPSOR = 1;
+  line_prefix();
+  while (!FAJLVEGE(BE)) {
+    KAR = KARAKTEROLVAS(BE);
+    if (KAR == JEL) {
+      // A run cut off by the end of the file gets the byte 26 that reading there delivers.
+      FUTAMHOSSZ = KARAKTEROLVAS(BE);
+      KAR = KARAKTEROLVAS(BE);
+      show_run();
+    } else {
+      con_.write_char(KAR);
+    }
+    if (KAR == kCr) {
+      KAR = KARAKTEROLVAS(BE);  // taken for the LF of a CR LF line end
+      ++LAPSOR;
+      if (!FAJLVEGE(BE)) {
+        con_.write_char(KAR);
+        line_prefix();
+      }
+    }
+    // A coded run of CR bytes in mode K counts twice and can step over line 20.
+    if (LAPSOR >= kPageEnd) {
+      BILLENTYUREVAR(con_);
+      if (!FAJLVEGE(BE)) {
+        ++LAPSZAM;
+        new_page();
+        LAPSOR = 1;
+        line_prefix();
+      }
+    }
+  }
+  LEZAR(BE);
+  con_.writeln();
+}
+
+int Runview::run() {
+  file_form::UJLAP(con_, to_cp852("Futamhossz-kódolt fájl-listázás"), 1);
+  LISTAZANDOFAJL(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (_.fhk):"), "_.fhk");
+  ask_for_mode();
+  list();
+  return 0;
+}
+
+int run_runview(platform::Machine& machine) {
+  Runview program(machine);
+  return program.run();
+}
+
+}  // namespace runlength

@@ -1,0 +1,45 @@
+#pragma once
+// The run-length lister: lists a coded file page by page with numbered lines, decoded (mode N)
+// or with every coded run shown as a highlighted token (mode K).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/program_main.h"
+
+namespace runlength {
+
+// Every letter a to z as its capital, every other character as it is.
+std::string NAGYBETUS(std::string_view S);
+
+class Runview {
+ public:
+  explicit Runview(platform::Machine& machine) : machine_(machine), con_(machine.console) {}
+  int run();
+
+  // Lists BE from its marker byte on in mode MOD, then closes it.
+  void list();
+
+  std::string FAJLNEV;  // as the file system gets it (UTF-8)
+  platform::TextFile BE;
+  std::uint8_t MOD = 0;
+
+ private:
+  void ask_for_mode();
+  void new_page();
+  void line_prefix();
+  void show_run();
+
+  platform::Machine& machine_;
+  platform::Console& con_;
+  std::uint8_t JEL = 0;
+  std::uint8_t KAR = 0;
+  std::int32_t FUTAMHOSSZ = 0;
+  std::int32_t LAPSOR = 0;
+  std::int32_t LAPSZAM = 0;
+};
+
+int run_runview(platform::Machine& machine);
+
+}  // namespace runlength
