@@ -39,8 +39,10 @@ std::optional<char32_t> Utf8Decoder::feed(std::uint8_t byte) {
   if (pending_ > 0) {
     if ((byte & 0xC0) == 0x80) {
       code_point_ = (code_point_ << 6) | (byte & 0x3F);
-      if (--pending_ == 0) return code_point_;
-      return std::nullopt;
+      if (--pending_ > 0) return std::nullopt;
+      const bool valid = code_point_ >= smallest_ && code_point_ <= 0x10FFFF &&
+                         (code_point_ < 0xD800 || code_point_ > 0xDFFF);
+      return valid ? code_point_ : U'\uFFFD';
     }
     pending_ = 0;  // a broken sequence is dropped; the new byte starts afresh
     return feed(byte);
@@ -48,12 +50,15 @@ std::optional<char32_t> Utf8Decoder::feed(std::uint8_t byte) {
   if (byte < 0x80) return byte;
   if ((byte & 0xE0) == 0xC0) {
     code_point_ = byte & 0x1F;
+    smallest_ = 0x80;
     pending_ = 1;
   } else if ((byte & 0xF0) == 0xE0) {
     code_point_ = byte & 0x0F;
+    smallest_ = 0x800;
     pending_ = 2;
   } else if ((byte & 0xF8) == 0xF0) {
     code_point_ = byte & 0x07;
+    smallest_ = 0x10000;
     pending_ = 3;
   } else {
     return U'\uFFFD';

@@ -74,7 +74,8 @@ std::string to_cp852(Cp852Literal text);
 std::string utf8_to_cp852(std::string_view utf8);
 std::string cp852_to_utf8(std::string_view cp852);
 
-// Assembles code points from UTF-8 bytes; malformed input yields U+FFFD.
+// Assembles code points from UTF-8 bytes; malformed input (also an overlong form, a
+// surrogate, a value beyond U+10FFFF) yields U+FFFD.
 class Utf8Decoder {
  public:
   // Returns a code point once its last byte arrived.
@@ -84,6 +85,7 @@ class Utf8Decoder {
 
  private:
   char32_t code_point_ = 0;
+  char32_t smallest_ = 0;  // below it the sequence is an overlong form of a shorter one
   int pending_ = 0;
 };
 

@@ -44,51 +44,119 @@ int letter_scan(char letter) {
   }
 }
 
-}  // namespace
+bool in(char32_t cp, char32_t from, char32_t to) { return from <= cp && cp <= to; }
 
-void KeyDecoder::finish_csi(char final_byte, std::deque<int>& keys) {
-  const int scan = final_byte == '~' ? tilde_scan(std::atoi(params_.c_str())) : letter_scan(final_byte);
-  if (scan >= 0) push_extended(keys, scan);  // unknown sequences are dropped whole
-  state_ = State::ground;
-}
+}  // namespace
 
 void KeyDecoder::feed(std::uint8_t byte, std::deque<int>& keys) {
   switch (state_) {
     case State::escape:
+      state_ = State::ground;
       if (byte == '[' || byte == 'O') {
         state_ = byte == '[' ? State::csi : State::ss3;
         params_.clear();
+        params_too_long_ = false;
         return;
       }
       keys.push_back(27);  // Esc, then whatever followed it
-      state_ = State::ground;
       break;
     case State::csi:
-      if (byte >= 0x40 && byte <= 0x7E) {
-        finish_csi(static_cast<char>(byte), keys);
-      } else {
-        params_ += static_cast<char>(byte);
-      }
-      return;
     case State::ss3:
-      finish_csi(static_cast<char>(byte), keys);
+      if (sequence_goes_on(byte, keys)) return;
+      break;  // broken off: the byte is read as itself
+    case State::linux_function_key:  // ESC [ [ A .. E are F1 .. F5
+      state_ = State::ground;
+      if (byte >= 'A' && byte <= 'E') push_extended(keys, 59 + byte - 'A');
+      return;
+    case State::mouse_report:  // three bytes of button and position, no key
+      if (--mouse_bytes_left_ == 0) state_ = State::ground;
       return;
     case State::ground:
       break;
   }
-  if (byte == 27 && !utf8_.in_sequence()) {
+  ground(byte, keys);
+}
+
+// Parameter and intermediate bytes go on, a final byte ends the sequence; anything else
+// (a control, a byte above ASCII) breaks it off.
+bool KeyDecoder::sequence_goes_on(std::uint8_t byte, std::deque<int>& keys) {
+  if (byte >= 0x20 && byte <= 0x3F) {
+    if (params_.size() < kMaxParameterLength) {
+      params_ += static_cast<char>(byte);
+    } else {
+      params_too_long_ = true;
+    }
+    return true;
+  }
+  if (byte >= 0x40 && byte <= 0x7E) {
+    finish_sequence(static_cast<char>(byte), keys);
+    return true;
+  }
+  state_ = State::ground;
+  return false;
+}
+
+void KeyDecoder::finish_sequence(char final_byte, std::deque<int>& keys) {
+  const bool csi = state_ == State::csi;
+  state_ = State::ground;
+  if (params_too_long_) return;
+  if (csi && params_.empty() && final_byte == 'M') {  // an old-style mouse report
+    state_ = State::mouse_report;
+    mouse_bytes_left_ = 3;
+    return;
+  }
+  if (csi && params_.empty() && final_byte == '[') {
+    state_ = State::linux_function_key;
+    return;
+  }
+  const int scan = csi && final_byte == '~' ? tilde_scan(std::atoi(params_.c_str())) : letter_scan(final_byte);
+  if (scan >= 0) push_extended(keys, scan);  // unknown sequences are dropped whole
+}
+
+void KeyDecoder::ground(std::uint8_t byte, std::deque<int>& keys) {
+  if (byte == 27) {
+    utf8_.reset();
+    after_cr_ = false;
     state_ = State::escape;
     return;
   }
-  const auto cp = utf8_.feed(byte);
-  if (!cp) return;
-  if (*cp == '\n' || *cp == '\r') {
-    keys.push_back(13);
-  } else if (*cp == 127) {
-    keys.push_back(8);
-  } else if (auto b = cp852_from_unicode(*cp)) {
-    keys.push_back(*b);
+  if (const auto cp = utf8_.feed(byte)) character(*cp, keys);
+}
+
+void KeyDecoder::character(char32_t cp, std::deque<int>& keys) {
+  const bool after_cr = after_cr_;
+  after_cr_ = cp == '\r';
+  if (cp < 32 || cp == 127) {
+    after_joiner_ = half_flag_ = false;
+    if (cp == '\n' && after_cr) return;  // CR LF is one line end
+    if (cp == '\r' || cp == '\n') {
+      keys.push_back(13);
+    } else if (cp == 127 || cp == 8) {
+      keys.push_back(8);
+    } else if (cp == 0) {
+      push_extended(keys, kNulScanCode);
+    } else {
+      keys.push_back(static_cast<int>(cp));
+    }
+    return;
   }
+  if (cp == U'\uFFFD' || joins_previous(cp)) return;  // malformed UTF-8 is refused
+  const auto byte = cp852_from_unicode(cp);
+  keys.push_back(byte ? int{*byte} : kNoCharacter);
+}
+
+// Code points that a terminal sends within one character of several (an accent, a skin
+// tone, the parts of a joined emoji or of a flag): one key press, one key.
+bool KeyDecoder::joins_previous(char32_t cp) {
+  const bool after_joiner = after_joiner_;
+  after_joiner_ = cp == 0x200D;
+  if (in(cp, 0x1F1E6, 0x1F1FF)) {  // regional indicators pair up into flags
+    half_flag_ = !half_flag_;
+    return !half_flag_ || after_joiner;
+  }
+  half_flag_ = false;
+  return after_joiner || after_joiner_ || in(cp, 0x0300, 0x036F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20E3 ||
+         in(cp, 0x1F3FB, 0x1F3FF) || in(cp, 0xE0020, 0xE007F) || in(cp, 0xE0100, 0xE01EF);
 }
 
 void KeyDecoder::timeout(std::deque<int>& keys) {

@@ -1,27 +1,59 @@
 #include "platform/line_editor.h"
 
-namespace platform {
+#include "platform/key_decoder.h"
 
-bool LineEditor::feed(int key, std::string& echo) {
-  if (after_extended_) {  // the scan code of an arrow or function key
+namespace platform {
+namespace {
+
+bool is_separator(std::uint8_t byte) { return byte <= ' '; }
+
+}  // namespace
+
+void LineEditor::clear() {
+  line_.clear();
+  after_extended_ = refused_ = token_cut_ = false;
+}
+
+LineEditor::Echo LineEditor::type(std::uint8_t byte) {
+  if (line_.size() < kMaxLength) {
+    line_ += static_cast<char>(byte);
+    return Echo::typed;
+  }
+  if (!refused_) {
+    refused_ = true;
+    token_cut_ = !is_separator(byte) && !is_separator(static_cast<std::uint8_t>(line_.back()));
+  }
+  return Echo::none;
+}
+
+LineEditor::Echo LineEditor::feed(int key) {
+  if (after_extended_) {  // the scan code of a two-code key: only Ctrl-@ stands for a byte
     after_extended_ = false;
-    return false;
+    return key == KeyDecoder::kNulScanCode ? type(0) : Echo::none;
   }
-  if (key == 0) {
-    after_extended_ = true;
-  } else if (key == 13) {
-    echo += "\r\n";
-    return true;
-  } else if (key == 8) {
-    if (!line_.empty()) {
+  switch (key) {
+    case 0:
+      after_extended_ = true;
+      return Echo::none;
+    case 13:
+      return Echo::ended;
+    case 8:
+      if (line_.empty()) return Echo::none;
       line_.pop_back();
-      echo += "\b \b";
-    }
-  } else if (key >= 32 && line_.size() < kMaxLength) {
-    line_ += static_cast<char>(key);
-    echo += static_cast<char>(key);
+      refused_ = token_cut_ = false;
+      return Echo::erased;
+    case KeyDecoder::kNoCharacter:
+      return Echo::none;
+    default:
+      return type(static_cast<std::uint8_t>(key));
   }
-  return false;
+}
+
+std::string LineEditor::whole_tokens() const {
+  if (!token_cut_) return line_;
+  std::size_t end = line_.size();
+  while (end > 0 && !is_separator(static_cast<std::uint8_t>(line_[end - 1]))) --end;
+  return line_.substr(0, end);
 }
 
 }  // namespace platform

@@ -1,25 +1,35 @@
 #pragma once
-// Editing of one typed line: printable keys are added and echoed, Backspace takes the
-// last one back, Enter ends the line. Fed keys, so it is testable without a console.
+// Editing of one typed line: Backspace takes the last character back, Enter ends the line,
+// every other key that stands for a byte is typed into it (Tab and the other control
+// characters too: they separate the numbers read from the line). Fed keys, so it is
+// testable without a console.
+#include <cstdint>
 #include <string>
 
 namespace platform {
 
 class LineEditor {
  public:
-  static constexpr std::size_t kMaxLength = 127;
+  // A typed line is a short text.
+  static constexpr std::size_t kMaxLength = 255;
 
-  // Takes one key; appends what the console must echo. Returns true when the line is done.
-  bool feed(int key, std::string& echo);
+  enum class Echo { none, typed, erased, ended };
+
+  // Takes one key and says what the console must show for it; a typed byte is line().back().
+  Echo feed(int key);
   const std::string& line() const { return line_; }
-  void clear() {
-    line_.clear();
-    after_extended_ = false;
-  }
+  // The line without the token that the capacity cut in two, if it did: keys nobody saw
+  // refused (piped input) must not make another number of it.
+  std::string whole_tokens() const;
+  void clear();
 
  private:
+  Echo type(std::uint8_t byte);
+
   std::string line_;
   bool after_extended_ = false;
+  bool refused_ = false;    // a key came while the line was full
+  bool token_cut_ = false;  // the first refused key went on with the line's last token
 };
 
 }  // namespace platform

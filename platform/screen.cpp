@@ -57,8 +57,11 @@ PutEffect Screen::put(std::uint8_t byte) {
       x_ = window_.left;
       return {};
     default:
-      break;
+      return put_symbol(byte);
   }
+}
+
+PutEffect Screen::put_symbol(std::uint8_t byte) {
   cells_[y_ - 1][x_ - 1] = Cell{byte, attr_};
   if (x_ < window_.right) {
     ++x_;

@@ -44,6 +44,8 @@ class Screen {
   std::uint8_t attr() const { return attr_; }
 
   PutEffect put(std::uint8_t byte);
+  // The byte's symbol in the cell, also for the bytes that put() takes as controls.
+  PutEffect put_symbol(std::uint8_t byte);
 
   const Cell& cell(int x, int y) const { return cells_[y - 1][x - 1]; }
   // Row y as code-page-852 bytes, trailing blanks removed.

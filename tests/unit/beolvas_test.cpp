@@ -26,6 +26,7 @@ const std::vector<Case>& answers_for_1_to_16() {
       {"7 12\n3\n", 7, {"", "N?7 12"}},
       {"\n9\n", 9, {"", "N?", "9"}},  // an empty line brings no new prompt
       {"abc 7\n", 7, {"", "N?abc 7", "N?"}},  // the 7 is taken without a new line
+      {"7\t12\n", 7, {"", "N?7\t12"}},  // a Tab separates as a blank does
   };
   return cases;
 }

@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "platform/console.h"
+#include "platform/fd_io.h"
 #include "platform/key_decoder.h"
 #include "platform/line_editor.h"
 
 namespace {
 
-std::vector<int> decode(const std::string& bytes, bool end_with_timeout = true) {
-  platform::KeyDecoder decoder;
+using platform::KeyDecoder;
+using platform::LineEditor;
+
+constexpr int kNoCharacter = KeyDecoder::kNoCharacter;
+
+std::vector<int> decode(const std::string& bytes) {
+  KeyDecoder decoder;
   std::deque<int> keys;
   for (char c : bytes) decoder.feed(static_cast<std::uint8_t>(c), keys);
-  if (end_with_timeout) decoder.timeout(keys);
+  decoder.timeout(keys);
   return {keys.begin(), keys.end()};
 }
 
@@ -23,24 +32,37 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoConsoleKeys) {
     std::string bytes;
     std::vector<int> keys;
   };
+  const std::string digits_without_end(1 << 20, '7');
   const std::vector<Case> cases = {
       {"plain letters", "a7", {'a', '7'}},
-      {"Enter as CR or LF", "\r\n", {13, 13}},
+      {"Enter as CR or LF", "\r\r\n\n", {13, 13, 13}},
+      {"CR LF is one Enter", "1\r\n2\r\n", {'1', 13, '2', 13}},
       {"DEL and BS are Backspace", "\x7f\b", {8, 8}},
+      {"Tab and other controls are keys of their own", "\t\x01\x1a", {9, 1, 26}},
+      {"NUL is Ctrl-@, a two-code key", std::string("\0\r", 2), {0, 3, 13}},
       {"UTF-8 letters as code page 852", "\xc3\xad\xc5\x91", {0xA1, 0x8B}},  // í, ő
-      {"a letter code page 852 lacks is dropped", "\xe2\x82\xac" "x", {'x'}},
+      {"a key code page 852 lacks is a key without a byte", "\xe2\x82\xac" "x", {kNoCharacter, 'x'}},
+      {"one emoji key, modifiers and joiners included",
+       "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd" "\xf0\x9f\x87\xad\xf0\x9f\x87\xba" "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa7",
+       {kNoCharacter, kNoCharacter, kNoCharacter}},
+      {"a CJK letter", "\xe4\xb8\xad", {kNoCharacter}},
+      {"overlong forms are refused", "\xc0\xb5\xc0\x8a\xe0\x80\xb5\xf0\x80\x80\xb5" "x", {'x'}},
+      {"surrogates and stray bytes are refused", "\xed\xa0\x80\x80\xff" "x", {'x'}},
       {"arrows in the two-code form", "\x1b[A\x1b[B\x1b[C\x1b[D", {0, 72, 0, 80, 0, 77, 0, 75}},
-      {"application-mode arrows and F1", "\x1bOA\x1bOP", {0, 72, 0, 59}},
-      {"function and editing keys", "\x1b[15~\x1b[24~\x1b[3~\x1b[H", {0, 63, 0, 134, 0, 83, 0, 71}},
+      {"SS3: application-mode arrows and F1 to F4", "\x1bOA\x1bOD\x1bOP\x1bOS", {0, 72, 0, 75, 0, 59, 0, 62}},
+      {"function and editing keys", "\x1b[15~\x1b[24~\x1b[3~\x1b[H\x1b[[A", {0, 63, 0, 134, 0, 83, 0, 71, 0, 59}},
       {"a lone Esc after the wait", "\x1b", {27}},
       {"Esc then a letter", "\x1bx", {27, 'x'}},
-      {"unknown sequences vanish whole", "\x1b[99~\x1b[1;5Zq", {'q'}},
+      {"unknown sequences vanish whole", "\x1b[99~\x1b[1;5Zq\x1bOzr\x1b[<0;12;5Ms", {'q', 'r', 's'}},
+      {"an old-style mouse report types nothing", "\x1b[M !!" "\x1b[M\xff\xc3\xa1" "x", {'x'}},
+      {"a control breaks a sequence off and counts", "\x1b[1\r", {13}},
+      {"an over-long parameter makes no key", "\x1b[" + digits_without_end + "A" "x", {'x'}},
   };
   for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
 }
 
 TEST(KeyDecoder, WaitsWhileASequenceIsIncomplete) {
-  platform::KeyDecoder decoder;
+  KeyDecoder decoder;
   std::deque<int> keys;
   decoder.feed(0x1b, keys);
   EXPECT_TRUE(decoder.waiting());
@@ -53,20 +75,121 @@ TEST(KeyDecoder, WaitsWhileASequenceIsIncomplete) {
   EXPECT_EQ(keys.size(), 2u);
 }
 
-TEST(LineEditor, EditsEchoesAndEndsOnEnter) {
-  platform::LineEditor editor;
-  std::string echo;
-  for (int key : std::vector<int>{'1', '2', 8, '3', 0, 75, 27, 9, 8, 8, 8, '+', '7'}) EXPECT_FALSE(editor.feed(key, echo));
-  EXPECT_TRUE(editor.feed(13, echo));
-  EXPECT_EQ(editor.line(), "+7");
-  EXPECT_EQ(echo, "12\b \b3\b \b\b \b+7\r\n") << "an arrow's scan code, Esc and Tab are not typed";
+// The line after the keys, and what each key showed: t typed, e erased, . nothing, | ended.
+std::pair<std::string, std::string> edit(const std::vector<int>& keys) {
+  LineEditor editor;
+  std::string shown;
+  for (int key : keys) {
+    switch (editor.feed(key)) {
+      case LineEditor::Echo::none: shown += '.'; break;
+      case LineEditor::Echo::typed: shown += 't'; break;
+      case LineEditor::Echo::erased: shown += 'e'; break;
+      case LineEditor::Echo::ended: shown += '|'; break;
+    }
+  }
+  return {editor.line(), shown};
 }
 
-TEST(LineEditor, StopsAtTheLineLimit) {
-  platform::LineEditor editor;
-  std::string echo;
-  for (int i = 0; i < 200; ++i) editor.feed('x', echo);
-  EXPECT_EQ(editor.line().size(), platform::LineEditor::kMaxLength);
+TEST(LineEditor, KeepsEveryByteWithoutEditingMeaning) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    std::string line;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"Backspace takes back, also past nothing", {'1', 8, 8, '2', 13}, "2", "te.t|"},
+      {"Tab, Esc and Ctrl-A are typed", {'1', 9, 27, 1, '2'}, "1\t\x1b\x01" "2", "ttttt"},
+      {"Ctrl-@ types a NUL", {'1', 0, KeyDecoder::kNulScanCode, 13}, std::string("1\0", 2), "t.t|"},
+      {"an arrow types nothing, not even its scan code", {0, 72, '5'}, "5", "..t"},
+      {"a key without a byte types nothing", {kNoCharacter, '5'}, "5", ".t"},
+  };
+  for (const Case& c : cases) {
+    const auto [line, shown] = edit(c.keys);
+    EXPECT_EQ(line, c.line) << c.what;
+    EXPECT_EQ(shown, c.shown) << c.what;
+  }
+}
+
+TEST(LineEditor, AFullLineTakesNoMoreAndNeverCutsATokenInTwo) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string whole_tokens;  // the line when nobody saw what was refused
+  };
+  const std::string spaces(LineEditor::kMaxLength - 1, ' ');
+  const std::vector<Case> cases = {
+      {"a number the cut splits is dropped", spaces + "12", spaces},
+      {"a cut between tokens keeps them", spaces + "1 2", spaces + "1"},
+      {"a line that just fits is whole", spaces.substr(1) + "12", spaces.substr(1) + "12"},
+      {"a token longer than the line is dropped", std::string(300, '5'), ""},
+  };
+  for (const Case& c : cases) {
+    LineEditor editor;
+    for (char ch : c.typed) editor.feed(static_cast<unsigned char>(ch));
+    EXPECT_EQ(editor.line(), c.typed.substr(0, LineEditor::kMaxLength)) << c.what;
+    EXPECT_EQ(editor.whole_tokens(), c.whole_tokens) << c.what;
+  }
+  LineEditor editor;
+  for (char ch : spaces + "12") editor.feed(ch);
+  editor.feed(8);
+  editor.feed('3');
+  EXPECT_EQ(editor.whole_tokens(), spaces + "3") << "Backspace makes room again";
+}
+
+// The bytes a reader hands out, then what is left in the descriptor for a program started next.
+struct Reading {
+  std::string handed_out;
+  std::string left;
+};
+
+Reading read_then_give_back(int read_fd, std::size_t count) {
+  Reading r;
+  {
+    platform::KeyboardReader reader(read_fd);
+    for (std::size_t i = 0; i < count; ++i) r.handed_out += static_cast<char>(reader.next(-1));
+    reader.give_back();
+  }
+  char buf[256];
+  for (ssize_t n; (n = ::read(read_fd, buf, sizeof buf)) > 0;) r.left.append(buf, static_cast<std::size_t>(n));
+  return r;
+}
+
+TEST(KeyboardReader, LeavesWhatItDidNotHandOutForTheNextProgram) {
+  const std::string input = "Proba\r\nk x";
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(fds[1]);
+  const Reading piped = read_then_give_back(fds[0], 7);
+  ::close(fds[0]);
+  EXPECT_EQ(piped.handed_out, "Proba\r\n");
+  EXPECT_EQ(piped.left, "k x") << "a pipe";
+
+  char name[] = "/tmp/keyboard_reader_XXXXXX";
+  const int file = ::mkstemp(name);
+  ASSERT_GE(file, 0);
+  ::unlink(name);
+  ASSERT_EQ(::write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::lseek(file, 0, SEEK_SET);
+  const Reading from_file = read_then_give_back(file, 7);
+  ::close(file);
+  EXPECT_EQ(from_file.handed_out, "Proba\r\n");
+  EXPECT_EQ(from_file.left, "k x") << "a file";
+}
+
+TEST(KeyboardReader, ReportsTimeoutsAndTheEndOfInput) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  platform::KeyboardReader reader(fds[0]);
+  EXPECT_EQ(reader.next(10), platform::ConsoleBackend::kTimedOut);
+  ASSERT_EQ(::write(fds[1], "a", 1), 1);
+  EXPECT_EQ(reader.next(10), 'a');
+  ::close(fds[1]);
+  EXPECT_EQ(reader.next(-1), platform::ConsoleBackend::kEndOfInput);
+  EXPECT_EQ(reader.next(-1), platform::ConsoleBackend::kEndOfInput) << "and stays ended";
+  EXPECT_FALSE(reader.is_terminal());
+  ::close(fds[0]);
 }
 
 }  // namespace
