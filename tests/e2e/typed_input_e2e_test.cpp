@@ -1,0 +1,74 @@
+// Typed input as it reaches the programs: keys on a terminal, and bytes through a pipe.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "piped_run.h"
+#include "pty_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 20s;
+
+bool shows(e2e::PtySession& s, int y, const std::string& text) {
+  return s.wait_for([&] { return s.row(y) == text; }, kPatience);
+}
+
+e2e::PipedResult rectrace_piped(const std::string& input) {
+  e2e::PipedRun run;
+  run.argv = {e2e::program("Rectrace")};
+  run.input = input;
+  return e2e::run_piped(run);
+}
+
+TEST(TypedInputOnATerminal, ATabSeparatesTheNumberAndShowsAsItsSymbol) {
+  e2e::PtySession s({e2e::program("Rectrace")});
+  ASSERT_TRUE(shows(s, 4, "N [0..20]:")) << s.screen_text();
+  s.send("1\t2\r");
+  ASSERT_TRUE(shows(s, 5, "Fakt(1):       1")) << s.screen_text();
+  EXPECT_EQ(s.row(4), "N [0..20]:1○2");
+}
+
+TEST(TypedInputOnATerminal, AKeyCodePage852LacksEndsAKeyWait) {
+  e2e::PtySession s({e2e::program("Rectrace")});
+  ASSERT_TRUE(shows(s, 4, "N [0..20]:")) << s.screen_text();
+  s.send("3\r");
+  ASSERT_TRUE(shows(s, 5, "Fakt(3):       6")) << s.screen_text();
+  s.send("€");
+  ASSERT_TRUE(shows(s, 7, "Fibo(3):       2")) << s.screen_text();
+  s.send("\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd");  // one emoji key with its skin tone
+  ASSERT_TRUE(shows(s, 10, "K [0..3]:")) << s.screen_text();
+  s.send("2\r");
+  ASSERT_TRUE(shows(s, 11, "BinomP(3,2):       3")) << s.screen_text();
+  EXPECT_EQ(s.row(10), "K [0..3]:2") << "the emoji was one key, not two";
+}
+
+TEST(TypedInputPiped, CrLfIsOneLineEndAndTheDialogueKeepsInStep) {
+  // N, two key waits, K, then the waits of BinomP, BinomS and Hanoi.
+  const auto run = rectrace_piped("3\r\nab2\r\ncde");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("N [0..20]:3\nFakt(3):       6\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("K [0..3]:2\nBinomP(3,2):       3\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Hanoi(3):\n"), std::string::npos) << run.out;
+}
+
+TEST(TypedInputPiped, ATabSeparatesAndALastLineNeedsNoLineEnd) {
+  const auto tab = rectrace_piped("1\t2\nab0\ncde");
+  EXPECT_EQ(tab.status, 0) << tab.out;
+  EXPECT_NE(tab.out.find("Fakt(1):       1\n"), std::string::npos) << tab.out;
+
+  const auto unended = rectrace_piped("3\nab2");
+  EXPECT_EQ(unended.status, 100) << "the input ends at the key wait after BinomP";
+  EXPECT_NE(unended.out.find("K [0..3]:2\nBinomP(3,2):       3\n"), std::string::npos) << unended.out;
+}
+
+TEST(TypedInputPiped, AnOverLongLineNeverBecomesAnotherNumber) {
+  const auto run = rectrace_piped(std::string(254, ' ') + "12\n3\nab1\ncde");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Fakt(3):       6\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Fakt(1):"), std::string::npos) << run.out;
+}
+
+}  // namespace
