@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/random.h"
+#include "platform/test_backend.h"
+#include "scan/inversions.h"
+#include "scan/scanbench.h"
+#include "support/controlled_clock.h"
+#include "support/program_run.h"
+
+namespace {
+
+using scanbench::Scanbench;
+using testing_support::ControlledClock;
+
+// Typed bytes in; the screen as it stood each time the program asked for the next byte.
+class Keyboard final : public platform::ConsoleBackend {
+ public:
+  explicit Keyboard(std::string typed) : typed_(std::move(typed)) {}
+  void present(const platform::Screen& screen) override { screen_ = &screen; }
+  int next_byte(int) override {
+    if (screen_ != nullptr) waits.push_back(*screen_);
+    if (next_ >= typed_.size()) return kEndOfInput;
+    return static_cast<unsigned char>(typed_[next_++]);
+  }
+  void pause(int) override {}
+  [[noreturn]] void end_program(int status) override { throw platform::ProgramEnded{status}; }
+
+  std::vector<platform::Screen> waits;  // waits[k]: the screen before byte k was read
+
+ private:
+  std::string typed_;
+  std::size_t next_ = 0;
+  const platform::Screen* screen_ = nullptr;
+};
+
+// Scanbench in process, with a clock that advances one hundredth a reading: every form
+// then makes 99 runs in 101 hundredths.
+struct ScanRun {
+  explicit ScanRun(std::string typed) : keyboard(std::move(typed)) {}
+
+  // Runs a part of the program, or all of it: its status, 0 for a part that returns.
+  template <class Part>
+  int run(Part part) {
+    try {
+      if constexpr (std::is_void_v<decltype(part(*program))>) {
+        part(*program);
+        return 0;
+      } else {
+        return part(*program);
+      }
+    } catch (const platform::ProgramEnded& end) {
+      return end.status;
+    }
+  }
+  int run() {
+    return run([](Scanbench& p) { return p.run(); });
+  }
+  const platform::Screen& screen() const { return console.screen(); }
+  // The screen while the program waited for byte k of the script.
+  const platform::Screen& at(std::size_t k) const { return keyboard.waits.at(k); }
+
+  Keyboard keyboard;
+  platform::Console console{keyboard};
+  ControlledClock clock{0, 1};
+  platform::Random random;
+  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(console, clock, random);
+};
+
+std::vector<std::string> rows(const platform::Screen& screen, int from, int to) {
+  std::vector<std::string> out;
+  for (int y = from; y <= to; ++y) out.push_back(testing_support::utf8_row(screen, y));
+  return out;
+}
+
+std::string text(const platform::Screen& screen) {
+  std::string out;
+  for (const std::string& row : rows(screen, 1, 25)) out += row + "\n";
+  return out;
+}
+
+// What a user types, with the place of each key whose wait a test looks at.
+struct Script {
+  std::string typed;
+  // Appends keys; returns the index of the last one.
+  std::size_t then(std::string_view keys) {
+    typed += keys;
+    return typed.size() - 1;
+  }
+};
+
+const std::string kLengthPrompt = "Sorozathossz [11..100000]:";
+const std::string kDegreePrompt11 = "Rendezetlenségi fok (0..1; ajánlott:0.09091):";
+
+// The key prompts stand at column 35 of the last row, the cursor right after them.
+void expect_key_wait(const platform::Screen& screen, std::string_view prompt, std::uint8_t attr) {
+  EXPECT_EQ(testing_support::utf8_row(screen, 25), std::string(34, ' ') + std::string(prompt));
+  EXPECT_EQ(screen.cell(35, 25).attr, attr);
+  EXPECT_EQ(screen.where_y(), 25);
+  const auto letters = std::count_if(prompt.begin(), prompt.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  EXPECT_EQ(screen.where_x(), 35 + letters);
+}
+
+TEST(ScanbenchConstruction, SameAnswersBuildTheSameAscendingSequence) {
+  ScanRun first("50\r"), second("50\r");
+  first.run([](Scanbench& p) { p.SOROZATKESZIT(); });
+  second.run([](Scanbench& p) { p.SOROZATKESZIT(); });
+  const Scanbench& p = *first.program;
+  EXPECT_EQ(p.N, 50u);
+  EXPECT_EQ(p.NSZOV, "50");
+  EXPECT_LT(p.seq.X[1], 50);
+  for (std::uint32_t i = 1; i <= 50; ++i) {
+    EXPECT_EQ(p.seq.X[i], second.program->seq.X[i]) << "position " << i;
+    EXPECT_EQ(p.X0[i], p.seq.X[i]) << "position " << i;
+    if (i > 1) {
+      EXPECT_GE(p.seq.X[i] - p.seq.X[i - 1], 2) << "position " << i;
+      EXPECT_LE(p.seq.X[i] - p.seq.X[i - 1], 11) << "position " << i;
+    }
+  }
+  EXPECT_EQ(p.seq.X[51], 0) << "nothing beyond N";
+}
+
+// Every refused answer brings the prompt back on a line of its own; only the end of the
+// input ends the program.
+TEST(ScanbenchConstruction, LengthPromptAsksAgainOnEveryBadAnswer) {
+  for (const std::string bad : {"10", "100001", "abc", "-5", "4294967296", "12abc", "1e3"}) {
+    SCOPED_TRACE(bad);
+    ScanRun r(bad + "\r11\r");
+    EXPECT_EQ(r.run([](Scanbench& p) { p.SOROZATKESZIT(); }), 0);
+    EXPECT_EQ(rows(r.screen(), 2, 5), (std::vector<std::string>{kLengthPrompt + bad, "", kLengthPrompt + "11", ""}));
+    EXPECT_EQ(r.program->N, 11u);
+  }
+  ScanRun blank("  \r\r 100000 17\r");
+  EXPECT_EQ(blank.run([](Scanbench& p) { p.SOROZATKESZIT(); }), 0);
+  EXPECT_EQ(rows(blank.screen(), 2, 5), (std::vector<std::string>{kLengthPrompt, "", " 100000 17", ""}))
+      << "blank lines are no answer: the number is read on";
+  EXPECT_EQ(blank.program->N, 100000u) << "the rest of its line is dropped";
+  ScanRun none("abc\r");
+  EXPECT_EQ(none.run([](Scanbench& p) { p.SOROZATKESZIT(); }), 100) << "the input ended";
+}
+
+// Under the title screen and the length prompt, the listing ends in row 24.
+TEST(ScanbenchConstruction, NinetyFiveElementsFillNineteenLinesAndWaitForAKey) {
+  ScanRun r("95\rx");
+  EXPECT_EQ(r.run(), 100) << "the input ends after the key";
+  const platform::Screen& listed = r.at(3);
+  EXPECT_EQ(testing_support::utf8_row(listed, 5), std::string(35, ' ') + "A sorozat");
+  const Scanbench& p = *r.program;
+  for (int line = 0; line < 19; ++line) {
+    std::string expected;
+    for (int item = 1; item <= 5; ++item) {
+      const int i = line * 5 + item;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%6d.:%8d", i, p.seq.X[i]);
+      expected += buf;
+    }
+    EXPECT_EQ(testing_support::utf8_row(listed, 6 + line), expected) << "line " << line + 1;
+  }
+  EXPECT_EQ(listed.cell(16, 6).attr, 0x0F) << "the values stand out";
+  EXPECT_EQ(listed.cell(6, 6).attr, 0x07) << "their positions do not";
+  expect_key_wait(listed, "Space-re tovább.", 0x07);
+  EXPECT_EQ(p.BILL, 'x');
+}
+
+TEST(ScanbenchConstruction, NinetySixElementsAreNotListedAndNothingWaits) {
+  ScanRun r("96\r");
+  EXPECT_EQ(r.run([](Scanbench& p) {
+    p.SOROZATKESZIT();
+    p.SOROZATKIIR("A sorozat");
+  }), 0);
+  EXPECT_EQ(rows(r.screen(), 3, 6), (std::vector<std::string>{"", std::string(35, ' ') + "A sorozat", "", ""}));
+  EXPECT_EQ(r.screen().where_y(), 5);
+}
+
+TEST(ScanbenchDegree, AnswersAcceptedAndRefused) {
+  struct Case {
+    std::string typed;
+    bool accepted;
+    double degree;
+  };
+  const Case cases[] = {
+      {"", true, 1.0 / 11}, {"0,5", false, 0}, {"1", true, 1},     {"-0.1", false, 0},  {"1.1", false, 0},
+      {"1e-1", true, 0.1},  {" 0.5", true, 0.5}, {"abc", false, 0}, {"+0.25", true, 0.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("answer \"" + c.typed + "\"");
+    ScanRun r("11\r" + c.typed + (c.accepted ? "\r" : "\r0\r"));
+    EXPECT_EQ(r.run([](Scanbench& p) {
+      p.SOROZATKESZIT();
+      p.KEVERES();
+    }), 0);
+    std::vector<std::string> expected{kDegreePrompt11 + c.typed, "", "Keverés...OK.", ""};
+    if (!c.accepted) expected.insert(expected.begin() + 1, {"", kDegreePrompt11 + "0"});
+    EXPECT_EQ(rows(r.screen(), 4, 3 + static_cast<int>(expected.size())), expected);
+    EXPECT_DOUBLE_EQ(r.program->FOK, c.accepted ? c.degree : 0);
+  }
+}
+
+TEST(ScanbenchDegree, NoneExchangesNothingAndOneLeavesNoElementInItsPlace) {
+  ScanRun r("1000\r0\r1\r");
+  std::vector<std::int32_t> ascending, once;
+  r.run([&](Scanbench& p) {
+    p.SOROZATKESZIT();
+    ascending.assign(&p.seq.X[1], &p.seq.X[1] + 1000);
+    p.KEVERES();
+    once.assign(&p.seq.X[1], &p.seq.X[1] + 1000);
+    EXPECT_EQ(p.INVSZAM, 0u);
+    p.KEVERES();
+  });
+  EXPECT_EQ(once, ascending);
+  const Scanbench& p = *r.program;
+  std::vector<std::int32_t> mixed(&p.seq.X[1], &p.seq.X[1] + 1000);
+  // One cycle through all positions: from each element to the one now in its place.
+  std::set<std::uint32_t> visited;
+  std::uint32_t i = 1;
+  do {
+    visited.insert(i);
+    EXPECT_NE(mixed[i - 1], ascending[i - 1]) << "position " << i;
+    i = static_cast<std::uint32_t>(std::lower_bound(ascending.begin(), ascending.end(), mixed[i - 1]) -
+                                   ascending.begin() + 1);
+  } while (i != 1 && visited.size() <= 1000);
+  EXPECT_EQ(visited.size(), 1000u);
+  EXPECT_EQ(p.INVSZAM, scanbench::count_inversions_pairwise(mixed));
+  for (std::uint32_t k = 1; k <= scanbench::MAXN; ++k) ASSERT_EQ(p.X0[k], p.seq.X[k]) << "position " << k;
+}
+
+// Only i and I choose a value in the sequence; the position lies in the first third.
+TEST(ScanbenchSoughtValue, KeyChoosesAPresentOrAnAbsentValue) {
+  const std::string keys = "iIn \rx0iiiiiiiinnnnnnnn";
+  ScanRun r("11\r" + keys);
+  std::set<std::uint32_t> positions;
+  r.run([&](Scanbench& p) {
+    p.SOROZATKESZIT();
+    for (char key : keys) {
+      SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(key));
+      p.KERESETTVALASZT(p.seq.KERESETT);
+      const std::string row = testing_support::utf8_row(r.screen(), r.screen().where_y() - 1);
+      const bool present = key == 'i' || key == 'I';
+      std::uint32_t k = 0;
+      for (std::uint32_t j = 1; j <= 11; ++j) {
+        if (p.seq.X[j] == p.seq.KERESETT - (present ? 0 : 1)) k = j;
+      }
+      ASSERT_GE(k, 1u);
+      EXPECT_LE(k, 3u);
+      positions.insert(k);
+      const std::string value = std::to_string(p.seq.KERESETT), at = std::to_string(k);
+      const std::string echo = key == '\r' ? "" : std::string(1, key);
+      EXPECT_EQ(row, "A keresettet megtaláljuk?" + echo + "  Mit:" + value +
+                         (present ? ", sorszáma:" + at + "." : "=X(" + at + ")+1"));
+      EXPECT_EQ(p.BILL, static_cast<std::uint8_t>(key));
+    }
+  });
+  EXPECT_EQ(positions, (std::set<std::uint32_t>{1, 2, 3}));
+}
+
+TEST(ScanbenchTitles, OrderDegreeInTheSortingTitle) {
+  struct Case {
+    std::uint32_t n;
+    std::uint64_t inversions;
+    std::string title;
+  };
+  for (const Case& c : {Case{50, 612, "Maximumkiválasztásos rendezés (N:50,invSzám:612,rendFok:50.0%)."},
+                        Case{11, 0, "Maximumkiválasztásos rendezés (N:11,invSzám:0,rendFok:0.0%)."},
+                        Case{100000, 4999950000, "Maximumkiválasztásos rendezés (N:100000,invSzám:4999950000,rendFok:100.0%)."}}) {
+    EXPECT_EQ(platform::cp852_to_utf8(scanbench::sort_title(c.n, c.inversions)), c.title);
+  }
+}
+
+// The two result blocks of a form: with the clock one hundredth a reading, 99 runs in
+// 101 hundredths.
+std::vector<std::string> results(const std::string& iterative, const std::string& recursive, const std::string& loops) {
+  return {"Iterációval: " + iterative, "  Ideje: 1.02020    CiklusSzám:" + loops,
+          "Rekurzióval: " + recursive, "  Ideje: 1.02020    CiklusSzám:" + loops};
+}
+
+std::vector<std::string> title_and(const std::string& title, std::vector<std::string> rest) {
+  rest.insert(rest.begin(), title);
+  return rest;
+}
+
+// Three sought values, a repeated pass in each of the first two demonstrations, the
+// recommended degree, then degree 1 for the sorts.
+TEST(ScanbenchRun, FiveDemonstrationsWithTheirListings) {
+  Script script;
+  script.then("11\r");
+  const auto listing = script.then(" ");
+  const auto decision_found = script.then("ix");
+  const auto decision_absent = script.then("n ");
+  const auto search_absent = script.then("nx");
+  const auto search_found = script.then("i ");
+  const auto halving = script.then("i ");
+  const auto selection = script.then("\r ");
+  script.then("1\r");
+  const auto mixed = script.then(" ");
+  const auto by_iteration = script.then(" ");
+  const auto by_recursion = script.then(" ");
+  const auto sorted = script.then(" ");
+  ScanRun r(script.typed);
+  ASSERT_EQ(r.run(), 0) << text(r.screen());
+
+  const std::vector<std::string> ascending{
+      "     1.:       8     2.:      11     3.:      22     4.:      32     5.:      35",
+      "     6.:      46     7.:      57     8.:      61     9.:      69    10.:      74",
+      "    11.:      76",
+  };
+  std::vector<std::string> expected{std::string(30, ' ') + "Iteráció - rekurzió.", "", kLengthPrompt + "11", "",
+                                    std::string(35, ' ') + "A sorozat"};
+  expected.insert(expected.end(), ascending.begin(), ascending.end());
+  EXPECT_EQ(rows(r.at(listing), 1, 8), expected) << text(r.at(listing));
+  EXPECT_EQ(r.at(listing).cell(31, 1).attr, 0x0F) << "the title stands out";
+  expect_key_wait(r.at(listing), "Space-re tovább.", 0x07);
+
+  const std::string decision = std::string(27, ' ') + "Lineáris eldöntés (N:11).";
+  const std::string search = std::string(28, ' ') + "Lineáris keresés (N:11).";
+  const std::string question = "A keresettet megtaláljuk?";
+  struct Pass {
+    std::size_t key;
+    std::string title, choice;
+    std::vector<std::string> shown;
+  };
+  const Pass passes[] = {
+      {decision_found, decision, "i  Mit:11, sorszáma:2.", results("TRUE", "TRUE", "    10")},
+      {decision_absent, decision, "n  Mit:9=X(1)+1", results("FALSE", "FALSE", "    12")},
+      // The position stays as the last search that found something left it: none yet.
+      {search_absent, search, "n  Mit:9=X(1)+1", results("FALSE sorszám:0", "FALSE sorszám:0", "    12")},
+      {search_found, search, "i  Mit:11, sorszáma:2.", results("TRUE sorszám:2", "TRUE sorszám:2", "    10")},
+      // Halving probes 6 and 3.
+      {halving, std::string(25, ' ') + "Logaritmikus eldöntés (N:11).", "i  Mit:22, sorszáma:3.",
+       results("TRUE", "TRUE", "     2")},
+  };
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(pass.title + " " + pass.choice);
+    const platform::Screen& screen = r.at(pass.key);
+    std::vector<std::string> shown = title_and(pass.title, {"", question + pass.choice});
+    shown.insert(shown.end(), pass.shown.begin(), pass.shown.end());
+    shown.push_back("");
+    EXPECT_EQ(rows(screen, 1, 8), shown) << text(screen);
+    EXPECT_EQ(screen.cell(28, 1).attr, 0x0F);
+    expect_key_wait(screen, "Space-re kilép.", 0x0F);
+  }
+
+  std::vector<std::string> selected{std::string(27, ' ') + "Maximumkiválasztás (N:11).", "", kDegreePrompt11, "",
+                                    "Keverés...OK."};
+  const auto selection_results = results("11", "11", "    11");
+  selected.insert(selected.end(), selection_results.begin(), selection_results.end());
+  EXPECT_EQ(rows(r.at(selection), 1, 9), selected) << text(r.at(selection));
+
+  // 28 of the 55 pairs inverted; each sort of the restored copy 99 times in 101 hundredths,
+  // less the 1 of as many copies alone.
+  const std::string title = std::string(9, ' ') + "Maximumkiválasztásos rendezés (N:11,invSzám:28,rendFok:50.9%).";
+  EXPECT_EQ(rows(r.at(mixed), 1, 7), (std::vector<std::string>{
+                                         title,
+                                         "",
+                                         std::string(32, ' ') + "A kevert sorozat",
+                                         "     1.:      69     2.:      35     3.:      32     4.:      11     5.:       8",
+                                         "     6.:      76     7.:      74     8.:      46     9.:      57    10.:      61",
+                                         "    11.:      22",
+                                         "",
+                                     }))
+      << text(r.at(mixed));
+  const struct {
+    std::size_t key;
+    std::string line, result;
+  } sorts[] = {{by_iteration, "Iteratív rendezés ... OK.", std::string(30, ' ') + "Eredmény -- Iteráció"},
+               {by_recursion, "Rekurzív rendezés ... OK.", std::string(30, ' ') + "Eredmény -- Rekurzió"}};
+  for (const auto& sort : sorts) {
+    std::vector<std::string> shown{title, "", sort.line, "", sort.result};
+    shown.insert(shown.end(), ascending.begin(), ascending.end());
+    EXPECT_EQ(rows(r.at(sort.key), 1, 8), shown) << text(r.at(sort.key));
+    expect_key_wait(r.at(sort.key), "Space-re tovább.", 0x07);
+  }
+  EXPECT_EQ(rows(r.at(sorted), 1, 7), (std::vector<std::string>{title, "", "Iterációval:",
+                                                                 "  Ideje: 1.01010    CiklusSzám:    55",
+                                                                 "Rekurzióval:",
+                                                                 "  Ideje: 1.01010    CiklusSzám:    65", ""}))
+      << text(r.at(sorted));
+  expect_key_wait(r.at(sorted), "Space-re kilép.", 0x0F);
+
+  // Space there ends the program after one line end, which scrolls the last row up.
+  EXPECT_EQ(r.keyboard.waits.size(), script.typed.size());
+  EXPECT_EQ(rows(r.screen(), 2, 6), (std::vector<std::string>{"Iterációval:", "  Ideje: 1.01010    CiklusSzám:    55",
+                                                              "Rekurzióval:", "  Ideje: 1.01010    CiklusSzám:    65",
+                                                              ""}));
+  EXPECT_EQ(r.screen().where_y(), 25);
+  EXPECT_EQ(r.screen().where_x(), 1);
+}
+
+// Longer than a screen: no listing and no key wait for one; both sorting lines stay under the
+// title, with the counts of 200 elements.
+TEST(ScanbenchRun, FiveDemonstrationsWithoutListings) {
+  Script script;
+  script.then("200\r");
+  const auto decision = script.then("n ");
+  script.then("i i ");
+  const auto selection = script.then("\r ");
+  const auto sorted = script.then("\r ");
+  ScanRun r(script.typed);
+  ASSERT_EQ(r.run(), 0) << text(r.screen());
+  EXPECT_EQ(testing_support::utf8_row(r.at(decision), 1), std::string(27, ' ') + "Lineáris eldöntés (N:200).");
+  EXPECT_EQ(rows(r.at(decision), 4, 7), results("FALSE", "FALSE", "   201"));
+  EXPECT_EQ(rows(r.at(selection), 3, 5), (std::vector<std::string>{
+                                             "Rendezetlenségi fok (0..1; ajánlott:0.00500):", "", "Keverés...OK."}));
+  const platform::Screen& screen = r.at(sorted);
+  EXPECT_TRUE(testing_support::utf8_row(screen, 1).find("Maximumkiválasztásos rendezés (N:200,invSzám:") !=
+              std::string::npos)
+      << text(screen);
+  EXPECT_EQ(rows(screen, 2, 11), (std::vector<std::string>{"",
+                                                            "Iteratív rendezés ... OK.",
+                                                            "",
+                                                            "Rekurzív rendezés ... OK.",
+                                                            "",
+                                                            "Iterációval:",
+                                                            "  Ideje: 1.01010    CiklusSzám: 19900",
+                                                            "Rekurzióval:",
+                                                            "  Ideje: 1.01010    CiklusSzám: 20099",
+                                                            ""}))
+      << text(screen);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Scanbench as a user runs it on a real terminal, with the real clock: eleven elements, a
+// second per form, about ten seconds in all.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "program_end.h"
+#include "pty_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 30s;  // two forms of a second each, more on a loaded machine
+
+bool shows(e2e::PtySession& s, int y, const std::string& text) {
+  return s.wait_for([&] { return s.row(y) == text; }, kPatience);
+}
+
+// The key prompt under a screen whose title row holds `title`.
+bool waits_under(e2e::PtySession& s, int y, const std::string& title, const std::string& prompt) {
+  return s.wait_for(
+      [&] { return s.row(y).find(title) != std::string::npos && s.row(25) == std::string(34, ' ') + prompt; },
+      kPatience);
+}
+
+// "  Ideje:" with hundredths of this machine, then the loop count of one run.
+void expect_time_line(const std::string& row, const std::string& loops) {
+  EXPECT_TRUE(std::regex_match(row, std::regex("  Ideje: *-?[0-9]+\\.[0-9]{5}    CiklusSzám: *" + loops))) << row;
+  EXPECT_EQ(row.find("CiklusSzám:"), 20u) << row;  // the time in its field of 8
+}
+
+TEST(ScanbenchOnATerminal, FullRunOfElevenElementsEndsWithStatusZero) {
+  e2e::PtySession s({e2e::program("Scanbench")});
+  const std::string prompt = "Sorozathossz [11..100000]:";
+  ASSERT_TRUE(shows(s, 3, prompt)) << s.screen_text();
+  EXPECT_EQ(s.row(1), std::string(30, ' ') + "Iteráció - rekurzió.");
+  EXPECT_EQ(s.cell(31, 1).fg_index, 15) << "the title in high intensity";
+  s.send("abc\r");
+  ASSERT_TRUE(shows(s, 5, prompt)) << "a text asks again: " << s.screen_text();
+  s.send("11\r");
+  ASSERT_TRUE(waits_under(s, 7, "A sorozat", "Space-re tovább.")) << s.screen_text();
+  EXPECT_EQ(s.row(8), "     1.:       8     2.:      11     3.:      22     4.:      32     5.:      35");
+  EXPECT_EQ(s.row(10), "    11.:      76");
+  EXPECT_EQ(s.cell(16, 8).fg_index, 15) << "the values in high intensity";
+  EXPECT_EQ(s.cursor_row(), 25);
+  EXPECT_EQ(s.cursor_col(), 51);
+
+  struct Search {
+    std::string title, key, result, loops;
+  };
+  const Search searches[] = {
+      {"Lineáris eldöntés (N:11).", "i", "TRUE", "10"},
+      {"Lineáris keresés (N:11).", "n", "FALSE sorszám:0", "12"},
+      {"Logaritmikus eldöntés (N:11).", "n", "FALSE", "(4|5)"},
+  };
+  for (const Search& search : searches) {
+    SCOPED_TRACE(search.title);
+    s.send(" ");
+    ASSERT_TRUE(s.wait_for([&] { return s.row(1).ends_with(search.title) && s.row(3) == "A keresettet megtaláljuk?"; },
+                           kPatience))
+        << s.screen_text();
+    s.send(search.key);
+    ASSERT_TRUE(waits_under(s, 1, search.title, "Space-re kilép.")) << s.screen_text();
+    EXPECT_TRUE(s.row(3).starts_with("A keresettet megtaláljuk?" + search.key + "  Mit:")) << s.row(3);
+    EXPECT_EQ(s.row(4), "Iterációval: " + search.result);
+    expect_time_line(s.row(5), search.loops);
+    EXPECT_EQ(s.row(6), "Rekurzióval: " + search.result);
+    expect_time_line(s.row(7), search.loops);
+    EXPECT_EQ(s.cell(35, 25).fg_index, 15) << "the key prompt in high intensity";
+  }
+
+  s.send(" ");
+  const std::string degree = "Rendezetlenségi fok (0..1; ajánlott:0.09091):";
+  ASSERT_TRUE(s.wait_for([&] { return s.row(1).ends_with("Maximumkiválasztás (N:11).") && s.row(3) == degree; },
+                         kPatience))
+      << s.screen_text();
+  s.send("\r");
+  ASSERT_TRUE(waits_under(s, 1, "Maximumkiválasztás (N:11).", "Space-re kilép.")) << s.screen_text();
+  EXPECT_EQ(s.row(5), "Keverés...OK.");
+  EXPECT_TRUE(std::regex_match(s.row(6), std::regex("Iterációval: ([1-9]|1[01])"))) << s.row(6);
+  EXPECT_EQ(s.row(8), "Rekurzióval: " + s.row(6).substr(std::string("Iterációval: ").size()));
+  expect_time_line(s.row(9), "11");
+
+  s.send(" ");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(3) == degree; }, kPatience)) << s.screen_text();
+  s.send("1\r");
+  const std::string sorting = "Maximumkiválasztásos rendezés (N:11,invSzám:";
+  ASSERT_TRUE(waits_under(s, 3, "A kevert sorozat", "Space-re tovább.")) << s.screen_text();
+  EXPECT_TRUE(s.row(1).find(sorting) != std::string::npos) << s.row(1);
+  s.send(" ");
+  ASSERT_TRUE(waits_under(s, 5, "Eredmény -- Iteráció", "Space-re tovább.")) << s.screen_text();
+  EXPECT_EQ(s.row(3), "Iteratív rendezés ... OK.");
+  EXPECT_EQ(s.row(6), "     1.:       8     2.:      11     3.:      22     4.:      32     5.:      35");
+  s.send(" ");
+  ASSERT_TRUE(waits_under(s, 5, "Eredmény -- Rekurzió", "Space-re tovább.")) << s.screen_text();
+  EXPECT_EQ(s.row(3), "Rekurzív rendezés ... OK.");
+  s.send(" ");
+  ASSERT_TRUE(waits_under(s, 1, sorting, "Space-re kilép.")) << s.screen_text();
+  EXPECT_EQ(s.row(3), "Iterációval:");
+  expect_time_line(s.row(4), "55");
+  EXPECT_EQ(s.row(5), "Rekurzióval:");
+  expect_time_line(s.row(6), "65");
+  EXPECT_TRUE(s.running()) << "it waits for the key";
+
+  e2e::expect_key_ends_it(s, " ");
+}
+
+}  // namespace

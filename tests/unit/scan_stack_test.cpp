@@ -1,0 +1,164 @@
+// The recursive forms of Scanbench nest one real call per step, and their deepest nesting,
+// N + 1 = 100001 calls, fits the program's stack.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "platform/program_main.h"
+#include "platform/random.h"
+#include "scan/max_selection.h"
+#include "scan/scanbench.h"
+#include "scan/searches.h"
+#include "scan/sequence.h"
+
+namespace {
+
+using namespace scanbench;
+
+constexpr unsigned char kPaint = 0xA5;
+constexpr std::size_t kPaintedBytes = std::size_t{16} << 20;
+
+// Reads memory that the instrumented frames of the work left poisoned.
+[[gnu::no_sanitize_address]] std::size_t painted_prefix(const unsigned char* bytes, std::size_t size) {
+  std::size_t n = 0;
+  while (n < size && bytes[n] == kPaint) ++n;
+  return n;
+}
+
+extern "C" void* run_work(void* work) {
+  (*static_cast<const std::function<void()>*>(work))();
+  return nullptr;
+}
+
+// Bytes of stack the work reached: it runs on a painted stack of its own, which grows down
+// from the top.
+std::size_t stack_reached(const std::function<void()>& work) {
+  void* stack = mmap(nullptr, kPaintedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  EXPECT_NE(stack, MAP_FAILED);
+  std::memset(stack, kPaint, kPaintedBytes);
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstack(&attr, stack, kPaintedBytes);
+  pthread_t thread;
+  EXPECT_EQ(pthread_create(&thread, &attr, run_work, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  const std::size_t reached = kPaintedBytes - painted_prefix(static_cast<unsigned char*>(stack), kPaintedBytes);
+  munmap(stack, kPaintedBytes);
+  return reached;
+}
+
+std::unique_ptr<Sequence> ascending(std::uint32_t n) {
+  auto s = std::make_unique<Sequence>();
+  platform::Random random;
+  build_ascending(random, s->X, n);
+  return s;
+}
+
+// A call writes at least its return address. (Frames are 16 bytes apart; the thread's own
+// start takes some stack of the shallow measurement too, so only half of that is relied on.)
+constexpr std::size_t kLeastFrame = 8;
+
+// The same form nesting many calls and one: a recursion turned into a loop would reach no
+// deeper for the many.
+TEST(ScanStack, EveryRecursiveFormNestsACallPerStep) {
+  auto s = ascending(MAXN);
+  const std::int32_t absent = s->X[1] + 1;  // the linear forms go all the way down, and so does halving
+  bool found = false;
+  std::uint32_t position = 0;
+  auto sought = [&](std::int32_t value) { s->KERESETT = value; };
+  struct Case {
+    const char* name;
+    std::function<void()> deep, shallow;
+    std::uint64_t deep_calls;
+  };
+  const Case cases[] = {
+      {"LINELDREK", [&] { sought(absent), LINELDREK(*s, MAXN); }, [&] { sought(s->X[MAXN]), LINELDREK(*s, MAXN); },
+       MAXN + 1},
+      {"LINKERREK", [&] { sought(absent), LINKERREK(*s, MAXN, found, position); },
+       [&] { sought(s->X[MAXN]), LINKERREK(*s, MAXN, found, position); }, MAXN + 1},
+      {"LOGELDREK", [&] { sought(absent), LOGELDREK(*s, 1, MAXN); },
+       [&] { sought(s->X[(1 + MAXN) / 2]), LOGELDREK(*s, 1, MAXN); }, 18},
+      {"MAXKIVREK", [&] { MAXKIVREK(*s, MAXN); }, [&] { MAXKIVREK(*s, 1); }, MAXN},
+  };
+  // MAXRENDREK nests as deep as its first MAXKIVREK whether it recurses or not; the check of
+  // its machine code (recursion_Scanbench_MAXRENDREK) stands for it.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s->CIKLUSSZAM = 0;
+    const std::size_t deep = stack_reached(c.deep);
+    EXPECT_EQ(s->CIKLUSSZAM, c.deep_calls) << "one count per call";
+    s->CIKLUSSZAM = 0;
+    const std::size_t shallow = stack_reached(c.shallow);
+    EXPECT_EQ(s->CIKLUSSZAM, 1u);
+    EXPECT_GE(deep, shallow + (c.deep_calls - 1) * kLeastFrame);
+  }
+}
+
+// A whole MAXRENDREK of MAXN elements makes 5 * 10^9 calls, about 25 s; its deepest point,
+// MAXN + 1 nested calls, comes in every one of its first levels. A child process runs it on
+// the stack the program reserves and is ended once it is through 50 levels.
+TEST(ScanStack, DeepestRecursionsOfTheLargestLengthFitTheProgramsStack) {
+  void* shared = mmap(nullptr, sizeof(Sequence), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  auto* s = new (shared) Sequence;
+  platform::Random random;
+  build_ascending(random, s->X, MAXN);
+  mix(random, s->X, MAXN, 1.0);
+  std::vector<std::int32_t> sorted(&s->X[1], &s->X[1] + MAXN);
+  std::sort(sorted.begin(), sorted.end());
+  s->KERESETT = sorted.front() - 1;  // absent: both linear forms nest MAXN + 1 calls
+  constexpr std::uint64_t kLinear = 2 * (MAXN + 1);
+  constexpr std::uint64_t kLevels = 50;
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    platform::run_on_large_stack(kStackBytes, [s] {
+      bool found = false;
+      std::uint32_t position = 0;
+      LINELDREK(*s, MAXN);
+      LINKERREK(*s, MAXN, found, position);
+      MAXRENDREK(*s, MAXN);
+      return 0;
+    });
+    _exit(0);
+  }
+  // Level j adds MAXN - j + 1 to the count.
+  const std::uint64_t through_levels = kLinear + kLevels * MAXN;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  int status = 0;
+  bool ended = false;
+  while (!ended && __atomic_load_n(&s->CIKLUSSZAM, __ATOMIC_RELAXED) < through_levels &&
+         std::chrono::steady_clock::now() < deadline) {
+    ended = waitpid(child, &status, WNOHANG) == child;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  const bool still_running = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  EXPECT_TRUE(still_running) << "the child ended on its own, wait status " << status;
+  EXPECT_GE(__atomic_load_n(&s->CIKLUSSZAM, __ATOMIC_RELAXED), through_levels);
+  for (std::uint32_t i = MAXN - kLevels + 1; i <= MAXN; ++i) {
+    ASSERT_EQ(s->X[i], sorted[i - 1]) << "position " << i << " holds its value";
+  }
+  s->~Sequence();
+  munmap(shared, sizeof(Sequence));
+}
+
+}  // namespace
