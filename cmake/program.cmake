@@ -1,11 +1,27 @@
 # add_program(<executable> <library> MAIN <main source> SOURCES <sources> [LINK <libraries>])
 # The program's dialogue and state go into <library>, so tests link it; the executable is
-# its main() alone, under the program's exact name.
+# its main() alone, under the program's exact name. This is all a new program needs: it
+# joins the one list of programs, from which run.sh reads its choices and against which
+# the README table is checked.
 function(add_program executable library)
   cmake_parse_arguments(PROGRAM "" "MAIN" "SOURCES;LINK" ${ARGN})
   add_library(${library} STATIC ${PROGRAM_SOURCES})
   target_link_libraries(${library} PUBLIC toolkit ${PROGRAM_LINK})
   add_executable(${executable} ${PROGRAM_MAIN})
   target_link_libraries(${executable} PRIVATE ${library})
+  set_property(GLOBAL APPEND PROPERTY PROGRAMS ${executable})
   set_property(GLOBAL APPEND PROPERTY PROGRAM_LIBRARIES ${library})
 endfunction()
+
+# Once every folder has declared its programs: the list as a file, one name a line, and
+# the check that the README's table names exactly these.
+function(finish_program_list)
+  get_property(programs GLOBAL PROPERTY PROGRAMS)
+  list(JOIN programs "\n" lines)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/programs.txt CONTENT "${lines}\n")
+  if(BUILD_TESTING)
+    add_test(NAME readme_lists_the_programs
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/check_readme_programs.sh ${PROJECT_SOURCE_DIR}/README.md ${programs})
+  endif()
+endfunction()
+cmake_language(DEFER CALL finish_program_list)
