@@ -2,11 +2,32 @@
 
 #include "platform/cp852.h"
 #include "toolkit/beolvas.h"
+#include "toolkit/file_options.h"
+#include "toolkit/table_text.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
+#include "toolkit/timing_table_files.h"
 #include "toolkit/ujlap.h"
 
 namespace fibbench {
+namespace {
+
+constexpr platform::Cp852Literal kTitle = "Fibonacci idők";
+constexpr platform::Cp852Literal kHeader = "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő";
+
+toolkit::Chart chart() {
+  return {std::string(kTitle.utf8()),
+          "Fibonacci times",
+          "N: a Fibonacci-szám sorszáma / index of the Fibonacci number",
+          "N",
+          {},
+          {{"FIBREK", "2·F(N + 1) − 1 hívás / calls", {}}, {"FIBITE", "N − 1 ciklus / loops", {}}}};
+}
+
+// The passes of FIBITE's loop.
+double loops(std::uint16_t n) { return n < 2 ? 0 : n - 1; }
+
+}  // namespace
 
 using platform::to_cp852;
 
@@ -34,11 +55,14 @@ double Fibbench::time_form(Form form) {
 }
 
 int Fibbench::run() {
+  const auto names = toolkit::file_options("Fibbench", {"--csv", "--svg"}, m_.arguments);
+  if (!names) return toolkit::kUsageStatus;
+  toolkit::TimingTableFiles files(m_.folder, (*names)[0], (*names)[1], kHeader.utf8(), chart());
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852("Fibonacci idők"));
+  toolkit::plain::UJLAP(con, to_cp852(kTitle));
   toolkit::unsigned_form::BEOLVAS(con, " N [0..30]:", N, 0, 30);
   con.write("\r\n");
-  con.writeln(to_cp852("   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő"));
+  con.writeln(to_cp852(kHeader));
   con.writeln(" ----+---------+---------+-----------+-----------");
   for (K = 0; K <= N; ++K) {
     E1 = time_form([&](std::uint16_t k) {
@@ -47,8 +71,12 @@ int Fibbench::run() {
     });
     E2 = time_form(FIBITE);
     SORKIIR(K, FIB, E1, E2);
+    files.add_row({std::to_string(K), std::to_string(FIB), std::to_string(HIVDB), toolkit::fixed_text(100 * E1, 5),
+                   toolkit::fixed_text(100 * E2, 5)},
+                  K, {{100 * E1, static_cast<double>(HIVDB)}, {100 * E2, loops(K)}});
   }
   con.writeln();
+  files.finish();
   con.read_key();
   return 0;
 }

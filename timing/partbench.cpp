@@ -1,17 +1,33 @@
 #include "timing/partbench.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "platform/cp852.h"
 #include "platform/optimiser_barrier.h"
 #include "toolkit/beolvas.h"
+#include "toolkit/file_options.h"
 #include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
+#include "toolkit/timing_table_files.h"
 #include "toolkit/ujlap.h"
 
 namespace partbench {
+namespace {
+
+constexpr platform::Cp852Literal kTitle = "QuickSort idők";
+constexpr platform::Cp852Literal kHeader =
+    "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
+
+toolkit::Chart chart() {
+  toolkit::Chart chart{std::string(kTitle.utf8()), "QuickSort times", "N: a sorozat hossza / sequence length", "N", {}, {}};
+  for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({form, "N·log₂N", {}});
+  return chart;
+}
+
+}  // namespace
 
 using platform::to_cp852;
 
@@ -53,11 +69,14 @@ double Partbench::time_sort(Sort sort) {
 }
 
 int Partbench::run() {
+  const auto names = toolkit::file_options("Partbench", {"--csv", "--svg"}, m_.arguments);
+  if (!names) return toolkit::kUsageStatus;
+  toolkit::TimingTableFiles files(m_.folder, (*names)[0], (*names)[1], kHeader.utf8(), chart());
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852("QuickSort idők"));
+  toolkit::plain::UJLAP(con, to_cp852(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
   con.write("\r\n");
-  con.writeln(to_cp852("             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő"));
+  con.writeln(to_cp852(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 1; K <= N; ++K) {
     SOROZATOTGENERAL();
@@ -70,10 +89,16 @@ int Partbench::run() {
       QSREK2(sorting, 1, last);
     });
     E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
-    toolkit::KIIR(con, static_cast<std::int16_t>(K * LEPES), static_cast<std::uint32_t>(sorting.HIVDB1),
-                  static_cast<std::uint32_t>(sorting.HIVDB2), E1, E2, E3);
+    const auto length = static_cast<std::int16_t>(K * LEPES);
+    const auto calls1 = static_cast<std::uint32_t>(sorting.HIVDB1);
+    const auto calls2 = static_cast<std::uint32_t>(sorting.HIVDB2);
+    toolkit::KIIR(con, length, calls1, calls2, E1, E2, E3);
+    const double n_log_n = length * std::log2(length);
+    files.add_row(toolkit::KIIR_cells(length, calls1, calls2, E1, E2, E3), length,
+                  {{100 * E1, n_log_n}, {100 * E2, n_log_n}, {100 * E3, n_log_n}});
   }
   con.writeln();
+  files.finish();
   con.read_key();
   return 0;
 }

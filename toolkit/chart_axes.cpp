@@ -1,0 +1,90 @@
+#include "toolkit/chart_axes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace toolkit {
+namespace {
+
+constexpr double kTicksWanted = 8;
+
+double tick_step(double span) {
+  double best = 1;
+  for (double power = 1; power <= span; power *= 10) {
+    for (double factor : {1.0, 2.0, 5.0}) {
+      const double step = factor * power;
+      if (std::abs(span / step - kTicksWanted) < std::abs(span / best - kTicksWanted)) best = step;
+    }
+  }
+  return best;
+}
+
+std::string whole_number(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", value);
+  return buf;
+}
+
+std::string power_of_ten(int exponent) {
+  if (exponent == 0) return "1";
+  if (exponent == 1) return "10";
+  static const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string label = "10";
+  if (exponent < 0) label += "⁻";
+  for (char digit : std::to_string(std::abs(exponent))) label += kSuperscripts[digit - '0'];
+  return label;
+}
+
+}  // namespace
+
+LinearAxis::LinearAxis(double low, double high, double start, double end) : start_(start), end_(end) {
+  const double room = high > low ? (high - low) * 0.04 : std::max(std::abs(low) * 0.5, 1.0);
+  low_ = low - room;
+  high_ = high + room;
+}
+
+double LinearAxis::position(double value) const { return start_ + (value - low_) / (high_ - low_) * (end_ - start_); }
+
+std::vector<Tick> LinearAxis::ticks() const {
+  const double step = tick_step(high_ - low_);
+  std::vector<Tick> ticks;
+  const auto last = static_cast<long>(std::floor(high_ / step));
+  for (auto i = static_cast<long>(std::ceil(low_ / step)); i <= last; ++i) {
+    const double value = static_cast<double>(i) * step;
+    ticks.push_back({value, whole_number(value)});
+  }
+  return ticks;
+}
+
+LogAxis::LogAxis(double low, double high, double start, double end)
+    : first_decade_(static_cast<int>(std::floor(std::log10(low)))),
+      last_decade_(static_cast<int>(std::ceil(std::log10(high)))),
+      start_(start),
+      end_(end) {
+  last_decade_ = std::max(last_decade_, first_decade_ + 1);
+}
+
+double LogAxis::position(double value) const {
+  const double fraction = (std::log10(value) - first_decade_) / (last_decade_ - first_decade_);
+  return start_ + fraction * (end_ - start_);
+}
+
+std::vector<Tick> LogAxis::decades() const {
+  std::vector<Tick> ticks;
+  for (int exponent = first_decade_; exponent <= last_decade_; ++exponent) {
+    ticks.push_back({std::pow(10.0, exponent), power_of_ten(exponent)});
+  }
+  return ticks;
+}
+
+std::vector<double> LogAxis::between_decades() const {
+  std::vector<double> values;
+  for (int exponent = first_decade_; exponent < last_decade_; ++exponent) {
+    for (int factor = 2; factor <= 9; ++factor) values.push_back(factor * std::pow(10.0, exponent));
+  }
+  return values;
+}
+
+}  // namespace toolkit

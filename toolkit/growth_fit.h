@@ -1,0 +1,32 @@
+#pragma once
+// The growth that theory predicts for a measured form, drawn beside its times: the theory's
+// values (a count, N log N, ...) scaled so that the curve passes through one measured point.
+#include <optional>
+#include <vector>
+
+namespace toolkit {
+
+// One row of a form: its argument, the measured time and the theory's value there.
+struct GrowthRow {
+  double argument;
+  double time;
+  double growth;
+};
+
+struct ChartPoint {
+  double x;
+  double y;
+};
+
+struct FittedGrowth {
+  std::vector<ChartPoint> curve;
+  // The measured point the curve is scaled through; none when no row has both a time and a
+  // growth above zero.
+  std::optional<ChartPoint> anchor;
+};
+
+// The anchor is the row of the longest time: the most clock ticks, so the surest figure (the
+// last of equal ones). Rows whose theory value is 0 have no place on a logarithmic axis.
+FittedGrowth fit_growth(const std::vector<GrowthRow>& rows);
+
+}  // namespace toolkit

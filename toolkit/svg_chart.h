@@ -1,0 +1,31 @@
+#pragma once
+// A timing table as a chart: the measured time of each form against the row argument on a
+// logarithmic time axis, beside the growth theory predicts for it, as an SVG image.
+#include <string>
+#include <vector>
+
+#include "toolkit/growth_fit.h"
+
+namespace toolkit {
+
+struct ChartForm {
+  std::string name;    // "QSREK1"
+  std::string growth;  // what the theory grows with, for the legend: "N·log₂N"
+  std::vector<GrowthRow> rows;
+};
+
+// Texts in UTF-8; the legend says its own words in Hungarian and English.
+struct Chart {
+  std::string title;
+  std::string gloss;      // the title in English, or what else goes under it
+  std::string x_label;
+  std::string x_name;     // the argument in the legend: "N" in "fitted at N = 16000"
+  std::string y_label;
+  std::vector<ChartForm> forms;
+};
+
+// A standalone SVG document. Points with no time above zero are left out: a logarithmic
+// axis has no place for them.
+std::string svg_chart(const Chart& chart);
+
+}  // namespace toolkit

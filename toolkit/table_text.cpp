@@ -1,0 +1,27 @@
+#include "toolkit/table_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace toolkit {
+
+std::vector<std::string> column_names(std::string_view header) {
+  std::vector<std::string> names;
+  for (;;) {
+    const std::size_t bar = header.find('|');
+    std::string_view name = header.substr(0, bar);
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    name.remove_suffix(name.size() - (name.find_last_not_of(' ') + 1));
+    names.emplace_back(name);
+    if (bar == std::string_view::npos) return names;
+    header.remove_prefix(bar + 1);
+  }
+}
+
+std::string fixed_text(double value, int decimals) {
+  char buf[352];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  return buf;
+}
+
+}  // namespace toolkit

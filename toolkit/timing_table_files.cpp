@@ -1,0 +1,31 @@
+#include "toolkit/timing_table_files.h"
+
+#include "toolkit/table_text.h"
+
+namespace toolkit {
+
+TimingTableFiles::TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name,
+                                   std::string_view header, Chart chart)
+    : folder_(folder), svg_name_(std::move(svg_name)), chart_(std::move(chart)) {
+  chart_.y_label = kTimeAxisLabel;
+  if (!csv_name.empty()) csv_.create(folder_, csv_name, column_names(header));
+}
+
+void TimingTableFiles::add_row(const std::vector<std::string>& cells, double argument,
+                               const std::vector<FormTime>& times) {
+  if (csv_.is_open()) csv_.add_row(cells);
+  for (std::size_t i = 0; i < chart_.forms.size(); ++i) {
+    chart_.forms[i].rows.push_back({argument, times[i].time, times[i].growth});
+  }
+}
+
+void TimingTableFiles::finish() {
+  csv_.close();
+  if (svg_name_.empty()) return;
+  platform::TextFile svg;
+  svg.create(folder_, svg_name_);
+  svg.write(svg_chart(chart_));
+  svg.close();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,43 @@
+#pragma once
+// The files a timing table also goes to when the user names them: its rows as CSV, each as
+// soon as it is measured, and a chart of its times once the table is complete.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "toolkit/csv_file.h"
+#include "toolkit/svg_chart.h"
+
+namespace toolkit {
+
+// Times of the tables and their files: ten-thousandths of a second per run.
+inline constexpr std::string_view kTimeAxisLabel = "egy futás ideje / time of one run (10⁻⁴ s)";
+
+class TimingTableFiles {
+ public:
+  // An empty name asks for no file. The CSV file is created at once, with the header's columns
+  // as its first row. `chart` holds the titles and the forms, in the order of add_row's times.
+  TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name, std::string_view header,
+                   Chart chart);
+
+  struct FormTime {
+    double time;    // in the unit of the table
+    double growth;  // what theory predicts, in any unit
+  };
+  // A row as the screen shows it: its cells as text; for the chart its argument and each form's time.
+  void add_row(const std::vector<std::string>& cells, double argument, const std::vector<FormTime>& times);
+  // Closes the CSV file and writes the chart.
+  void finish();
+
+  // Texts the program completes once its dialogue has run.
+  Chart& chart() { return chart_; }
+
+ private:
+  platform::Folder& folder_;
+  CsvFile csv_;
+  std::string svg_name_;
+  Chart chart_;
+};
+
+}  // namespace toolkit
