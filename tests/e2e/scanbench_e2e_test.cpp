@@ -2,8 +2,9 @@
 // second per form, about ten seconds in all.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "program_end.h"
 #include "pty_session.h"
@@ -25,10 +26,19 @@ bool waits_under(e2e::PtySession& s, int y, const std::string& title, const std:
       kPatience);
 }
 
-// "  Ideje:" with hundredths of this machine, then the loop count of one run.
-void expect_time_line(const std::string& row, const std::string& loops) {
-  EXPECT_TRUE(std::regex_match(row, std::regex("  Ideje: *-?[0-9]+\\.[0-9]{5}    CiklusSzám: *" + loops))) << row;
-  EXPECT_EQ(row.find("CiklusSzám:"), 20u) << row;  // the time in its field of 8
+// "  Ideje:", hundredths of this machine in a field of 8 with 5 decimals, then the loop count
+// of one run in a field of 6, one of `loops`.
+void expect_time_line(const std::string& row, const std::vector<std::string>& loops) {
+  const std::string label = "    CiklusSzám:";
+  ASSERT_TRUE(row.starts_with("  Ideje:")) << row;
+  ASSERT_EQ(row.find(label), 16u) << row;
+  const std::string time = row.substr(8, 8);
+  EXPECT_EQ(time.find('.'), 2u) << row;
+  EXPECT_EQ(time.find_first_not_of(" -0123456789."), std::string::npos) << row;
+  std::string count = row.substr(16 + label.size());
+  ASSERT_EQ(count.size(), 6u) << row;
+  count.erase(0, count.find_first_not_of(' '));
+  EXPECT_NE(std::find(loops.begin(), loops.end(), count), loops.end()) << row;
 }
 
 TEST(ScanbenchOnATerminal, FullRunOfElevenElementsEndsWithStatusZero) {
@@ -48,12 +58,13 @@ TEST(ScanbenchOnATerminal, FullRunOfElevenElementsEndsWithStatusZero) {
   EXPECT_EQ(s.cursor_col(), 51);
 
   struct Search {
-    std::string title, key, result, loops;
+    std::string title, key, result;
+    std::vector<std::string> loops;
   };
   const Search searches[] = {
-      {"Lineáris eldöntés (N:11).", "i", "TRUE", "10"},
-      {"Lineáris keresés (N:11).", "n", "FALSE sorszám:0", "12"},
-      {"Logaritmikus eldöntés (N:11).", "n", "FALSE", "(4|5)"},
+      {"Lineáris eldöntés (N:11).", "i", "TRUE", {"10"}},
+      {"Lineáris keresés (N:11).", "n", "FALSE sorszám:0", {"12"}},
+      {"Logaritmikus eldöntés (N:11).", "n", "FALSE", {"4", "5"}},
   };
   for (const Search& search : searches) {
     SCOPED_TRACE(search.title);
@@ -79,9 +90,14 @@ TEST(ScanbenchOnATerminal, FullRunOfElevenElementsEndsWithStatusZero) {
   s.send("\r");
   ASSERT_TRUE(waits_under(s, 1, "Maximumkiválasztás (N:11).", "Space-re kilép.")) << s.screen_text();
   EXPECT_EQ(s.row(5), "Keverés...OK.");
-  EXPECT_TRUE(std::regex_match(s.row(6), std::regex("Iterációval: ([1-9]|1[01])"))) << s.row(6);
-  EXPECT_EQ(s.row(8), "Rekurzióval: " + s.row(6).substr(std::string("Iterációval: ").size()));
-  expect_time_line(s.row(9), "11");
+  const std::string by_iteration = "Iterációval: ";
+  ASSERT_TRUE(s.row(6).starts_with(by_iteration)) << s.row(6);
+  const int position = std::stoi(s.row(6).substr(by_iteration.size()));
+  EXPECT_GE(position, 1);
+  EXPECT_LE(position, 11);
+  EXPECT_EQ(s.row(8), "Rekurzióval: " + std::to_string(position));
+  expect_time_line(s.row(7), {"11"});
+  expect_time_line(s.row(9), {"11"});
 
   s.send(" ");
   ASSERT_TRUE(s.wait_for([&] { return s.row(3) == degree; }, kPatience)) << s.screen_text();
@@ -99,9 +115,9 @@ TEST(ScanbenchOnATerminal, FullRunOfElevenElementsEndsWithStatusZero) {
   s.send(" ");
   ASSERT_TRUE(waits_under(s, 1, sorting, "Space-re kilép.")) << s.screen_text();
   EXPECT_EQ(s.row(3), "Iterációval:");
-  expect_time_line(s.row(4), "55");
+  expect_time_line(s.row(4), {"55"});
   EXPECT_EQ(s.row(5), "Rekurzióval:");
-  expect_time_line(s.row(6), "65");
+  expect_time_line(s.row(6), {"65"});
   EXPECT_TRUE(s.running()) << "it waits for the key";
 
   e2e::expect_key_ends_it(s, " ");

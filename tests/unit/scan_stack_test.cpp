@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -31,34 +30,42 @@ using namespace scanbench;
 constexpr unsigned char kPaint = 0xA5;
 constexpr std::size_t kPaintedBytes = std::size_t{16} << 20;
 
-// Reads memory that the instrumented frames of the work left poisoned.
-[[gnu::no_sanitize_address]] std::size_t painted_prefix(const unsigned char* bytes, std::size_t size) {
-  std::size_t n = 0;
-  while (n < size && bytes[n] == kPaint) ++n;
-  return n;
-}
+struct PaintedRun {
+  const std::function<void()>* work;
+  unsigned char* low;  // the lowest byte of the thread's stack
+  std::size_t reached = 0;
+};
 
-extern "C" void* run_work(void* work) {
-  (*static_cast<const std::function<void()>*>(work))();
+// Paints the stack below this frame, over what the thread's start used, runs the work and
+// finds the deepest byte it wrote, before the thread's end writes anything more. Neither
+// loop writes below the stack pointer: this frame calls the work, so it keeps nothing
+// there.
+extern "C" [[gnu::no_sanitize_address]] void* run_painted(void* arg) {
+  auto* run = static_cast<PaintedRun*>(arg);
+  unsigned char* sp = nullptr;
+  asm volatile("mov %%rsp, %0" : "=r"(sp));
+  for (volatile unsigned char* p = run->low; p < sp; ++p) *p = kPaint;
+  (*run->work)();
+  const volatile unsigned char* p = run->low;
+  while (p < sp && *p == kPaint) ++p;
+  run->reached = static_cast<std::size_t>(sp - p);
   return nullptr;
 }
 
-// Bytes of stack the work reached: it runs on a painted stack of its own, which grows down
-// from the top.
+// Bytes of stack the work reached below its caller.
 std::size_t stack_reached(const std::function<void()>& work) {
   void* stack = mmap(nullptr, kPaintedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   EXPECT_NE(stack, MAP_FAILED);
-  std::memset(stack, kPaint, kPaintedBytes);
+  PaintedRun run{&work, static_cast<unsigned char*>(stack)};
   pthread_attr_t attr;
   pthread_attr_init(&attr);
   pthread_attr_setstack(&attr, stack, kPaintedBytes);
   pthread_t thread;
-  EXPECT_EQ(pthread_create(&thread, &attr, run_work, const_cast<std::function<void()>*>(&work)), 0);
+  EXPECT_EQ(pthread_create(&thread, &attr, run_painted, &run), 0);
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attr);
-  const std::size_t reached = kPaintedBytes - painted_prefix(static_cast<unsigned char*>(stack), kPaintedBytes);
   munmap(stack, kPaintedBytes);
-  return reached;
+  return run.reached;
 }
 
 std::unique_ptr<Sequence> ascending(std::uint32_t n) {
@@ -68,43 +75,43 @@ std::unique_ptr<Sequence> ascending(std::uint32_t n) {
   return s;
 }
 
-// A call writes at least its return address. (Frames are 16 bytes apart; the thread's own
-// start takes some stack of the shallow measurement too, so only half of that is relied on.)
-constexpr std::size_t kLeastFrame = 8;
+// A call writes at least its return address, and frames are 16 bytes apart.
+constexpr std::size_t kLeastFrame = 16;
 
-// The same form nesting many calls and one: a recursion turned into a loop would reach no
-// deeper for the many.
+// The same form nesting many calls and one, through the same frames up to it: a recursion
+// turned into a loop would reach no deeper for the many.
 TEST(ScanStack, EveryRecursiveFormNestsACallPerStep) {
   auto s = ascending(MAXN);
   const std::int32_t absent = s->X[1] + 1;  // the linear forms go all the way down, and so does halving
   bool found = false;
   std::uint32_t position = 0;
-  auto sought = [&](std::int32_t value) { s->KERESETT = value; };
   struct Case {
     const char* name;
-    std::function<void()> deep, shallow;
+    std::function<void(std::int32_t)> form;  // of the sought value, or of the length
+    std::int32_t deep, shallow;
     std::uint64_t deep_calls;
   };
   const Case cases[] = {
-      {"LINELDREK", [&] { sought(absent), LINELDREK(*s, MAXN); }, [&] { sought(s->X[MAXN]), LINELDREK(*s, MAXN); },
+      {"LINELDREK", [&](std::int32_t sought) { s->KERESETT = sought, LINELDREK(*s, MAXN); }, absent, s->X[MAXN],
        MAXN + 1},
-      {"LINKERREK", [&] { sought(absent), LINKERREK(*s, MAXN, found, position); },
-       [&] { sought(s->X[MAXN]), LINKERREK(*s, MAXN, found, position); }, MAXN + 1},
-      {"LOGELDREK", [&] { sought(absent), LOGELDREK(*s, 1, MAXN); },
-       [&] { sought(s->X[(1 + MAXN) / 2]), LOGELDREK(*s, 1, MAXN); }, 18},
-      {"MAXKIVREK", [&] { MAXKIVREK(*s, MAXN); }, [&] { MAXKIVREK(*s, 1); }, MAXN},
+      {"LINKERREK", [&](std::int32_t sought) { s->KERESETT = sought, LINKERREK(*s, MAXN, found, position); }, absent,
+       s->X[MAXN], MAXN + 1},
+      {"LOGELDREK", [&](std::int32_t sought) { s->KERESETT = sought, LOGELDREK(*s, 1, MAXN); }, absent,
+       s->X[(1 + MAXN) / 2], 18},
+      {"MAXKIVREK", [&](std::int32_t n) { MAXKIVREK(*s, static_cast<std::uint32_t>(n)); }, MAXN, 1, MAXN},
   };
   // MAXRENDREK nests as deep as its first MAXKIVREK whether it recurses or not; the check of
   // its machine code (recursion_Scanbench_MAXRENDREK) stands for it.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     s->CIKLUSSZAM = 0;
-    const std::size_t deep = stack_reached(c.deep);
+    const std::size_t deep = stack_reached([&] { c.form(c.deep); });
     EXPECT_EQ(s->CIKLUSSZAM, c.deep_calls) << "one count per call";
     s->CIKLUSSZAM = 0;
-    const std::size_t shallow = stack_reached(c.shallow);
+    const std::size_t shallow = stack_reached([&] { c.form(c.shallow); });
     EXPECT_EQ(s->CIKLUSSZAM, 1u);
-    EXPECT_GE(deep, shallow + (c.deep_calls - 1) * kLeastFrame);
+    // Every call between the first and the last one adds a whole frame.
+    EXPECT_GE(deep, shallow + (c.deep_calls - 2) * kLeastFrame);
   }
 }
 
