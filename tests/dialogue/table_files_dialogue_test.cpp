@@ -1,0 +1,364 @@
+// The timing tables also as files: the CSV of the rows and the chart of the times, written
+// by Partbench, Choosebench and Fibbench when the command line names them.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/memory_folder.h"
+#include "support/program_run.h"
+#include "timing/choosebench.h"
+#include "timing/fibbench.h"
+#include "timing/partbench.h"
+
+namespace {
+
+using testing_support::ProgramRun;
+using Cells = std::vector<std::string>;
+
+// Each reading a little further on than the last, so that the times of a table differ from
+// row to row and from form to form.
+class WideningClock final : public platform::Clock {
+ public:
+  std::uint32_t hundredths_of_day() override {
+    now_ += 1 + readings_++ / 150;
+    return now_;
+  }
+  std::uint32_t tick_ms() override { return 4711; }
+
+ private:
+  std::uint32_t now_ = 0;
+  std::uint32_t readings_ = 0;
+};
+
+struct TableProgram {
+  std::string name;
+  platform::ProgramBody body;
+  std::string typed;  // the answer to the prompt, then the last key
+  std::size_t rows;
+  std::vector<std::string> forms;
+  // What theory predicts for each form, from a row of the table.
+  std::function<std::vector<double>(const Cells&)> growth;
+};
+
+const std::vector<TableProgram>& programs() {
+  static const std::vector<TableProgram> programs = {
+      {"Partbench", partbench::run, "2\nx", 2, {"QSREK1", "QSREK2", "QSITE"},
+       [](const Cells& row) {
+         const double n = std::stod(row[0]);
+         return std::vector<double>(3, n * std::log2(n));
+       }},
+      {"Choosebench", choosebench::run, "4\nx", 5, {"BINOMREK1", "BINOMREK2", "BINOMITE"},
+       [](const Cells& row) {
+         return std::vector<double>{std::stod(row[1]), std::stod(row[2]), std::stod(row[0])};
+       }},
+      {"Fibbench", fibbench::run, "5\nx", 6, {"FIBREK", "FIBITE"},
+       [](const Cells& row) {
+         const double k = std::stod(row[0]);
+         return std::vector<double>{std::stod(row[2]), k < 2 ? 0 : k - 1};
+       }},
+  };
+  return programs;
+}
+
+ProgramRun run(const TableProgram& program, const std::vector<std::string>& arguments,
+               platform::MemoryFolder& folder) {
+  WideningClock clock;
+  testing_support::RunOptions options;
+  options.typed = program.typed;
+  options.clock = &clock;
+  options.arguments = arguments;
+  options.folder = &folder;
+  return testing_support::run_program(program.body, options);
+}
+
+Cells split(const std::string& line, char separator) {
+  Cells cells;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = line.find(separator, start);
+    std::string cell = line.substr(start, end - start);
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    cells.push_back(cell);
+    if (end == std::string::npos) return cells;
+    start = end + 1;
+  }
+}
+
+// The header and the rows of the table on the screen, split at their bars.
+std::vector<Cells> screen_table(const ProgramRun& run) {
+  int y = 1;
+  while (y < platform::Screen::kRows && run.row(y).find("-+-") == std::string::npos) ++y;
+  std::vector<Cells> table = {split(run.row(y - 1), '|')};
+  for (++y; y <= platform::Screen::kRows && run.row(y).find('|') != std::string::npos; ++y) {
+    table.push_back(split(run.row(y), '|'));
+  }
+  return table;
+}
+
+std::vector<Cells> csv_table(const std::string& bytes) {
+  std::vector<Cells> table;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    table.push_back(split(bytes.substr(start, end - start), ','));
+    start = end + 2;
+  }
+  return table;
+}
+
+// Every cell's character and attribute, and the cursor.
+std::string screen_dump(const ProgramRun& run) {
+  std::string dump;
+  for (int y = 1; y <= platform::Screen::kRows; ++y) {
+    for (int x = 1; x <= platform::Screen::kCols; ++x) {
+      dump += static_cast<char>(run.screen.cell(x, y).ch);
+      dump += static_cast<char>(run.attr(x, y));
+    }
+  }
+  return dump + std::to_string(run.screen.cursor_x()) + "," + std::to_string(run.screen.cursor_y());
+}
+
+TEST(TableFiles, TheCsvHoldsTheScreensTableRowForRow) {
+  for (const TableProgram& program : programs()) {
+    SCOPED_TRACE(program.name);
+    platform::MemoryFolder folder;
+    const ProgramRun result = run(program, {"--csv", "mérés eredménye.csv"}, folder);
+    ASSERT_EQ(result.status, 0) << result.screen_text();
+    const std::vector<Cells> table = screen_table(result);
+    ASSERT_EQ(table.size(), program.rows + 1) << result.screen_text();
+    EXPECT_EQ(csv_table(folder.files["mérés eredménye.csv"]), table);
+  }
+}
+
+TEST(TableFiles, TheScreenIsTheSameWithAndWithoutTheFiles) {
+  for (const TableProgram& program : programs()) {
+    SCOPED_TRACE(program.name);
+    platform::MemoryFolder plain_folder, folder;
+    const ProgramRun plain = run(program, {}, plain_folder);
+    const ProgramRun with_files = run(program, {"--svg", "t.svg", "--csv", "t.csv"}, folder);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(with_files.status, 0);
+    EXPECT_EQ(screen_dump(with_files), screen_dump(plain)) << with_files.screen_text() << plain.screen_text();
+    EXPECT_TRUE(plain_folder.files.empty());
+    EXPECT_EQ(folder.files.size(), 2u);
+  }
+}
+
+TEST(TableFiles, AnUnknownCommandLineEndsTheProgramBeforeItsScreen) {
+  for (const TableProgram& program : programs()) {
+    SCOPED_TRACE(program.name);
+    platform::MemoryFolder folder;
+    testing::internal::CaptureStderr();
+    const ProgramRun result = run(program, {"--svg", "t.svg", "--csv"}, folder);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              program.name + ": --csv needs a file name; usage: " + program.name + " [--csv FILE] [--svg FILE]\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.screen_text(), std::string(platform::Screen::kRows, '\n'));
+    EXPECT_TRUE(folder.files.empty());
+  }
+}
+
+// The screen row right after the table's rows.
+int row_after_table(const ProgramRun& run) {
+  int y = 1;
+  while (y < platform::Screen::kRows && run.row(y).find("-+-") == std::string::npos) ++y;
+  while (y < platform::Screen::kRows && run.row(y + 1).find('|') != std::string::npos) ++y;
+  return y + 1;
+}
+
+TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
+  for (const TableProgram& program : programs()) {
+    SCOPED_TRACE(program.name);
+    {
+      // Before the title: the user learns it before typing anything.
+      platform::MemoryFolder folder;
+      folder.fail_create("t.csv", 5);
+      const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
+      EXPECT_EQ(result.status, 5);
+      EXPECT_TRUE(result.row(1).starts_with("Runtime error 5 at $")) << result.screen_text();
+      EXPECT_EQ(result.rows(2, 25), std::vector<std::string>(24)) << result.screen_text();
+    }
+    {
+      // After the table, on the line where the key would be awaited.
+      platform::MemoryFolder folder;
+      folder.fail_create("t.svg", 5);
+      const ProgramRun result = run(program, {"--csv", "t.csv", "--svg", "t.svg"}, folder);
+      EXPECT_EQ(result.status, 5);
+      const std::vector<Cells> table = screen_table(result);
+      EXPECT_EQ(table.size(), program.rows + 1) << result.screen_text();
+      const int after = row_after_table(result);
+      EXPECT_EQ(result.row(after), "") << result.screen_text();
+      EXPECT_TRUE(result.row(after + 1).starts_with("Runtime error 5 at $")) << result.screen_text();
+      EXPECT_EQ(csv_table(folder.files["t.csv"]), table) << "the rows written stay";
+    }
+    {
+      // A disk that fills at the last row: that row is on the screen, the stop right below it.
+      platform::MemoryFolder whole;
+      run(program, {"--csv", "t.csv"}, whole);
+      platform::MemoryFolder folder;
+      folder.fill_disk_after(whole.files["t.csv"].size() - 1);
+      const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
+      EXPECT_EQ(result.status, 101);
+      EXPECT_EQ(screen_table(result).size(), program.rows + 1) << result.screen_text();
+      EXPECT_TRUE(result.row(row_after_table(result)).starts_with("Runtime error 101 at $")) << result.screen_text();
+      EXPECT_FALSE(folder.files.contains("t.csv")) << "a failed write removes the file";
+    }
+  }
+}
+
+// The chart read back with a real XML parser.
+class Svg {
+ public:
+  explicit Svg(const std::string& text)
+      : doc_(xmlReadMemory(text.data(), static_cast<int>(text.size()), "chart.svg", nullptr, XML_PARSE_NONET),
+             xmlFreeDoc) {
+    if (doc_ == nullptr) return;
+    xpath_.reset(xmlXPathNewContext(doc_.get()));
+    xmlXPathRegisterNs(xpath_.get(), BAD_CAST "s", BAD_CAST "http://www.w3.org/2000/svg");
+  }
+  bool well_formed() const { return doc_ != nullptr; }
+
+  // The nodes an XPath expression finds, below `under` or in the whole document.
+  std::vector<xmlNodePtr> find(const std::string& expression, xmlNodePtr under = nullptr) const {
+    std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> found(
+        under != nullptr ? xmlXPathNodeEval(under, BAD_CAST expression.c_str(), xpath_.get())
+                         : xmlXPathEvalExpression(BAD_CAST expression.c_str(), xpath_.get()),
+        xmlXPathFreeObject);
+    std::vector<xmlNodePtr> nodes;
+    if (found != nullptr && found->nodesetval != nullptr) {
+      for (int i = 0; i < found->nodesetval->nodeNr; ++i) nodes.push_back(found->nodesetval->nodeTab[i]);
+    }
+    return nodes;
+  }
+  xmlNodePtr one(const std::string& expression, xmlNodePtr under = nullptr) const {
+    const auto nodes = find(expression, under);
+    EXPECT_EQ(nodes.size(), 1u) << expression;
+    return nodes.empty() ? nullptr : nodes.front();
+  }
+
+  static std::string attribute(xmlNodePtr node, const char* name) {
+    if (node == nullptr) return {};
+    std::unique_ptr<xmlChar, void (*)(void*)> value(xmlGetProp(node, BAD_CAST name), xmlFree);
+    return value ? reinterpret_cast<const char*>(value.get()) : "";
+  }
+  static double number(xmlNodePtr node, const char* name) { return std::stod(attribute(node, name)); }
+  static std::string text(xmlNodePtr node) {
+    std::unique_ptr<xmlChar, void (*)(void*)> value(xmlNodeGetContent(node), xmlFree);
+    return value ? reinterpret_cast<const char*>(value.get()) : "";
+  }
+
+ private:
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc_;
+  std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> xpath_{nullptr, xmlXPathFreeContext};
+};
+
+struct Point {
+  double x, y;
+};
+
+std::vector<Point> polyline(xmlNodePtr node) {
+  std::vector<Point> points;
+  for (const std::string& pair : split(Svg::attribute(node, "points"), ' ')) {
+    if (pair.empty()) continue;
+    const Cells xy = split(pair, ',');
+    points.push_back({std::stod(xy[0]), std::stod(xy[1])});
+  }
+  return points;
+}
+
+// Where the chart puts a row argument and a time, read off its own ticks.
+class Placement {
+ public:
+  explicit Placement(const Svg& svg) {
+    const auto x_ticks = svg.find("//s:g[@class='x-tick']");
+    const auto y_ticks = svg.find("//s:g[@class='y-tick']");
+    EXPECT_GE(x_ticks.size(), 2u);
+    EXPECT_GE(y_ticks.size(), 2u);
+    if (x_ticks.size() < 2 || y_ticks.size() < 2) return;
+    x_ = line(svg, x_ticks.front(), x_ticks.back(), "x1", [](double v) { return v; });
+    y_ = line(svg, y_ticks.front(), y_ticks.back(), "y1", [](double v) { return std::log10(v); });
+  }
+  Point at(double argument, double time) const { return {x_.at(argument), y_.at(std::log10(time))}; }
+
+ private:
+  struct Line {
+    double value0 = 0, position0 = 0, slope = 0;
+    double at(double value) const { return position0 + (value - value0) * slope; }
+  };
+  static Line line(const Svg& svg, xmlNodePtr first, xmlNodePtr last, const char* coordinate,
+                   double (*scale)(double)) {
+    const double v0 = scale(Svg::number(first, "data-value"));
+    const double v1 = scale(Svg::number(last, "data-value"));
+    const double p0 = Svg::number(svg.one("s:line", first), coordinate);
+    const double p1 = Svg::number(svg.one("s:line", last), coordinate);
+    return {v0, p0, (p1 - p0) / (v1 - v0)};
+  }
+  Line x_, y_;
+};
+
+// Drawn points are given to a hundredth of a pixel; the table's times to five decimals.
+constexpr double kTolerance = 0.05;
+
+void expect_points(const std::vector<Point>& drawn, const std::vector<Point>& expected, const std::string& what) {
+  ASSERT_EQ(drawn.size(), expected.size()) << what;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_NEAR(drawn[i].x, expected[i].x, kTolerance) << what << " point " << i;
+    EXPECT_NEAR(drawn[i].y, expected[i].y, kTolerance) << what << " point " << i;
+  }
+}
+
+TEST(TableFiles, TheChartShowsEachFormsTimesWhereTheTableHasThemBesideItsTheory) {
+  for (const TableProgram& program : programs()) {
+    SCOPED_TRACE(program.name);
+    platform::MemoryFolder folder;
+    const ProgramRun result = run(program, {"--svg", "ábra.svg"}, folder);
+    ASSERT_EQ(result.status, 0);
+    const Svg svg(folder.files["ábra.svg"]);
+    ASSERT_TRUE(svg.well_formed()) << folder.files["ábra.svg"];
+    EXPECT_EQ(Svg::text(svg.one("/s:svg/s:title")), split(result.row(1), '|')[0]) << "the program's title";
+
+    const std::vector<Cells> table = screen_table(result);
+    const std::vector<Cells> rows(table.begin() + 1, table.end());
+    const auto forms = svg.find("//s:g[@class='form']");
+    ASSERT_EQ(forms.size(), program.forms.size());
+    const Placement place(svg);
+    for (std::size_t f = 0; f < forms.size(); ++f) {
+      const std::string& name = program.forms[f];
+      EXPECT_EQ(Svg::attribute(forms[f], "data-form"), name);
+      const std::size_t column = table[0].size() - program.forms.size() + f;
+      std::vector<Point> measured;
+      for (const Cells& row : rows) measured.push_back(place.at(std::stod(row[0]), std::stod(row[column])));
+      expect_points(polyline(svg.one("s:polyline[@class='measured']", forms[f])), measured, name + " measured");
+
+      // The legend names the row the theory is scaled through, and the chart rings its point.
+      const std::string legend = Svg::text(svg.one("//s:g[@class='legend'][@data-form='" + name + "']/s:text[2]"));
+      const std::size_t equals = legend.rfind("= ");
+      ASSERT_NE(equals, std::string::npos) << legend;
+      const std::string argument = legend.substr(equals + 2);
+      const auto anchor_row = std::find_if(rows.begin(), rows.end(), [&](const Cells& r) { return r[0] == argument; });
+      ASSERT_NE(anchor_row, rows.end()) << legend;
+      const Point anchor = place.at(std::stod(argument), std::stod((*anchor_row)[column]));
+      const xmlNodePtr ring = svg.one("s:circle[@class='anchor']", forms[f]);
+      expect_points({{Svg::number(ring, "cx"), Svg::number(ring, "cy")}}, {anchor}, name + " anchor");
+
+      const double scale = std::stod((*anchor_row)[column]) / program.growth(*anchor_row)[f];
+      std::vector<Point> theory;
+      for (const Cells& row : rows) {
+        const double growth = program.growth(row)[f];
+        if (growth > 0) theory.push_back(place.at(std::stod(row[0]), growth * scale));
+      }
+      expect_points(polyline(svg.one("s:polyline[@class='theory']", forms[f])), theory, name + " theory");
+    }
+  }
+}
+
+}  // namespace
