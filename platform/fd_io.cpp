@@ -48,6 +48,7 @@ KeyboardReader::KeyboardReader(int fd) : fd_(fd), kind_(Kind::other) {
 }
 
 KeyboardReader::~KeyboardReader() {
+  give_back();  // for the program that started this one, or the next in a script
   for (int fd : peek_) {
     if (fd >= 0) ::close(fd);
   }

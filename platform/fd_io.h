@@ -9,9 +9,10 @@ namespace platform {
 // Writes everything, retrying after interruptions; false when the descriptor fails.
 bool write_all(int fd, std::string_view bytes);
 
-// The keyboard's bytes, read in blocks. A program started in between reads the same
-// descriptor, so what this program has not used must still be there for it: a pipe is
-// peeked and only the bytes handed out are taken from it, a file is sought back.
+// The keyboard's bytes, read in blocks. A program started in between, the program that
+// started this one and the next command of a script read the same descriptor, so what this
+// program has not used must still be there for them: a pipe is peeked and only the bytes
+// handed out are taken from it, a file is sought back (also when the reader goes).
 class KeyboardReader {
  public:
   explicit KeyboardReader(int fd);

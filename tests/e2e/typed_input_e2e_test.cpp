@@ -1,6 +1,9 @@
 // Typed input as it reaches the programs: keys on a terminal, and bytes through a pipe.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "piped_run.h"
@@ -69,6 +72,22 @@ TEST(TypedInputPiped, AnOverLongLineNeverBecomesAnotherNumber) {
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("Fakt(3):       6\n"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("Fakt(1):"), std::string::npos) << run.out;
+}
+
+TEST(TypedInputPiped, AStartedListerGetsTheKeysMeantForItAndTheConverterTheRest) {
+  char folder_template[] = "/tmp/typed_input_XXXXXX";
+  const std::string folder = ::mkdtemp(folder_template);
+  std::ofstream(folder + "/Proba") << "aaaa bb\r\n";
+  e2e::PipedRun run;
+  run.argv = {e2e::program("Runpack")};
+  run.folder = folder;
+  // The name, Runpack's three key waits, Runview's mode key, then Runpack's last key wait.
+  run.input = "Proba\r\nxyzkq";
+  const auto result = e2e::run_piped(run);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find("\"Proba.fhk\"-listázás"), std::string::npos) << "the coded listing\n" << result.out;
+  EXPECT_EQ(result.out.find("Runtime error"), std::string::npos) << result.out;
 }
 
 }  // namespace

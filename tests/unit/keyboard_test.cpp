@@ -137,45 +137,51 @@ TEST(LineEditor, AFullLineTakesNoMoreAndNeverCutsATokenInTwo) {
   EXPECT_EQ(editor.whole_tokens(), spaces + "3") << "Backspace makes room again";
 }
 
-// The bytes a reader hands out, then what is left in the descriptor for a program started next.
-struct Reading {
-  std::string handed_out;
-  std::string left;
-};
-
-Reading read_then_give_back(int read_fd, std::size_t count) {
-  Reading r;
-  {
-    platform::KeyboardReader reader(read_fd);
-    for (std::size_t i = 0; i < count; ++i) r.handed_out += static_cast<char>(reader.next(-1));
-    reader.give_back();
-  }
+std::string rest_of(int fd) {
+  std::string rest;
   char buf[256];
-  for (ssize_t n; (n = ::read(read_fd, buf, sizeof buf)) > 0;) r.left.append(buf, static_cast<std::size_t>(n));
-  return r;
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) rest.append(buf, static_cast<std::size_t>(n));
+  return rest;
+}
+
+// A descriptor holding the input, as a pipe or as a file.
+int input_descriptor(const std::string& input, bool pipe) {
+  int fds[2];
+  if (pipe) {
+    if (::pipe(fds) != 0) return -1;
+  } else {
+    char name[] = "/tmp/keyboard_reader_XXXXXX";
+    fds[0] = ::mkstemp(name);
+    fds[1] = ::dup(fds[0]);
+    ::unlink(name);
+  }
+  if (::write(fds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) return -1;
+  ::close(fds[1]);
+  if (!pipe) ::lseek(fds[0], 0, SEEK_SET);
+  return fds[0];
 }
 
 TEST(KeyboardReader, LeavesWhatItDidNotHandOutForTheNextProgram) {
-  const std::string input = "Proba\r\nk x";
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  ::close(fds[1]);
-  const Reading piped = read_then_give_back(fds[0], 7);
-  ::close(fds[0]);
-  EXPECT_EQ(piped.handed_out, "Proba\r\n");
-  EXPECT_EQ(piped.left, "k x") << "a pipe";
-
-  char name[] = "/tmp/keyboard_reader_XXXXXX";
-  const int file = ::mkstemp(name);
-  ASSERT_GE(file, 0);
-  ::unlink(name);
-  ASSERT_EQ(::write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  ::lseek(file, 0, SEEK_SET);
-  const Reading from_file = read_then_give_back(file, 7);
-  ::close(file);
-  EXPECT_EQ(from_file.handed_out, "Proba\r\n");
-  EXPECT_EQ(from_file.left, "k x") << "a file";
+  for (const bool pipe : {true, false}) {
+    for (const bool started_another : {true, false}) {  // else this program ended
+      SCOPED_TRACE(std::string(pipe ? "a pipe" : "a file") + (started_another ? ", a program started" : ", the end"));
+      const int fd = input_descriptor("Proba\r\nk x", pipe);
+      ASSERT_GE(fd, 0);
+      std::string handed_out, left;
+      {
+        platform::KeyboardReader reader(fd);
+        for (int i = 0; i < 7; ++i) handed_out += static_cast<char>(reader.next(-1));
+        if (started_another) {
+          reader.give_back();
+          left = rest_of(fd);
+        }
+      }
+      if (!started_another) left = rest_of(fd);
+      ::close(fd);
+      EXPECT_EQ(handed_out, "Proba\r\n");
+      EXPECT_EQ(left, "k x");
+    }
+  }
 }
 
 TEST(KeyboardReader, ReportsTimeoutsAndTheEndOfInput) {
