@@ -86,7 +86,7 @@ void TerminalBackend::present(const Screen& screen) {
   if (!write_all(STDOUT_FILENO, renderer_.render(screen))) fail_output();
 }
 
-int TerminalBackend::next_byte(int timeout_ms) { return read_byte(STDIN_FILENO, timeout_ms); }
+int TerminalBackend::next_byte(int timeout_ms) { return keyboard_.next(timeout_ms); }
 void TerminalBackend::pause(int ms) { sleep_ms(ms); }
 
 void TerminalBackend::end_program(int status) {
@@ -108,7 +108,7 @@ void PlainBackend::present(const Screen&) {
   out_.clear();
 }
 
-int PlainBackend::next_byte(int timeout_ms) { return read_byte(STDIN_FILENO, timeout_ms); }
+int PlainBackend::next_byte(int timeout_ms) { return keyboard_.next(timeout_ms); }
 void PlainBackend::pause(int ms) { sleep_ms(ms); }
 
 void PlainBackend::end_program(int status) {

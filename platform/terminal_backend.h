@@ -3,6 +3,9 @@
 // way out (normal end, error stop, Ctrl-C, termination signals and crashes).
 #include "platform/ansi_renderer.h"
 #include "platform/console.h"
+#include "platform/fd_io.h"
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -15,11 +18,14 @@ class TerminalBackend final : public ConsoleBackend {
 
   void present(const Screen& screen) override;
   int next_byte(int timeout_ms) override;
+  bool keyboard_is_terminal() const override { return keyboard_.is_terminal(); }
+  void hand_over_terminal() override { keyboard_.give_back(); }
   void pause(int ms) override;
   [[noreturn]] void end_program(int status) override;
 
  private:
   AnsiRenderer renderer_;
+  KeyboardReader keyboard_{STDIN_FILENO};
 };
 
 // Output for pipes and scripts: readable text, no escape sequences.
@@ -33,11 +39,14 @@ class PlainBackend final : public ConsoleBackend {
   void wrote(std::uint8_t byte, PutEffect effect) override;
   void present(const Screen& screen) override;
   int next_byte(int timeout_ms) override;
+  bool keyboard_is_terminal() const override { return keyboard_.is_terminal(); }
+  void hand_over_terminal() override { keyboard_.give_back(); }
   void pause(int ms) override;
   [[noreturn]] void end_program(int status) override;
 
  private:
   std::string out_;
+  KeyboardReader keyboard_{STDIN_FILENO};
 };
 
 }  // namespace platform
