@@ -1,0 +1,115 @@
+// The table files of the timing programs on a real terminal and a real disk: rows kept by a
+// run ended with Ctrl-C, names with blanks and Hungarian letters, a command line refused.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_end.h"
+#include "pty_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 20s;
+constexpr auto kTableTime = 60s;
+
+using Cells = std::vector<std::string>;
+
+Cells split(const std::string& line, char separator) {
+  Cells cells;
+  std::stringstream in(line);
+  for (std::string cell; std::getline(in, cell, separator);) {
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+std::vector<Cells> csv_rows(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<Cells> rows;
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_TRUE(line.ends_with('\r')) << line;
+    line.pop_back();
+    rows.push_back(split(line, ','));
+  }
+  return rows;
+}
+
+std::vector<Cells> screen_rows(const e2e::PtySession& s, int first, int last) {
+  std::vector<Cells> rows;
+  for (int y = first; y <= last; ++y) rows.push_back(split(s.row(y), '|'));
+  return rows;
+}
+
+// A folder of its own whose name has a blank and Hungarian letters, removed afterwards.
+class TableFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = (std::filesystem::temp_directory_path() / "mérési táblák XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    folder_ = name;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(TableFolder, CtrlCAfterTheThirdRowLeavesThreeRowsInTheCsv) {
+  const std::filesystem::path csv = folder_ / "binomiális idők.csv";
+  e2e::PtySession s({e2e::program("Choosebench"), "--csv", csv.string()});
+  ASSERT_TRUE(s.wait_for_text("N [1..25]:", kPatience)) << s.screen_text();
+  s.send("6\r");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(10).starts_with("              2 |"); }, kTableTime)) << s.screen_text();
+  s.send("\x03");
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 130);
+  EXPECT_EQ(s.row(11), "") << "no fourth row: " << s.screen_text();
+
+  std::vector<Cells> expected = {{"K", "hívDb1", "hívDb2", "Rek1-idő", "Rek2-idő", "Ite-idő"}};
+  for (const Cells& row : screen_rows(s, 8, 10)) expected.push_back(row);
+  EXPECT_EQ(csv_rows(csv), expected);
+}
+
+TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
+  const std::filesystem::path csv = folder_ / "fib mérés.csv";
+  const std::filesystem::path svg = folder_ / "fib ábra.svg";
+  e2e::PtySession s({e2e::program("Fibbench"), "--svg", svg.string(), "--csv=" + csv.string()});
+  ASSERT_TRUE(s.wait_for_text("N [0..30]:", kPatience)) << s.screen_text();
+  s.send("1\r");
+  ASSERT_TRUE(s.wait_for([&] { return s.row(9).starts_with("   1 |"); }, kTableTime)) << s.screen_text();
+  s.pump(300ms);
+  e2e::expect_key_ends_it(s, " ");
+
+  std::vector<Cells> expected = {{"N", "Fib(N)", "hívDb", "Rek-idő", "Ite-idő"}};
+  for (const Cells& row : screen_rows(s, 8, 9)) expected.push_back(row);
+  EXPECT_EQ(csv_rows(csv), expected);
+  std::ifstream in(svg);
+  const std::string chart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(chart.starts_with("<?xml")) << chart;
+  EXPECT_TRUE(chart.ends_with("</svg>\n"));
+  EXPECT_NE(chart.find("data-form=\"FIBREK\""), std::string::npos);
+}
+
+TEST(TableFilesCommandLine, AnUnknownOptionIsOneLineAndStatus2WithTheTerminalAsItWas) {
+  e2e::PtySession s({e2e::program("Partbench"), "--csv", "a.csv", "--chart", "b.svg"});
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 2);
+  EXPECT_EQ(s.row(1), "Partbench: unknown option --chart; usage: Partbench [--csv FILE] [--svg FILE]")
+      << s.screen_text();
+  EXPECT_EQ(s.row(2), "");
+  EXPECT_EQ(s.cursor_row(), 2);
+  EXPECT_EQ(s.cursor_col(), 1);
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+  EXPECT_FALSE(std::filesystem::exists("a.csv"));
+}
+
+}  // namespace
