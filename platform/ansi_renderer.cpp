@@ -1,5 +1,7 @@
 #include "platform/ansi_renderer.h"
 
+#include <string>
+
 #include "platform/cp852.h"
 
 namespace platform {
@@ -8,10 +10,39 @@ namespace {
 // The console's colour numbers in the order of the ANSI colours.
 constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+std::string scroll_region(int top, int bottom) {
+  return "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
+}
+
 }  // namespace
 
 // Resetting the scroll region homes the cursor: save and restore it around that.
 std::string_view AnsiRenderer::reset_sequence() { return "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h"; }
+
+std::string AnsiRenderer::small_window_notice(int cols, int rows) {
+  std::string text = to_cp852("Az ablak mérete ") + std::to_string(cols) + "x" + std::to_string(rows) +
+                     to_cp852(", legalább ") + std::to_string(Screen::kCols) + "x" +
+                     std::to_string(Screen::kRows) + to_cp852(" kell (Ctrl-C: kilépés).");
+  // Short of the last column, so no terminal wraps it.
+  if (cols >= 1 && text.size() >= static_cast<std::size_t>(cols)) text.resize(static_cast<std::size_t>(cols - 1));
+  return "\x1b[0m\x1b[r\x1b[2J\x1b[H" + cp852_to_utf8(text);
+}
+
+void AnsiRenderer::forget() {
+  reset_ = true;
+  forget_rows(1, Screen::kRows, 1, Screen::kCols);
+}
+
+void AnsiRenderer::repaint() {
+  forget();
+  clear_ = true;
+}
+
+void AnsiRenderer::forget_rows(int top, int bottom, int left, int right) {
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) known_[y - 1][x - 1] = false;
+  }
+}
 
 void AnsiRenderer::move_to(int x, int y, std::string& out) {
   if (x == x_ && y == y_) return;
@@ -39,36 +70,39 @@ void AnsiRenderer::follow_scrolls(const Screen& screen, std::string& out) {
   if (count == 0) return;
   const Window& w = screen.window();
   const int height = w.bottom - w.top + 1;
-  const bool full_width = w.left == 1 && w.right == Screen::kCols;
-  const int n = count < static_cast<std::uint64_t>(height) ? static_cast<int>(count) : height;
-  if (full_width && n < height) {
-    out += "\x1b[" + std::to_string(w.top) + ";" + std::to_string(w.bottom) + "r";
-    out += "\x1b[" + std::to_string(n) + "S";
-    out += "\x1b[1;" + std::to_string(Screen::kRows) + "r";
+  // Terminals of this class scroll whole rows only: a narrower window is painted anew.
+  if (w.left != 1 || w.right != Screen::kCols || count >= static_cast<std::uint64_t>(height)) {
+    forget_rows(w.top, w.bottom, w.left, w.right);
+    return;
+  }
+  const int n = static_cast<int>(count);
+  const bool whole_screen = w.top == 1 && w.bottom == Screen::kRows;  // the region always set
+  if (!whole_screen) out += scroll_region(w.top, w.bottom);
+  out += "\x1b[" + std::to_string(w.bottom) + ";1H";
+  out.append(static_cast<std::size_t>(n), '\n');
+  x_ = 1;
+  y_ = w.bottom;
+  if (!whole_screen) {
+    out += scroll_region(1, Screen::kRows);
     x_ = y_ = 0;  // setting the scroll region homes the cursor
-    for (int y = w.top; y <= w.bottom - n; ++y) {
-      shown_[y - 1] = shown_[y - 1 + n];
-      known_[y - 1] = known_[y - 1 + n];
-    }
+  }
+  for (int y = w.top; y <= w.bottom - n; ++y) {
+    shown_[y - 1] = shown_[y - 1 + n];
+    known_[y - 1] = known_[y - 1 + n];
   }
   // Rows scrolled in are filled by the terminal in its own way: paint them again.
-  for (int y = w.bottom - n + 1; y <= w.bottom; ++y) {
-    for (int x = w.left; x <= w.right; ++x) known_[y - 1][x - 1] = false;
-  }
-  if (!full_width || n >= height) {
-    for (int y = w.top; y <= w.bottom; ++y) {
-      for (int x = w.left; x <= w.right; ++x) known_[y - 1][x - 1] = false;
-    }
-  }
+  forget_rows(w.bottom - n + 1, w.bottom, 1, Screen::kCols);
 }
 
 std::string AnsiRenderer::render(const Screen& screen) {
   std::string out;
-  if (!started_) {
-    started_ = true;
-    scrolls_ = screen.scroll_count();
-    out += "\x1b[0m\x1b[1;25r\x1b[2J";
+  if (reset_) {
+    out += "\x1b[0m" + scroll_region(1, Screen::kRows);
+    if (clear_) out += "\x1b[2J";
+    reset_ = clear_ = false;
+    scrolls_ = screen.scroll_count();  // every cell is painted anyway
     x_ = y_ = 0;
+    attr_ = -1;
   }
   follow_scrolls(screen, out);
   for (int y = 1; y <= Screen::kRows; ++y) {

@@ -167,15 +167,20 @@ std::string Console::read_token() {
   }
 }
 
-void Console::error_stop(int code, std::string_view explanation) {
+std::string error_stop_text(int code, const void* place) {
   char buf[64];
-  const auto place = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
-  std::snprintf(buf, sizeof buf, "Runtime error %d at $%08" PRIXPTR, code, place & 0xFFFFFFFFu);
+  const auto address = reinterpret_cast<std::uintptr_t>(place) & 0xFFFFFFFFu;
+  std::snprintf(buf, sizeof buf, "Runtime error %d at $%08" PRIXPTR, code, address);
+  return buf;
+}
+
+void Console::error_stop(int code, std::string_view explanation) {
+  const std::string text = error_stop_text(code, __builtin_return_address(0));
   if (screen_.where_x() != 1) {
     put('\r');
     put('\n');
   }
-  writeln(buf);
+  writeln(text);
   if (!explanation.empty()) writeln(utf8_to_cp852(explanation));
   backend_.end_program(code);
   std::abort();  // no backend returns from ending the program
@@ -183,7 +188,7 @@ void Console::error_stop(int code, std::string_view explanation) {
 
 void runtime_error(int code) {
   if (active_console != nullptr) active_console->error_stop(code);
-  std::fprintf(stderr, "Runtime error %d\n", code);
+  std::fprintf(stderr, "%s\n", error_stop_text(code, __builtin_return_address(0)).c_str());
   _exit(code);
 }
 

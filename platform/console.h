@@ -107,5 +107,7 @@ class Console {
 
 // Ends the program through the console in use, for failures found outside it (error 201).
 [[noreturn]] void runtime_error(int code);
+// "Runtime error N at $ADDR", the one form of every error stop; place is where it came from.
+std::string error_stop_text(int code, const void* place);
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <csignal>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,17 +24,24 @@ std::string own_folder() {
   return exe.substr(0, exe.rfind('/') + 1);
 }
 
+// A file that can be run: a folder of that name does not stop the search.
+bool runnable(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 // Next to the running executable, else the first match on PATH.
 std::string find_executable(const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return {};
-  const std::string beside = own_folder() + name;
-  if (::access(beside.c_str(), X_OK) == 0) return beside;
+  // An unknown own folder is not the current one.
+  const std::string folder = own_folder();
+  if (!folder.empty() && runnable(folder + name)) return folder + name;
   const char* path = std::getenv("PATH");
   std::string_view rest = path != nullptr ? path : "";
   while (!rest.empty()) {
     const std::size_t colon = std::min(rest.find(':'), rest.size());
     const std::string candidate = std::string(rest.substr(0, colon)) + "/" + name;
-    if (colon > 0 && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (colon > 0 && runnable(candidate)) return candidate;
     rest.remove_prefix(std::min(colon + 1, rest.size()));
   }
   return {};
@@ -54,13 +63,23 @@ void SystemLauncher::run_and_wait(std::string_view program, const std::vector<st
   argv.push_back(const_cast<char*>(name.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  // This program ignores SIGPIPE; the started one gets the default.
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  // Ctrl-C meanwhile reaches both; the console ends this program once the other has ended.
   console_.hand_over_terminal();
   pid_t child = 0;
-  if (::posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0) {
+  if (::posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), environ) == 0) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
+  ::posix_spawnattr_destroy(&attributes);
   console_.take_back_terminal();
 }
 

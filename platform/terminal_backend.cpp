@@ -1,64 +1,15 @@
 #include "platform/terminal_backend.h"
 
-#include <csignal>
-#include <cstdio>
+#include <cerrno>
 #include <ctime>
-#include <termios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "platform/fd_io.h"
+#include "platform/terminal_session.h"
 
 namespace platform {
 namespace {
-
-// What the signal handlers need; set before they are installed.
-termios saved_modes{};
-bool modes_saved = false;
-
-void restore_terminal() {
-  if (!modes_saved) return;
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
-  const auto reset = AnsiRenderer::reset_sequence();
-  [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, reset.data(), reset.size());
-}
-
-extern "C" void on_interrupt(int) {
-  restore_terminal();
-  _exit(130);
-}
-
-extern "C" void on_fatal_signal(int sig) {
-  restore_terminal();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-void install_handlers() {
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = on_interrupt;
-  sigaction(SIGINT, &action, nullptr);
-  action.sa_handler = on_fatal_signal;
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-    sigaction(sig, &action, nullptr);
-  }
-  // A closed pipe is a failed write, reported as an error stop.
-  std::signal(SIGPIPE, SIG_IGN);
-}
-
-void enter_raw_mode() {
-  if (::tcgetattr(STDIN_FILENO, &saved_modes) != 0) return;
-  modes_saved = true;
-  termios raw = saved_modes;
-  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
-  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  raw.c_lflag |= ISIG;  // Ctrl-C still interrupts
-  raw.c_cc[VSUSP] = _POSIX_VDISABLE;  // a stopped program would leave the terminal raw
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-}
 
 void sleep_ms(int ms) {
   timespec left{ms / 1000, (ms % 1000) * 1000000L};
@@ -66,53 +17,150 @@ void sleep_ms(int ms) {
   }
 }
 
-[[noreturn]] void fail_output() {
-  restore_terminal();
-  static constexpr char kMessage[] = "Runtime error 101\n";
-  [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+// The output cannot take more: the error stop goes to stderr, the only place left.
+[[noreturn]] __attribute__((noinline)) void fail_output() {
+  terminal_session::restore();
+  const std::string line = error_stop_text(Console::kWriteError, __builtin_return_address(0)) + "\n";
+  write_all(STDERR_FILENO, line);
   _exit(Console::kWriteError);
+}
+
+// Whether the window holds the 80x25 screen; a size the terminal does not report counts as enough.
+struct WindowSize {
+  int cols = 0, rows = 0;
+  bool fits() const { return cols == 0 || rows == 0 || (cols >= Screen::kCols && rows >= Screen::kRows); }
+};
+
+WindowSize window_size() {
+  winsize ws{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return {};
+  return {ws.ws_col, ws.ws_row};
+}
+
+enum class Woken { key, wake, timeout, failed };
+
+// Keys are left waiting when with_keys is false.
+Woken wait_for_key_or_wake(bool with_keys, int timeout_ms) {
+  for (;;) {
+    pollfd fds[] = {{with_keys ? STDIN_FILENO : -1, POLLIN, 0}, {terminal_session::wake_fd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, timeout_ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return Woken::failed;
+    if (ready == 0) return Woken::timeout;
+    if (fds[1].revents != 0) {
+      terminal_session::drain_wake();
+      return Woken::wake;
+    }
+    return Woken::key;
+  }
 }
 
 }  // namespace
 
 TerminalBackend::TerminalBackend(bool colors) : renderer_(colors) {
-  enter_raw_mode();
-  install_handlers();
+  terminal_session::start({.output_positioned = true, .reset_sequence = AnsiRenderer::reset_sequence()});
+  wait_for_room();
 }
 
-TerminalBackend::~TerminalBackend() { restore_terminal(); }
+TerminalBackend::~TerminalBackend() { terminal_session::restore(); }
+
+void TerminalBackend::send(std::string_view bytes) {
+  if (!write_all(STDOUT_FILENO, bytes)) fail_output();
+}
+
+// Until the window holds the screen, one row says how large it must be; Ctrl-C still ends it.
+void TerminalBackend::wait_for_room() {
+  for (WindowSize size = window_size(); !size.fits(); size = window_size()) {
+    send(AnsiRenderer::small_window_notice(size.cols, size.rows));
+    terminal_session::set_mid_line(true);
+    renderer_.repaint();
+    wait_for_key_or_wake(false, -1);  // typed keys wait for the screen
+    terminal_session::repaint_requested();
+  }
+}
 
 void TerminalBackend::present(const Screen& screen) {
-  if (!write_all(STDOUT_FILENO, renderer_.render(screen))) fail_output();
+  shown_ = &screen;
+  if (terminal_session::repaint_requested()) {
+    wait_for_room();
+    renderer_.repaint();
+  }
+  send(renderer_.render(screen));
+  terminal_session::set_mid_line(screen.cursor_x() != 1);
 }
 
-int TerminalBackend::next_byte(int timeout_ms) { return keyboard_.next(timeout_ms); }
+int TerminalBackend::next_byte(int timeout_ms) {
+  for (;;) {
+    const int byte = keyboard_.next(0);
+    if (byte != kTimedOut) return byte;
+    switch (wait_for_key_or_wake(true, timeout_ms)) {
+      case Woken::key:
+        continue;
+      case Woken::wake:
+        if (shown_ != nullptr) present(*shown_);  // a resize or a continue during the wait
+        continue;
+      case Woken::timeout:
+        return kTimedOut;
+      case Woken::failed:
+        return kEndOfInput;
+    }
+  }
+}
+
 void TerminalBackend::pause(int ms) { sleep_ms(ms); }
 
+void TerminalBackend::hand_over_terminal() {
+  keyboard_.give_back();
+  terminal_session::hand_over();
+}
+
+void TerminalBackend::take_back_terminal() {
+  if (!terminal_session::take_back()) end_program(130);
+  renderer_.forget();  // what the other program left stays until this one's output replaces it
+}
+
 void TerminalBackend::end_program(int status) {
-  restore_terminal();
+  keyboard_.give_back();
+  terminal_session::restore();
   _exit(status);
 }
 
-PlainBackend::PlainBackend() { install_handlers(); }
+PlainBackend::PlainBackend() : terminal_(::isatty(STDOUT_FILENO) == 1) { terminal_session::start({}); }
 
-PlainBackend::~PlainBackend() { write_all(STDOUT_FILENO, out_); }
+PlainBackend::~PlainBackend() {
+  write_all(STDOUT_FILENO, out_);
+  terminal_session::restore();
+}
 
 void PlainBackend::wrote(std::uint8_t byte, PutEffect effect) {
   if (effect.symbol) append_utf8(out_, cp852_glyph(byte));
   if (effect.line_feed) out_ += '\n';
+  if (byte == '\b' && !effect.symbol && terminal_) out_ += '\b';
 }
 
 void PlainBackend::present(const Screen&) {
+  if (out_.empty()) return;
   if (!write_all(STDOUT_FILENO, out_)) fail_output();
+  terminal_session::set_mid_line(out_.back() != '\n');
   out_.clear();
 }
 
 int PlainBackend::next_byte(int timeout_ms) { return keyboard_.next(timeout_ms); }
 void PlainBackend::pause(int ms) { sleep_ms(ms); }
 
+void PlainBackend::hand_over_terminal() {
+  keyboard_.give_back();
+  terminal_session::hand_over();
+}
+
+void PlainBackend::take_back_terminal() {
+  if (!terminal_session::take_back()) end_program(130);
+}
+
 void PlainBackend::end_program(int status) {
-  write_all(STDOUT_FILENO, out_);
+  if (!write_all(STDOUT_FILENO, out_)) fail_output();
+  keyboard_.give_back();
+  terminal_session::restore();
   _exit(status);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
-// The console on a real terminal: raw keyboard, ANSI output, the terminal restored on every
-// way out (normal end, error stop, Ctrl-C, termination signals and crashes).
+// The console's backends for a real process: the keyboard a terminal in raw mode wherever it is
+// one, the output either drawn on a terminal with ANSI sequences or written as plain text.
+#include <string>
+#include <unistd.h>
+
 #include "platform/ansi_renderer.h"
 #include "platform/console.h"
 #include "platform/fd_io.h"
 
-#include <unistd.h>
-
 namespace platform {
 
+// Keyboard and output both a terminal. A window smaller than 80x25 gets a one-row notice and
+// the program waits until it is large enough; any resize and a continue after a stop repaint.
 class TerminalBackend final : public ConsoleBackend {
  public:
   explicit TerminalBackend(bool colors);
@@ -19,16 +22,21 @@ class TerminalBackend final : public ConsoleBackend {
   void present(const Screen& screen) override;
   int next_byte(int timeout_ms) override;
   bool keyboard_is_terminal() const override { return keyboard_.is_terminal(); }
-  void hand_over_terminal() override { keyboard_.give_back(); }
   void pause(int ms) override;
+  void hand_over_terminal() override;
+  void take_back_terminal() override;
   [[noreturn]] void end_program(int status) override;
 
  private:
-  AnsiRenderer renderer_;
+  void wait_for_room();
+  void send(std::string_view bytes);
+
   KeyboardReader keyboard_{STDIN_FILENO};
+  AnsiRenderer renderer_;
+  const Screen* shown_ = nullptr;  // what a repaint during a key wait paints
 };
 
-// Output for pipes and scripts: readable text, no escape sequences.
+// Output for pipes, files, scripts and TERM=dumb: readable text, no escape sequences.
 class PlainBackend final : public ConsoleBackend {
  public:
   PlainBackend();
@@ -40,13 +48,15 @@ class PlainBackend final : public ConsoleBackend {
   void present(const Screen& screen) override;
   int next_byte(int timeout_ms) override;
   bool keyboard_is_terminal() const override { return keyboard_.is_terminal(); }
-  void hand_over_terminal() override { keyboard_.give_back(); }
   void pause(int ms) override;
+  void hand_over_terminal() override;
+  void take_back_terminal() override;
   [[noreturn]] void end_program(int status) override;
 
  private:
-  std::string out_;
   KeyboardReader keyboard_{STDIN_FILENO};
+  std::string out_;
+  bool terminal_;  // the output is a terminal: a backspace moves its cursor back
 };
 
 }  // namespace platform

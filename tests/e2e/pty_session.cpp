@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -240,8 +243,77 @@ bool PtySession::read_available(std::string& into) {
 void PtySession::consume(std::string_view bytes) {
   if (bytes.empty()) return;
   raw_.append(bytes);
-  vterm_input_write(vt_, bytes.data(), bytes.size());
+  const std::string shown = drop_scroll_up_ ? without_scroll_up(bytes) : std::string(bytes);
+  vterm_input_write(vt_, shown.data(), shown.size());
   flush_replies();
+}
+
+// Every `CSI params S` left out; a sequence cut off at the end of a read waits for the rest.
+std::string PtySession::without_scroll_up(std::string_view bytes) {
+  const std::string in = held_escape_ + std::string(bytes);
+  held_escape_.clear();
+  std::string out;
+  for (size_t i = 0; i < in.size();) {
+    if (in[i] != '\x1b' || (i + 1 < in.size() && in[i + 1] != '[')) {
+      out += in[i++];
+      continue;
+    }
+    size_t end = i + 2;
+    while (end < in.size() && in[end] >= 0x20 && in[end] <= 0x3F) ++end;  // parameters, intermediates
+    if (end >= in.size()) {
+      held_escape_ = in.substr(i);
+      break;
+    }
+    if (in[end] != 'S') out.append(in, i, end + 1 - i);
+    i = end + 1;
+  }
+  return out;
+}
+
+void PtySession::resize(int rows, int cols) {
+  read_some(0);  // what was written for the old size is rendered in it
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  vterm_set_size(vt_, rows, cols);
+  rows_ = rows;
+  cols_ = cols;
+  if (ioctl(master_fd_, TIOCSWINSZ, &ws) != 0) throw_errno(errno, "TIOCSWINSZ");
+}
+
+void PtySession::write_to_terminal(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(slave_fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw_errno(errno, "write to the terminal");
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+int PtySession::pending_input() const {
+  int n = 0;
+  if (ioctl(slave_fd_, FIONREAD, &n) != 0) throw_errno(errno, "FIONREAD");
+  return n;
+}
+
+bool stopped(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto name_end = line.rfind(')');  // the name in parentheses may hold blanks
+  return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'T';
+}
+
+std::vector<pid_t> children(pid_t pid) {
+  std::vector<pid_t> found;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (dir == nullptr) return found;
+  while (const dirent* task = readdir(dir)) {
+    std::ifstream list(tasks + "/" + task->d_name + "/children");
+    for (pid_t child = 0; list >> child;) found.push_back(child);
+  }
+  closedir(dir);
+  return found;
 }
 
 void PtySession::flush_replies() {
@@ -312,7 +384,7 @@ bool PtySession::wait_for(std::function<bool()> pred, milliseconds timeout) {
 bool PtySession::wait_for_text(std::string_view utf8, milliseconds timeout) {
   return wait_for(
       [&] {
-        for (int y = 1; y <= kRows; ++y) {
+        for (int y = 1; y <= rows_; ++y) {
           if (row(y).find(utf8) != std::string::npos) return true;
         }
         return false;
@@ -401,9 +473,9 @@ void PtySession::close_all() noexcept {
 }
 
 std::string PtySession::row(int y) const {
-  if (y < 1 || y > kRows) throw std::out_of_range("PtySession::row: y=" + std::to_string(y));
+  if (y < 1 || y > rows_) throw std::out_of_range("PtySession::row: y=" + std::to_string(y));
   std::string out;
-  for (int x = 0; x < kCols; ++x) {
+  for (int x = 0; x < cols_; ++x) {
     VTermScreenCell c{};
     vterm_screen_get_cell(screen_, VTermPos{y - 1, x}, &c);
     if (c.chars[0] == kWideRightHalf) continue;
@@ -418,13 +490,13 @@ std::string PtySession::row(int y) const {
 
 std::vector<std::string> PtySession::rows() const {
   std::vector<std::string> out;
-  for (int y = 1; y <= kRows; ++y) out.push_back(row(y));
+  for (int y = 1; y <= rows_; ++y) out.push_back(row(y));
   return out;
 }
 
 std::string PtySession::screen_text() const {
   std::string out;
-  for (int y = 1; y <= kRows; ++y) {
+  for (int y = 1; y <= rows_; ++y) {
     if (y > 1) out += '\n';
     out += row(y);
   }
@@ -432,7 +504,7 @@ std::string PtySession::screen_text() const {
 }
 
 PtySession::CellInfo PtySession::cell(int x, int y) const {
-  if (x < 1 || x > kCols || y < 1 || y > kRows)
+  if (x < 1 || x > cols_ || y < 1 || y > rows_)
     throw std::out_of_range("PtySession::cell: x=" + std::to_string(x) + " y=" + std::to_string(y));
   VTermScreenCell c{};
   vterm_screen_get_cell(screen_, VTermPos{y - 1, x - 1}, &c);

@@ -25,6 +25,11 @@ std::string program(const std::string& name);
 // Same iflag/oflag/cflag/lflag and the same VMIN, VTIME, VINTR, VERASE, VEOF.
 bool same_modes(const termios& a, const termios& b);
 
+// The process is stopped (SIGTSTP, SIGSTOP), not ended.
+bool stopped(pid_t pid);
+// The processes that any thread of pid started and that have not been reaped.
+std::vector<pid_t> children(pid_t pid);
+
 class PtySession {
  public:
   static constexpr int kRows = 25;
@@ -63,6 +68,16 @@ class PtySession {
   bool wait_for(std::function<bool()> pred, std::chrono::milliseconds timeout);
   bool wait_for_text(std::string_view utf8, std::chrono::milliseconds timeout);
 
+  // The window changes size as a user drags it: the program gets SIGWINCH, the rendering
+  // follows. Rows and columns beyond the first 25 and 80 are then there too.
+  void resize(int rows, int cols);
+  // From now on the rendering terminal lacks `CSI n S` (scroll up), as some emulators do.
+  void drop_scroll_up_sequences() { drop_scroll_up_ = true; }
+  // Bytes written to the terminal by someone else, as a shell does while the program is stopped.
+  void write_to_terminal(std::string_view bytes);
+  // Typed bytes still waiting in the terminal for a reader.
+  int pending_input() const;
+
   // Coordinates are 1-based; out-of-range ones throw std::out_of_range.
   std::string row(int y) const;  // trailing blanks trimmed
   std::vector<std::string> rows() const;
@@ -92,6 +107,7 @@ class PtySession {
              const std::vector<std::pair<std::string, std::string>>& env_overrides);
   bool read_available(std::string& into);
   void consume(std::string_view bytes);
+  std::string without_scroll_up(std::string_view bytes);
   void read_some(int timeout_ms);
   void flush_replies();
   void drain_after_exit();
@@ -107,6 +123,10 @@ class PtySession {
   bool hung_up_ = false;
   Exit exit_{false, -1, 0};
   termios start_modes_{};
+  int rows_ = kRows;
+  int cols_ = kCols;
+  bool drop_scroll_up_ = false;
+  std::string held_escape_;  // the start of a sequence cut off at the end of a read
 
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;

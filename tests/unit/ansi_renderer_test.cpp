@@ -44,7 +44,7 @@ TEST(AnsiRenderer, TheCellAfterTheLastColumnIsPlacedExplicitly) {
       << "the terminal's deferred wrap is never relied on";
 }
 
-TEST(AnsiRenderer, FollowsAScrollWithinTheScrollRegion) {
+TEST(AnsiRenderer, ScrollsByLineFeedsAtTheBottomMarginOfTheScrollRegion) {
   Screen screen;
   AnsiRenderer renderer(true);
   put_text(screen, "top");
@@ -52,8 +52,53 @@ TEST(AnsiRenderer, FollowsAScrollWithinTheScrollRegion) {
   screen.go_to(1, 25);
   put_text(screen, "\r\n");
   const std::string out = renderer.render(screen);
-  EXPECT_EQ(out.rfind("\x1b[1;25r\x1b[1S", 0), 0u) << "one scroll, no repaint of the moved rows";
-  EXPECT_EQ(out.find("top"), std::string::npos);
+  EXPECT_EQ(out.rfind("\x1b[25;1H\n", 0), 0u) << "one line feed on the last row, no CSI S";
+  EXPECT_EQ(out.find("top"), std::string::npos) << "the moved rows are not painted again";
+}
+
+TEST(AnsiRenderer, AWindowScrollsInARegionOfItsOwnAndANarrowOneIsPaintedAnew) {
+  Screen screen;
+  AnsiRenderer renderer(true);
+  screen.set_window(1, 5, 80, 12);
+  put_text(screen, "first");
+  renderer.render(screen);
+  screen.go_to(1, 8);
+  put_text(screen, "\r\n\r\n\r\n");
+  const std::string out = renderer.render(screen);
+  EXPECT_EQ(out.rfind("\x1b[5;12r\x1b[12;1H\n\n\n\x1b[1;25r", 0), 0u) << "three scrolls in one update";
+  EXPECT_EQ(out.find("first"), std::string::npos);
+
+  screen.set_window(10, 5, 70, 12);
+  put_text(screen, "\r\n");
+  screen.go_to(1, 8);
+  put_text(screen, "\r\n");
+  const std::string narrow = renderer.render(screen);
+  EXPECT_EQ(narrow.find("r"), std::string::npos) << "no region: the window's cells are placed one by one";
+  EXPECT_NE(narrow.find("\x1b[5;10H"), std::string::npos);
+}
+
+TEST(AnsiRenderer, ForgettingPaintsEveryCellAgainAndARepaintClearsFirst) {
+  Screen screen;
+  AnsiRenderer renderer(true);
+  put_text(screen, "kept");
+  renderer.render(screen);
+  renderer.forget();
+  const std::string forgotten = renderer.render(screen);
+  EXPECT_EQ(forgotten.rfind("\x1b[0m\x1b[1;25r\x1b[1;1H", 0), 0u) << "no clearing: " << forgotten;
+  EXPECT_NE(forgotten.find("kept"), std::string::npos);
+  EXPECT_EQ(renderer.render(screen), "");
+
+  renderer.repaint();
+  const std::string repainted = renderer.render(screen);
+  EXPECT_EQ(repainted.rfind("\x1b[0m\x1b[1;25r\x1b[2J", 0), 0u);
+  EXPECT_NE(repainted.find("kept"), std::string::npos);
+}
+
+TEST(AnsiRenderer, TheSmallWindowNoticeFitsTheRowItHas) {
+  EXPECT_EQ(AnsiRenderer::small_window_notice(80, 24),
+            "\x1b[0m\x1b[r\x1b[2J\x1b[HAz ablak mérete 80x24, legalább 80x25 kell (Ctrl-C: kilépés).");
+  EXPECT_EQ(AnsiRenderer::small_window_notice(12, 30), "\x1b[0m\x1b[r\x1b[2J\x1b[HAz ablak mé")
+      << "11 characters, short of the last column";
 }
 
 }  // namespace

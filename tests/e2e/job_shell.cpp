@@ -1,0 +1,33 @@
+// What a shell with job control does for one command, and no more: the program runs as a job
+// in a process group of its own in the foreground, so a stop from outside really stops it
+// (the kernel drops SIGTSTP to a group that no parent in the session could continue). This
+// stays waiting through stops and ends as the program ended. The terminal modes are never
+// touched, so what a test sees of them is the program's doing.
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  signal(SIGTTOU, SIG_IGN);  // to hand the foreground over from here
+  const pid_t job = fork();
+  if (job < 0) return 2;
+  if (job == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    execv(argv[1], argv + 1);
+    _exit(127);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+}
