@@ -2,7 +2,8 @@
 # The program's dialogue and state go into <library>, so tests link it; the executable is
 # its main() alone, under the program's exact name. This is all a new program needs: it
 # joins the one list of programs, from which run.sh reads its choices and against which
-# the README table is checked.
+# the README table is checked; it is installed into bin/; tests check its --help and
+# --version.
 function(add_program executable library)
   cmake_parse_arguments(PROGRAM "" "MAIN" "SOURCES;LINK" ${ARGN})
   add_library(${library} STATIC ${PROGRAM_SOURCES})
@@ -11,6 +12,15 @@ function(add_program executable library)
   target_link_libraries(${executable} PRIVATE ${library})
   set_property(GLOBAL APPEND PROPERTY PROGRAMS ${executable})
   set_property(GLOBAL APPEND PROPERTY PROGRAM_LIBRARIES ${library})
+  # All programs in one bin/, so each lister lies next to the converter that starts it.
+  install(TARGETS ${executable} RUNTIME DESTINATION bin)
+  if(BUILD_TESTING)
+    # --help: a paragraph in English and one in Hungarian, each naming the 80x25 console.
+    add_test(NAME ${executable}_help COMMAND ${executable} --help)
+    set_tests_properties(${executable}_help PROPERTIES PASS_REGULAR_EXPRESSION "80x25.*\n\n.*80x25")
+    add_test(NAME ${executable}_version COMMAND ${executable} --version)
+    set_tests_properties(${executable}_version PROPERTIES PASS_REGULAR_EXPRESSION "^${executable} ${PROJECT_VERSION}\n$")
+  endif()
 endfunction()
 
 # Once every folder has declared its programs: the list as a file, one name a line, and
@@ -22,6 +32,8 @@ function(finish_program_list)
   if(BUILD_TESTING)
     add_test(NAME readme_lists_the_programs
       COMMAND ${PROJECT_SOURCE_DIR}/tests/check_readme_programs.sh ${PROJECT_SOURCE_DIR}/README.md ${programs})
+    add_test(NAME install_puts_the_programs_into_bin
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/check_install.sh ${CMAKE_BINARY_DIR} ${programs})
   endif()
 endfunction()
 cmake_language(DEFER CALL finish_program_list)

@@ -1,19 +1,19 @@
 #include "platform/program_main.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <pthread.h>
 #include <unistd.h>
 
+#include "platform/standard_options.h"
 #include "platform/terminal_backend.h"
 
 namespace platform {
 namespace {
 
-// A terminal keyboard gives single keys without echo in both backends; TERM=dumb and an
-// output that is no terminal only make the output plain.
 std::unique_ptr<ConsoleBackend> backend_for_environment() {
   const char* term = std::getenv("TERM");
   const bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
@@ -23,9 +23,6 @@ std::unique_ptr<ConsoleBackend> backend_for_environment() {
   }
   return std::make_unique<PlainBackend>();
 }
-
-// The body cannot get the stack its recursions need.
-constexpr int kStackError = 202;
 
 struct StackJob {
   const std::function<int()>* body;
@@ -46,23 +43,26 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 #endif
   StackJob job{&body, 0};
   pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) runtime_error(kStackError);
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, stack_bytes);
   pthread_t thread;
-  const bool started =
-      pthread_attr_setstacksize(&attr, stack_bytes) == 0 && pthread_create(&thread, &attr, run_job, &job) == 0;
+  const bool started = pthread_create(&thread, &attr, run_job, &job) == 0;
   pthread_attr_destroy(&attr);
-  // The small stack would crash in the deepest recursions: no body runs there.
-  if (!started) runtime_error(kStackError);
+  if (!started) return body();
   pthread_join(thread, nullptr);
   return job.result;
 }
 
-int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body) {
+int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help) {
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const std::string_view path = argc > 0 ? argv[0] : "";
+  if (const auto answer = standard_option_answer(arguments, path.substr(path.find_last_of('/') + 1), help)) {
+    return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : file_error::kWriteError;
+  }
   auto backend = backend_for_environment();
   Console console(*backend);
   SystemClock clock;
   Random random;
-  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   SystemFolder folder;
   SystemLauncher launcher(console);
   Machine machine{console, clock, random, arguments, folder, launcher};

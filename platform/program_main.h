@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -27,7 +28,8 @@ struct Machine {
 
 using ProgramBody = int (*)(Machine&);
 
-int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body);
+// help is what --help prints: one paragraph in English, one in Hungarian, in UTF-8.
+int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help);
 
 // Runs body on a thread with at least stack_bytes of stack and returns its result.
 int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body);

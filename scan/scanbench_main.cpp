@@ -1,4 +1,26 @@
 #include "platform/program_main.h"
 #include "scan/scanbench.h"
 
-int main(int argc, char** argv) { return platform::program_main(argc, argv, scanbench::kStackBytes, scanbench::run); }
+namespace {
+
+// What --help prints.
+constexpr char kHelp[] =
+    "Scanbench, the search and sort demonstrator, builds an ascending sequence,\n"
+    "mixes it to a chosen degree of disorder, and demonstrates linear decision,\n"
+    "linear search, logarithmic decision, maximum selection and maximum-selection\n"
+    "sort, each in an iterative and a recursive form, with loop counts and times. No\n"
+    "parameters: the dialogue asks for the rest. An interactive console program for\n"
+    "an 80x25 window.\n"
+    "\n"
+    "A Scanbench keresés- és rendezésbemutató: növekvő sorozatot készít, a\n"
+    "választott mértékben összekeveri, majd bemutatja a lineáris eldöntést, a\n"
+    "lineáris keresést, a logaritmikus eldöntést, a maximumkiválasztást és a\n"
+    "maximumkiválasztásos rendezést, mindet iteratív és rekurzív alakban,\n"
+    "ciklusszámokkal és időkkel. Paramétere nincs, a többit a párbeszéd kérdezi meg.\n"
+    "80x25-ös konzolablakban futó interaktív program.";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::program_main(argc, argv, scanbench::kStackBytes, scanbench::run, kHelp);
+}
