@@ -30,11 +30,15 @@ struct Reflow {
 
   // Whole words with the separators after each, while the line stays shorter than 77 before
   // the word's separators. A word of 77 or more that begins a line is placed all the same,
-  // on a line of its own: the rule alone would never place it.
+  // on a line of its own: the rule alone would never place it. The word is split off a copy
+  // of the view and kept only when it fits, so each character is scanned once.
   void build_output_line() {
     KISOR.clear();
-    while (!SOR.empty() && (KISOR.empty() || KISOR.size() + ELSOSZO(SOR).size() < kSorhatar)) {
-      SZOLEVALASZT(SOR, SZO, ELV);
+    while (!SOR.empty()) {
+      std::string_view rest = SOR;
+      SZOLEVALASZT(rest, SZO, ELV);
+      if (!KISOR.empty() && KISOR.size() + SZO.size() >= kSorhatar) break;
+      SOR = rest;
       HOZZAFUZ(KISOR, SZO, ELV);
     }
   }
