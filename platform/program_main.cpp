@@ -14,6 +14,8 @@
 namespace platform {
 namespace {
 
+// A terminal keyboard gives single keys without echo in both backends; TERM=dumb and an
+// output that is no terminal only make the output plain.
 std::unique_ptr<ConsoleBackend> backend_for_environment() {
   const char* term = std::getenv("TERM");
   const bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
@@ -23,6 +25,9 @@ std::unique_ptr<ConsoleBackend> backend_for_environment() {
   }
   return std::make_unique<PlainBackend>();
 }
+
+// The body cannot get the stack its recursions need.
+constexpr int kStackError = 202;
 
 struct StackJob {
   const std::function<int()>* body;
@@ -43,12 +48,13 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 #endif
   StackJob job{&body, 0};
   pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, stack_bytes);
+  if (pthread_attr_init(&attr) != 0) runtime_error(kStackError);
   pthread_t thread;
-  const bool started = pthread_create(&thread, &attr, run_job, &job) == 0;
+  const bool started =
+      pthread_attr_setstacksize(&attr, stack_bytes) == 0 && pthread_create(&thread, &attr, run_job, &job) == 0;
   pthread_attr_destroy(&attr);
-  if (!started) return body();
+  // The small stack would crash in the deepest recursions: no body runs there.
+  if (!started) runtime_error(kStackError);
   pthread_join(thread, nullptr);
   return job.result;
 }

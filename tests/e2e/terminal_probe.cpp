@@ -51,5 +51,5 @@ int probe(platform::Machine& machine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 1 << 20, probe);
+  return platform::program_main(argc, argv, 1 << 20, probe, "Probes the terminal backend for the end-to-end tests.");
 }
