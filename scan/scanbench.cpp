@@ -27,19 +27,20 @@ namespace {
 // Longest list that fits one screen: 19 lines of five items under the title.
 constexpr std::uint32_t kLongestListing = 95;
 
-// A real in decimal notation with a point, an optional sign and exponent; blanks around it
-// are no part of it.
+std::string_view without_blanks_around(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A real in decimal notation with a point, an optional sign and exponent.
 std::optional<double> parse_degree(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
-
-bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string by_iteration() { return to_cp852("Iterációval: "); }
 std::string by_recursion() { return to_cp852("Rekurzióval: "); }
@@ -94,8 +95,9 @@ void Scanbench::KEVERES() {
     con_.write(to_cp852("Rendezetlenségi fok (0..1; ajánlott:"));
     con_.write_fixed(1.0 / N, 6, 5);
     con_.write("):");
-    const std::string answer = con_.read_text_line();
-    const std::optional<double> degree = is_blank(answer) ? 1.0 / N : parse_degree(answer);
+    const std::string line = con_.read_text_line();
+    const std::string_view answer = without_blanks_around(line);
+    const std::optional<double> degree = answer.empty() ? 1.0 / N : parse_degree(answer);
     if (degree && *degree >= 0 && *degree <= 1) {
       FOK = *degree;
       break;
