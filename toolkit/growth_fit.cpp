@@ -6,7 +6,7 @@ FittedGrowth fit_growth(const std::vector<GrowthRow>& rows) {
   FittedGrowth fitted;
   const GrowthRow* anchor = nullptr;
   for (const GrowthRow& row : rows) {
-    if (row.time > 0 && row.growth > 0 && (anchor == nullptr || row.time >= anchor->time)) anchor = &row;
+    if (row.time > 0 && row.growth > 0 && (anchor == nullptr || row.growth >= anchor->growth)) anchor = &row;
   }
   if (anchor == nullptr) return fitted;
   fitted.anchor = ChartPoint{anchor->argument, anchor->time};

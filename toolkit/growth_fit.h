@@ -25,8 +25,9 @@ struct FittedGrowth {
   std::optional<ChartPoint> anchor;
 };
 
-// The anchor is the row of the longest time: the most clock ticks, so the surest figure (the
-// last of equal ones). Rows whose theory value is 0 have no place on a logarithmic axis.
+// The anchor is the row of the most work by the theory's count (the last of equal ones): there
+// the costs that theory leaves out, a call's or a loop's fixed part, weigh least. Rows whose
+// theory value is 0 have no place on a logarithmic axis.
 FittedGrowth fit_growth(const std::vector<GrowthRow>& rows);
 
 }  // namespace toolkit

@@ -87,9 +87,10 @@ TEST(TableText, ColumnNamesAreTheHeaderSplitAtItsBars) {
   EXPECT_EQ(toolkit::fixed_text(30000, 5), "30000.00000");
 }
 
-TEST(GrowthFit, ScaledThroughTheLongestTimeAndOnlyWhereTheTheoryIsAboveZero) {
-  // Binomial-like calls: the longest time lies in the middle; the iterative count is 0 at K = 0.
-  const auto fitted = toolkit::fit_growth({{0, 0.5, 1}, {1, 4, 3}, {2, 8, 5}, {3, 4, 3}, {4, 0, 0}});
+TEST(GrowthFit, ScaledThroughTheMostWorkAndOnlyWhereTheTheoryIsAboveZero) {
+  // Binomial-like calls, the most in the middle, where a noisy neighbour took longer; no
+  // count at all in the last row.
+  const auto fitted = toolkit::fit_growth({{0, 0.5, 1}, {1, 4, 3}, {2, 8, 5}, {3, 9, 3}, {4, 1, 0}});
   ASSERT_TRUE(fitted.anchor);
   EXPECT_EQ(fitted.anchor->x, 2);
   EXPECT_EQ(fitted.anchor->y, 8);
