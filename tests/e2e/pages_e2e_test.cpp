@@ -1,0 +1,115 @@
+// Leafmake and Leafview as a user runs them: on a terminal, in a folder of their own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "program_end.h"
+#include "pty_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 20s;
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// The programs start in a fresh folder that holds a copy of the sample text.
+class PagesOnATerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/pages_e2e_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    const std::string source = __FILE__;
+    const std::string samples = source.substr(0, source.rfind("/tests/")) + "/samples/";
+    spit(dir_ + "/Proba", slurp(samples + "Proba"));
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir("/"), 0);
+    std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+
+  static bool shows(e2e::PtySession& s, int y, const std::string& text) {
+    return s.wait_for([&] { return s.row(y) == text; }, kPatience);
+  }
+  static bool ends_with(e2e::PtySession& s, int y, const std::string& text) {
+    return s.wait_for([&] { return s.row(y).ends_with(text); }, kPatience);
+  }
+  // The centred header of a page of Proba.page.
+  static std::string header(int page) { return std::string(27, ' ') + "\"Proba.page\"-listázás -- " + std::to_string(page); }
+
+  std::string dir_;
+};
+
+TEST_F(PagesOnATerminal, LeafmakePagesTheSampleAndLeafviewListsItPageByPage) {
+  e2e::PtySession s({e2e::program("Leafmake")});
+  ASSERT_TRUE(shows(s, 2, "Listázandó fájl (Proba):")) << s.screen_text();
+  EXPECT_EQ(s.row(1), std::string(23, ' ') + "Szövegfájl -> lapozott szövegfájl");
+  s.send("\r");
+  ASSERT_TRUE(ends_with(s, 1, "\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba")) << s.screen_text();
+  s.pump(300ms);
+  EXPECT_TRUE(ends_with(s, 1, "fájlba")) << "the message stays until a key";
+  EXPECT_EQ(slurp("Proba.page").substr(0, 4), "    ") << "written before the key wait";
+  s.send("x");
+  ASSERT_TRUE(ends_with(s, 1, "Lapozott listázó program indítása a \"Proba.page\" fájlhoz")) << s.screen_text();
+  s.pump(300ms);
+  EXPECT_EQ(s.screen_text().find("listázás --"), std::string::npos) << "Leafview waits for a key";
+
+  s.send("x");
+  ASSERT_TRUE(shows(s, 22, " 21|♀")) << s.screen_text();
+  EXPECT_EQ(s.row(1), header(1)) << "no prompt for the name";
+  EXPECT_EQ(s.row(2), "  1|                      PRÓBASZÖVEG A FÁJLKEZELŐ PROGRAMOKHOZ");
+  EXPECT_EQ(s.row(21), " 20|A fenti sorban csak szóközök állnak. A listázó kódolt módban minden futamot");
+  const auto text = s.cell(6, 4);
+  EXPECT_EQ(text.fg_index, 0) << "black";
+  EXPECT_EQ(text.bg_index, 7) << "on light grey";
+  EXPECT_EQ(s.cursor_row(), 23) << "the key wait below the page-end line";
+
+  s.send("x");
+  ASSERT_TRUE(shows(s, 1, header(2))) << s.screen_text();
+  ASSERT_TRUE(shows(s, 4, "  3|♀")) << "the page of the #12 line\n" << s.screen_text();
+  EXPECT_EQ(s.row(2), "  1|kiemelt jelként mutat: idézőjelek között a bájtot, utána egy x betűt és a");
+  s.send("x");
+  ASSERT_TRUE(shows(s, 1, header(3))) << s.screen_text();
+  ASSERT_TRUE(shows(s, 22, " 21|♀")) << s.screen_text();
+  EXPECT_EQ(s.row(7), "  6|Ez a bekezdés szándékosan egyetlen hosszú sorban áll, hogy az átalakítónak")
+      << "the long input line reflowed";
+  s.send("x");
+  ASSERT_TRUE(shows(s, 1, header(4))) << s.screen_text();
+  ASSERT_TRUE(shows(s, 17, " 16|Vége a próbaszövegnek. Köszönjük a figyelmet!")) << s.screen_text();
+
+  // Leafview ends after its last line; Leafmake waits for its last key.
+  s.pump(300ms);
+  EXPECT_TRUE(s.running());
+  e2e::expect_key_ends_it(s, "x");
+}
+
+TEST_F(PagesOnATerminal, ANameWithBlanksIsListedWithoutASecondPrompt) {
+  spit("két szó", "egy sor\r\n");
+  e2e::PtySession s({e2e::program("Leafmake")});
+  ASSERT_TRUE(shows(s, 2, "Listázandó fájl (Proba):")) << s.screen_text();
+  s.send("két szó\r");
+  ASSERT_TRUE(ends_with(s, 1, "\"két szó.page\" fájlba")) << s.screen_text();
+  s.send("x");
+  ASSERT_TRUE(ends_with(s, 1, "indítása a \"két szó.page\" fájlhoz")) << s.screen_text();
+  s.send("x");
+  ASSERT_TRUE(shows(s, 2, "  1|egy sor")) << s.screen_text();
+  EXPECT_TRUE(ends_with(s, 1, "\"két szó.page\"-listázás -- 1"));
+  s.pump(300ms);
+  EXPECT_TRUE(s.running());
+  e2e::expect_key_ends_it(s, "x");
+}
+
+}  // namespace
