@@ -238,3 +238,10 @@ TEST(Session, ChildGetsAnEightyByTwentyFiveTerminalAndTheEnvironment) {
 TEST(Session, ProgramThatCannotRunThrows) {
   EXPECT_THROW(PtySession({"/nonexistent/e2e-program"}), std::system_error);
 }
+
+TEST(Session, TheProgramStartsInTheFolderGivenAndAMissingOneThrows) {
+  PtySession s(sh("pwd"), {}, "/usr");
+  ASSERT_TRUE(s.wait_exit(kPatience).exited);
+  EXPECT_EQ(s.row(1), "/usr");
+  EXPECT_THROW(PtySession(sh("pwd"), {}, "/nonexistent/e2e-folder"), std::system_error);
+}

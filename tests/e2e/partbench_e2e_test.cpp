@@ -1,13 +1,11 @@
 // Partbench as a user runs it: on a real terminal, and with input and output redirected.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <csignal>
-
-#include <cstdio>
 #include <string>
+#include <utility>
 
+#include "piped_run.h"
 #include "program_end.h"
 #include "pty_session.h"
 
@@ -64,16 +62,12 @@ TEST(PartbenchOnATerminal, CtrlCDuringTheTimingEndsItWith130AndTheModesRestored)
   EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
 }
 
-// Output and exit status of Partbench with the given bytes as its whole input.
-std::pair<std::string, int> run_piped(const std::string& input) {
-  const std::string command = "printf '" + input + "' | " + e2e::program("Partbench");
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  std::string out;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+// Partbench with the given bytes as its whole standard input.
+e2e::PipedResult run_piped(std::string input) {
+  e2e::PipedRun run;
+  run.argv = {e2e::program("Partbench")};
+  run.input = std::move(input);
+  return e2e::run_piped(run);
 }
 
 TEST(PartbenchOnATerminal, TerminationSignalsRestoreTheModesToo) {
@@ -101,8 +95,8 @@ TEST(PartbenchOnATerminal, NoColorKeepsTheLayoutAndDumbTerminalsGetPlainText) {
 }
 
 TEST(PartbenchPiped, WritesThePlainTableAndEndsWithZero) {
-  const auto [out, status] = run_piped("1\\n\\n");
-  EXPECT_EQ(status, 0);
+  const auto [out, err, exited, status, signal] = run_piped("1\n\n");
+  EXPECT_EQ(status, 0) << err;
   EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences";
   const std::string head = std::string(33, ' ') + "QuickSort idők\n\n\n N [1..16]:1\n\n" + kHeader + "\n" +
                            kSeparator + "\n           1000 |";
@@ -111,8 +105,8 @@ TEST(PartbenchPiped, WritesThePlainTableAndEndsWithZero) {
 }
 
 TEST(PartbenchPiped, InputThatEndsBeforeTheAnswerIsAnErrorStop) {
-  const auto [out, status] = run_piped("abc\\n");
-  EXPECT_EQ(status, 100);
+  const auto [out, err, exited, status, signal] = run_piped("abc\n");
+  EXPECT_EQ(status, 100) << err;
   EXPECT_NE(out.find(" N [1..16]:abc\n N [1..16]:\nRuntime error 100 at $"), std::string::npos) << out;
 }
 

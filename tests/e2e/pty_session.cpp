@@ -114,7 +114,7 @@ bool same_modes(const termios& a, const termios& b) {
 }
 
 PtySession::PtySession(std::vector<std::string> argv,
-                       std::vector<std::pair<std::string, std::string>> env_overrides) {
+                       std::vector<std::pair<std::string, std::string>> env_overrides, std::string folder) {
   if (argv.empty() || argv[0].empty()) throw std::invalid_argument("PtySession: empty argv");
 
   winsize ws{};
@@ -149,7 +149,7 @@ PtySession::PtySession(std::vector<std::string> argv,
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
 
-    spawn(argv, env_overrides);
+    spawn(argv, env_overrides, folder);
   } catch (...) {
     close_all();
     throw;
@@ -162,7 +162,8 @@ PtySession::~PtySession() {
 }
 
 void PtySession::spawn(const std::vector<std::string>& argv,
-                       const std::vector<std::pair<std::string, std::string>>& env_overrides) {
+                       const std::vector<std::pair<std::string, std::string>>& env_overrides,
+                       const std::string& folder) {
   // Everything the child needs is prepared before fork: after it only async-signal-safe calls.
   const std::vector<std::string> env = build_env(env_overrides);
   std::vector<char*> envp;
@@ -199,7 +200,7 @@ void PtySession::spawn(const std::vector<std::string>& argv,
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
 
-    execve(args[0], args.data(), envp.data());
+    if (folder.empty() || chdir(folder.c_str()) == 0) execve(args[0], args.data(), envp.data());
     const int err = errno;
     ssize_t ignored = write(err_pipe[1], &err, sizeof err);
     (void)ignored;
@@ -218,7 +219,7 @@ void PtySession::spawn(const std::vector<std::string>& argv,
     while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
     }
     reaped_ = true;
-    throw_errno(child_err, "cannot execute " + argv[0]);
+    throw_errno(child_err, "cannot execute " + argv[0] + (folder.empty() ? "" : " in " + folder));
   }
 }
 

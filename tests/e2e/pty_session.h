@@ -52,10 +52,13 @@ class PtySession {
   };
 
   // argv[0] is a path (no PATH search). An override with an empty value unsets the variable.
-  // TERM=xterm-256color and COLUMNS/LINES unset unless overridden.
-  // Throws std::system_error when the pty cannot be set up or argv[0] cannot be executed.
+  // TERM=xterm-256color and COLUMNS/LINES unset unless overridden. The program starts in
+  // folder; empty: this process's.
+  // Throws std::system_error when the pty cannot be set up, the folder cannot be entered or
+  // argv[0] cannot be executed.
   explicit PtySession(std::vector<std::string> argv,
-                      std::vector<std::pair<std::string, std::string>> env_overrides = {});
+                      std::vector<std::pair<std::string, std::string>> env_overrides = {},
+                      std::string folder = {});
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
@@ -104,7 +107,7 @@ class PtySession {
   friend struct VTermGlue;
 
   void spawn(const std::vector<std::string>& argv,
-             const std::vector<std::pair<std::string, std::string>>& env_overrides);
+             const std::vector<std::pair<std::string, std::string>>& env_overrides, const std::string& folder);
   bool read_available(std::string& into);
   void consume(std::string_view bytes);
   std::string without_scroll_up(std::string_view bytes);
