@@ -245,3 +245,46 @@ TEST(Session, TheProgramStartsInTheFolderGivenAndAMissingOneThrows) {
   EXPECT_EQ(s.row(1), "/usr");
   EXPECT_THROW(PtySession(sh("pwd"), {}, "/nonexistent/e2e-folder"), std::system_error);
 }
+
+TEST(Session, AResizeReachesTheProgramAndTheRendering) {
+  PtySession s(sh(R"(trap 'stty size' WINCH; printf R; while :; do sleep 0.05; done)"));
+  ASSERT_TRUE(s.wait_for_text("R", kPatience));
+  s.resize(30, 100);
+  EXPECT_TRUE(s.wait_for_text("30 100", kPatience)) << s.screen_text();
+  EXPECT_EQ(s.rows().size(), 30u);
+  EXPECT_EQ(s.cell(100, 30).ch, " ");
+}
+
+TEST(Session, OthersWriteToTheTerminalAndTypedBytesWaitForAReader) {
+  PtySession s(sh(R"(stty raw -echo; printf R; sleep 30)"));
+  ASSERT_TRUE(s.wait_for_text("R", kPatience));
+  EXPECT_EQ(s.pending_input(), 0);
+  s.send("abc");
+  EXPECT_TRUE(s.wait_for([&] { return s.pending_input() == 3; }, kPatience));
+  s.write_to_terminal("\x1b[3;1Hfrom elsewhere");
+  EXPECT_TRUE(s.wait_for([&] { return s.row(3) == "from elsewhere"; }, kPatience)) << s.screen_text();
+}
+
+TEST(Session, StoppedAndChildrenFollowTheProcesses) {
+  PtySession s(sh(R"(sleep 30 & printf '%s' $!; wait)"));
+  ASSERT_TRUE(s.wait_for([&] { return !s.row(1).empty(); }, kPatience));
+  const pid_t sleeper = std::stoi(s.row(1));
+  EXPECT_EQ(e2e::children(s.pid()), std::vector<pid_t>{sleeper});
+  EXPECT_FALSE(e2e::stopped(sleeper));
+  kill(sleeper, SIGSTOP);
+  EXPECT_TRUE(s.wait_for([&] { return e2e::stopped(sleeper); }, kPatience));
+  kill(sleeper, SIGCONT);
+  EXPECT_TRUE(s.wait_for([&] { return !e2e::stopped(sleeper); }, kPatience));
+}
+
+TEST(Render, ATerminalWithoutScrollUpIgnoresItAlsoWhenASequenceArrivesInParts) {
+  for (bool lacking : {false, true}) {
+    SCOPED_TRACE(lacking);
+    PtySession s(sh(R"(printf 'top\033[25;1Hbottom\033['; sleep 0.3; printf '2S\033[1;5Hx')"));
+    if (lacking) s.drop_scroll_up_sequences();
+    ASSERT_TRUE(s.wait_exit(kPatience).exited);
+    EXPECT_EQ(s.row(1), lacking ? "top x" : "    x") << s.screen_text();
+    EXPECT_EQ(s.row(lacking ? 25 : 23), "bottom");
+    EXPECT_NE(s.raw_output().find("\x1b[2S"), std::string::npos) << "what the program sent, kept whole";
+  }
+}

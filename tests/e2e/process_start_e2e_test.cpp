@@ -45,6 +45,16 @@ TEST(ProcessStart, TheModesAfterTheChildAndAfterTheCallerAreThoseBefore) {
   EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
 }
 
+TEST(ProcessStart, TheChildRunsInTheModesTheCallerFound) {
+  PtySession s({e2e::program("terminal_probe"), "launch", "sh", "-c", "read line; echo \"got $line\""});
+  ASSERT_TRUE(s.wait_for_text("caller: a key starts the child", kPatience)) << s.screen_text();
+  s.send("x");
+  ASSERT_TRUE(s.wait_for([&] { return e2e::same_modes(s.termios_now(), s.termios_at_start()); }, kPatience));
+  s.send("abc\r");
+  ASSERT_TRUE(s.wait_for_text("got abc", kPatience)) << "a line, echoed by the terminal\n" << s.screen_text();
+  EXPECT_NE(s.screen_text().find("abc\ngot abc"), std::string::npos) << s.screen_text();
+}
+
 TEST(ProcessStart, CtrlCDuringTheChildEndsBothWith130AndTheTerminalRestored) {
   PtySession s = caller();
   start_the_child(s);
@@ -54,6 +64,20 @@ TEST(ProcessStart, CtrlCDuringTheChildEndsBothWith130AndTheTerminalRestored) {
   EXPECT_EQ(end.status, 130);
   EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
   EXPECT_EQ(s.cursor_col(), 1);
+}
+
+TEST(ProcessStart, AfterCtrlCTheCallerEndsOnlyOnceTheChildHasEnded) {
+  PtySession s({e2e::program("terminal_probe"), "launch", "sh", "-c", "trap '' INT; echo ready; sleep 0.5; echo child ended"});
+  ASSERT_TRUE(s.wait_for_text("caller: a key starts the child", kPatience)) << s.screen_text();
+  s.send("x");
+  ASSERT_TRUE(s.wait_for_text("ready", kPatience)) << s.screen_text();
+  s.send("\x03");
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 130);
+  EXPECT_NE(s.screen_text().find("child ended"), std::string::npos) << "the shell's prompt after all of it\n"
+                                                                     << s.screen_text();
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
 }
 
 }  // namespace
