@@ -1,6 +1,7 @@
 #include "platform/program_main.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +35,30 @@ struct StackJob {
   int result;
 };
 
+// The signal of a stack overflow needs a stack of its own, or nothing gives the terminal back.
+class SignalStack {
+ public:
+  SignalStack() : memory_(64 * 1024) {
+    stack_t stack{};
+    stack.ss_sp = memory_.data();
+    stack.ss_size = memory_.size();
+    sigaltstack(&stack, nullptr);
+  }
+  ~SignalStack() {
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    sigaltstack(&off, nullptr);
+  }
+  SignalStack(const SignalStack&) = delete;
+  SignalStack& operator=(const SignalStack&) = delete;
+
+ private:
+  std::vector<char> memory_;
+};
+
 extern "C" void* run_job(void* arg) {
   auto* job = static_cast<StackJob*>(arg);
+  SignalStack signal_stack;
   job->result = (*job->body)();
   return nullptr;
 }

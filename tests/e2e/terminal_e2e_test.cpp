@@ -192,6 +192,15 @@ TEST_F(Signals, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
   }
 }
 
+TEST_F(Signals, AStackOverflowGivesTheTerminalBackToo) {
+  PtySession s({e2e::program("terminal_probe"), "overflow"});
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.signal, SIGSEGV);
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+  EXPECT_EQ(s.row(1), "overflowing");
+}
+
 TEST_F(Signals, AStopFromOutsideGivesTheModesBackAndAContinueTakesThemAgainAndRepaints) {
   PtySession s({e2e::program("job_shell"), e2e::program("Rectrace")});
   answer_five(s);

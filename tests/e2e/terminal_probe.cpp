@@ -3,6 +3,7 @@
 //   launch PROGRAM ARGS   a key starts PROGRAM; a key after its end, a row, a key ends it
 //   scroll                rows past the bottom of the screen and of a window, then a key
 //   linger                a key, then a while without reading the keyboard
+//   overflow              a recursion without end, which the stack stops
 #include <string>
 
 #include "platform/program_main.h"
@@ -23,6 +24,14 @@ void scroll(platform::Console& con) {
   con.read_key();
 }
 
+// Deeper than any stack: ends in a crash signal.
+[[gnu::noinline]] int recurse(int depth, int limit) {
+  volatile char frame[256];
+  frame[0] = static_cast<char>(depth);
+  if (depth == limit) return frame[0];
+  return recurse(depth + 1, limit) + frame[0];
+}
+
 int probe(platform::Machine& machine) {
   platform::Console& con = machine.console;
   const std::vector<std::string>& args = machine.arguments;
@@ -39,6 +48,9 @@ int probe(platform::Machine& machine) {
     con.read_key();
   } else if (args[0] == "scroll") {
     scroll(con);
+  } else if (args[0] == "overflow") {
+    con.writeln("overflowing");
+    return recurse(0, static_cast<int>(machine.arguments.size()) << 30);
   } else if (args[0] == "linger") {
     con.writeln("a key, then a pause");
     con.read_key();
