@@ -1,5 +1,7 @@
 #include "runlength/run_coding.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -18,7 +20,10 @@ bool stands_alone(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t w
   return x != kJel && y != platform::kEndOfFileByte && !(x == y && y == z && z == w);
 }
 
+// Sixteen bytes at a time: text has few runs, so most blocks of it are copied without a stop.
 using Lanes = std::uint8_t __attribute__((vector_size(16)));
+constexpr std::size_t kLanes = sizeof(Lanes);
+static_assert(std::endian::native == std::endian::little, "lane 0 is the low byte of a half");
 
 Lanes load(const std::uint8_t* bytes) {
   Lanes lanes;
@@ -26,18 +31,27 @@ Lanes load(const std::uint8_t* bytes) {
   return lanes;
 }
 
+// The first lane a comparison set, or kLanes when it set none.
+template <typename Mask>
+std::size_t first_set(Mask mask) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  if (halves[0] != 0) return static_cast<std::size_t>(std::countr_zero(halves[0])) / 8;
+  if (halves[1] != 0) return 8 + static_cast<std::size_t>(std::countr_zero(halves[1])) / 8;
+  return kLanes;
+}
+
 // The first position k of b whose byte does not stand alone, or the last one with three bytes
-// behind it. Sixteen positions are tested at once: text has few runs, so most blocks pass.
+// behind it.
 std::size_t first_not_alone(std::span<const std::uint8_t> b) {
   const std::size_t last = b.size() - 3;
   const std::uint8_t* p = b.data();
   std::size_t k = 0;
-  for (; k + sizeof(Lanes) <= last; k += sizeof(Lanes)) {
+  for (; k + kLanes <= last; k += kLanes) {
     const Lanes x = load(p + k), y = load(p + k + 1), z = load(p + k + 2), w = load(p + k + 3);
-    const auto stop = (x == kJel) | (y == platform::kEndOfFileByte) | ((x == y) & (y == z) & (z == w));
-    std::uint64_t halves[2];
-    std::memcpy(halves, &stop, sizeof halves);
-    if ((halves[0] | halves[1]) != 0) break;
+    const std::size_t lane =
+        first_set((x == kJel) | (y == platform::kEndOfFileByte) | ((x == y) & (y == z) & (z == w)));
+    if (lane < kLanes) return k + lane;
   }
   for (; k < last; ++k) {
     if (!stands_alone(p[k], p[k + 1], p[k + 2], p[k + 3])) return k;
@@ -45,19 +59,54 @@ std::size_t first_not_alone(std::span<const std::uint8_t> b) {
   return last;
 }
 
+// How many of the first `limit` bytes of p are `byte`.
+std::size_t equal_prefix(const std::uint8_t* p, std::size_t limit, std::uint8_t byte) {
+  std::size_t n = 0;
+  for (; n + kLanes <= limit; n += kLanes) {
+    const std::size_t lane = first_set(load(p + n) != byte);
+    if (lane < kLanes) return n + lane;
+  }
+  while (n < limit && p[n] == byte) ++n;
+  return n;
+}
+
 }  // namespace
 
-// The same bytes as FUTAMOLVAS and FUTAMIR write for runs of one, a block at a time. Where it
-// stops early (at the end of a block) the run routines go on: a short run split in two is still
-// written as the same literals.
-void Coder::copy_literals() {
-  const std::span<const std::uint8_t> b = BE_.ahead();
-  if (b.size() < 3 || !stands_alone(AKT, b[0], b[1], b[2])) return;
+// The bytes that FUTAMIR writes as literals of their own, from AKT on, a block at a time.
+// Where it stops early (three bytes before the end of the block) the run routines go on: a
+// short run split in two is still written as the same literals.
+void Coder::copy_literals(std::span<const std::uint8_t> b) {
   const std::size_t k = first_not_alone(b);
   KARAKTERIR(KI_, AKT);
   KI_.write({reinterpret_cast<const char*>(b.data()), k});
   AKT = b[k];
   BE_.skip(k + 1);
+}
+
+// The run that AKT begins, as FUTAMOLVAS reads it, found in the block: false when the block
+// does not show where it ends, or when it ends the input.
+bool Coder::code_run(std::span<const std::uint8_t> b) {
+  const std::size_t n = equal_prefix(b.data(), std::min<std::size_t>(b.size(), kLongestRun - 1), AKT);
+  // b[n] stops the run: a different byte, or the 256th equal one.
+  if (n == b.size() || b[n] == platform::kEndOfFileByte) return false;
+  FUTAMKAR = AKT;
+  FUTAMHOSSZ = static_cast<std::int32_t>(n + 1);
+  FUTAMIR();
+  AKT = b[n];
+  BE_.skip(n + 1);
+  return true;
+}
+
+void Coder::code_buffered() {
+  for (;;) {
+    const std::span<const std::uint8_t> b = BE_.ahead();
+    if (b.size() < 3) return;
+    if (stands_alone(AKT, b[0], b[1], b[2])) {
+      copy_literals(b);
+    } else if (b[0] == platform::kEndOfFileByte || !code_run(b)) {
+      return;
+    }
+  }
 }
 
 void Coder::FUTAMOLVAS() {
@@ -83,11 +132,11 @@ void Coder::FUTAMIR() {
 void Coder::run() {
   AKT = KARAKTEROLVAS(BE_);  // before any end test: a first byte 26 is coded too
   KARAKTERIR(KI_, kJel);
-  copy_literals();
+  code_buffered();
   while (!FAJLVEGE(BE_)) {
     FUTAMOLVAS();
     FUTAMIR();
-    copy_literals();
+    code_buffered();
   }
   // The last byte is written by itself, even when it belongs to a run.
   FUTAMKAR = AKT;

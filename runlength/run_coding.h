@@ -3,6 +3,7 @@
 // literal byte other than the marker, or a coded run (the marker, a count N, a byte B) standing
 // for N copies of B.
 #include <cstdint>
+#include <span>
 
 #include "platform/files.h"
 
@@ -25,7 +26,11 @@ class Coder {
  private:
   void FUTAMOLVAS();
   void FUTAMIR();
-  void copy_literals();
+  // The same as the two above, a block at a time, as far as the buffered bytes show the
+  // runs; the block ends are left to them.
+  void code_buffered();
+  void copy_literals(std::span<const std::uint8_t> b);
+  bool code_run(std::span<const std::uint8_t> b);
 
   platform::TextFile& BE_;
   platform::TextFile& KI_;

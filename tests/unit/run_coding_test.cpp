@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -84,13 +85,39 @@ TEST(RunCoding, ByteCases) {
   for (const ByteCase& c : cases) EXPECT_EQ(coded(c.input), c.output) << c.what;
 }
 
-// Long inputs cross the blocks of the file buffers; the block scan of the coder must give
-// the bytes the run routines give.
-TEST(RunCoding, RandomInputsDecodeBackToThemselves) {
+// The coder as the format describes it, a byte at a time: greedy runs of at most 255 over all
+// but the last byte, runs of 4 or more and every 0 coded, the last byte by itself.
+Bytes coded_byte_by_byte(const Bytes& input) {
+  Bytes data(input.begin(), input.end());
+  const auto end = std::find(data.begin() + std::min<std::size_t>(1, data.size()), data.end(), 26);
+  data.erase(end, data.end());
+  if (data.empty()) data.push_back(26);  // read at the physical end
+  Bytes out = {0};
+  auto put = [&](std::uint8_t byte, std::size_t count) {
+    if (count < 4 && byte != 0) {
+      out.insert(out.end(), count, byte);
+    } else {
+      out.insert(out.end(), {0, static_cast<std::uint8_t>(count), byte});
+    }
+  };
+  std::size_t i = 0;
+  while (i + 1 < data.size()) {
+    std::size_t n = 1;
+    while (i + n + 1 < data.size() && data[i + n] == data[i] && n < 255) ++n;
+    put(data[i], n);
+    i += n;
+  }
+  put(data.back(), 1);
+  return out;
+}
+
+// Long inputs cross the blocks of the file buffers, where the coder's block scan hands over
+// to its byte-wise run routines; every input gives the bytes of the byte-wise coder.
+TEST(RunCoding, RandomInputsGiveTheFormatsBytesAndDecodeBackToThemselves) {
   std::mt19937 random(20261220);
   auto draw = [&](unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(random); };
   for (int round = 0; round < 3000; ++round) {
-    const bool long_one = round % 500 == 0;
+    const bool long_one = round % 300 == 0;
     const std::size_t length = long_one ? 3 * platform::TextFile::kBlock + draw(1000) : 1 + draw(600);
     const unsigned alphabet = 1 + draw(round % 3 == 0 ? 3 : 256);  // few letters: many runs
     Bytes input;
@@ -100,7 +127,19 @@ TEST(RunCoding, RandomInputsDecodeBackToThemselves) {
       const std::size_t run = draw(8) == 0 ? 1 + draw(600) : 1 + draw(3);
       input.insert(input.end(), std::min(run, length - input.size()), byte);
     }
-    ASSERT_EQ(decoded(coded(input)), input) << "round " << round << ", " << length << " bytes";
+    const Bytes file = coded(input);
+    ASSERT_EQ(file, coded_byte_by_byte(input)) << "round " << round << ", " << length << " bytes";
+    ASSERT_EQ(decoded(file), input) << "round " << round;
+  }
+}
+
+// Where the block scan copies many bytes at once, and where it hands over at a block end.
+TEST(RunCoding, AByte26InALongInputEndsIt) {
+  for (const std::size_t at : {std::size_t{1000}, platform::TextFile::kBlock - 2, platform::TextFile::kBlock + 1}) {
+    Bytes letters;
+    for (std::size_t i = 0; i < at; ++i) letters.push_back(static_cast<std::uint8_t>('a' + i % 26));
+    const Bytes input = letters + Bytes{26} + letters;
+    EXPECT_EQ(coded(input), Bytes{0} + letters) << "26 at " << at;
   }
 }
 
