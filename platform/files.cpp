@@ -49,10 +49,11 @@ class FdSource final : public ByteSource {
   int fd_;
 };
 
-// Removes the file when a write or the close fails, so no half-written file looks complete.
+// Removes the file when a write or the close fails, so no half-written file looks complete; a
+// device or a pipe that was named as the file stays.
 class FdSink final : public ByteSink {
  public:
-  FdSink(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  FdSink(int fd, std::string name, bool regular) : fd_(fd), name_(std::move(name)), regular_(regular) {}
   ~FdSink() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -68,12 +69,13 @@ class FdSink final : public ByteSink {
  private:
   [[noreturn]] void fail() {
     const int error = errno;
-    ::unlink(name_.c_str());
+    if (regular_) ::unlink(name_.c_str());
     runtime_error(file_error_from_errno(error, file_error::kWriteError));
   }
 
   int fd_;
   std::string name_;
+  bool regular_;
 };
 
 }  // namespace
@@ -97,7 +99,9 @@ std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
   const std::string path = file_system_name(name);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) runtime_error(file_error_from_errno(errno, file_error::kAccessDenied));
-  return std::make_unique<FdSink>(fd, path);
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  return std::make_unique<FdSink>(fd, path, regular);
 }
 
 TextFile::TextFile() : buffer_(new std::uint8_t[kBlock]) {}
