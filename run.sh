@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the programs and starts the one named: ./run.sh Partbench
-# The programs are those add_program recorded; each starts in build-programs/work, where a
-# copy of the sample text Proba lies for the file programs.
+# The programs are those add_program recorded; each starts in a folder of the user's own,
+# where a copy of the sample text Proba lies for the file programs.
 set -euo pipefail
 cd "$(dirname "$0")"
 cmake --preset programs >/dev/null
@@ -13,7 +13,13 @@ if [ -z "$program" ] || ! grep -qxF -- "$program" build-programs/programs.txt; t
 fi
 shift
 cmake --build --preset programs >/dev/null
-mkdir -p build-programs/work
-[ -e build-programs/work/Proba ] || cp samples/Proba build-programs/work/
-cd build-programs/work
-exec "../bin/$program" "$@"
+# A folder of the user's own, outside the source tree, that holds a copy of the sample text.
+work="${XDG_DATA_HOME:-$HOME/.local/share}/teaching-console-programs"
+mkdir -p "$work"
+[ -e "$work/Proba" ] || cp samples/Proba "$work/"
+bin="$PWD/build-programs/bin/$program"
+cd "$work"
+status=0
+"$bin" "$@" || status=$?
+echo "($program ran in $work)" >&2
+exit "$status"
