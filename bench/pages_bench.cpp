@@ -3,45 +3,23 @@
 // slower than `fold -s -w 77`, which does the same reflow.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <string>
 
 #include "bench/alternating.h"
+#include "bench/file_bench_support.h"
 #include "bench/ratios.h"
 #include "pages/conversion.h"
 #include "platform/files.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 
-// A folder of its own for the inputs and outputs, removed at the end of the run.
-class Scratch {
- public:
-  Scratch() {
-    char pattern[] = "/tmp/pages_bench_XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) std::abort();
-    dir_ = pattern;
-  }
-  ~Scratch() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-
- private:
-  std::string dir_;
-};
-
-Scratch& scratch() {
-  static Scratch folder;
+bench::Scratch& scratch() {
+  static bench::Scratch folder;
   return folder;
 }
 
@@ -82,18 +60,7 @@ bench::Work convert(const std::string& input) {
 }
 
 bench::Work fold(const std::string& input) {
-  return [input] {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string output = input + ".fold";
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const char* argv[] = {"fold", "-s", "-w", "77", input.c_str(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "fold", &actions, nullptr, const_cast<char**>(argv), environ) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0) std::abort();
-  };
+  return [input] { bench::run_into_file({"fold", "-s", "-w", "77", input}, input + ".fold"); };
 }
 
 std::size_t single_line(std::mt19937&) { return 0; }
