@@ -1,8 +1,6 @@
 // Runpack and Runview as a user runs them: on a terminal, in a folder of their own.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -33,13 +31,10 @@ class RunLengthOnATerminal : public ::testing::Test {
     dir_ = pattern;
     const std::string source = __FILE__;
     const std::string samples = source.substr(0, source.rfind("/tests/")) + "/samples/";
-    spit(dir_ + "/Proba", slurp(samples + "Proba"));
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    spit(path("Proba"), slurp(samples + "Proba"));
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir("/"), 0);
-    std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
   static bool shows(e2e::PtySession& s, int y, const std::string& text) {
     return s.wait_for([&] { return s.row(y) == text; }, kPatience);
@@ -52,7 +47,7 @@ class RunLengthOnATerminal : public ::testing::Test {
 };
 
 TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
-  e2e::PtySession s({e2e::program("Runpack")});
+  e2e::PtySession s({e2e::program("Runpack")}, {}, dir_);
   ASSERT_TRUE(shows(s, 2, "A tömörítendő fájl (Proba):")) << s.screen_text();
   s.send("\r");
   ASSERT_TRUE(ends_with(s, 1, "\"Proba\" fájl konverziója a tömör \"Proba.fhk\" fájlba")) << s.screen_text();
@@ -62,7 +57,7 @@ TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
   ASSERT_TRUE(ends_with(s, 1, "Futamhossz-kódolás után")) << s.screen_text();
   s.send("x");
   ASSERT_TRUE(ends_with(s, 1, "program indítása a \"Proba.fhk\" fájlhoz")) << s.screen_text();
-  EXPECT_EQ(slurp("Proba.fhk").substr(0, 5), std::string("\0\0\x16 P", 5)) << "22 blanks as one coded run";
+  EXPECT_EQ(slurp(path("Proba.fhk")).substr(0, 5), std::string("\0\0\x16 P", 5)) << "22 blanks as one coded run";
   s.pump(300ms);
   EXPECT_EQ(s.screen_text().find("Listázás-mód"), std::string::npos) << "Runview waits for a key";
 
@@ -93,8 +88,8 @@ TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
 }
 
 TEST_F(RunLengthOnATerminal, RunviewStartedByHandListsANameWithABlank) {
-  spit("két szó.fhk", std::string("\0AB\r\nC\0\5-\r\n", 11));
-  e2e::PtySession s({e2e::program("Runview"), "két szó.fhk"});
+  spit(path("két szó.fhk"), std::string("\0AB\r\nC\0\5-\r\n", 11));
+  e2e::PtySession s({e2e::program("Runview"), "két szó.fhk"}, {}, dir_);
   ASSERT_TRUE(shows(s, 2, "Listázás-mód (K[ódolt]/N[ormál]):")) << s.screen_text();
   s.send("n");
   ASSERT_TRUE(shows(s, 1, std::string(26, ' ') + "\"két szó.fhk\"-listázás -- 1")) << s.screen_text();
