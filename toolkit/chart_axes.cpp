@@ -58,9 +58,10 @@ std::vector<Tick> LinearAxis::ticks() const {
   return ticks;
 }
 
+// Room of a tenth at each end, so no point lies on the frame.
 LogAxis::LogAxis(double low, double high, double start, double end)
-    : first_decade_(static_cast<int>(std::floor(std::log10(low)))),
-      last_decade_(static_cast<int>(std::ceil(std::log10(high)))),
+    : first_decade_(static_cast<int>(std::floor(std::log10(low / 1.1)))),
+      last_decade_(static_cast<int>(std::ceil(std::log10(high * 1.1)))),
       start_(start),
       end_(end) {
   last_decade_ = std::max(last_decade_, first_decade_ + 1);

@@ -26,7 +26,8 @@ class LinearAxis {
 
 class LogAxis {
  public:
-  // Whole powers of ten around low..high, which are positive; at least one decade.
+  // Whole powers of ten around low..high, which are positive, with room to spare; at least
+  // one decade.
   LogAxis(double low, double high, double start, double end);
   double position(double value) const;
   // Each power of ten, labelled 1, 10, 10², 10⁻¹ ...

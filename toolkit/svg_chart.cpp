@@ -215,7 +215,7 @@ void Drawing::legend(int index) {
     std::snprintf(anchor, sizeof anchor, "%g", fit.anchor->x);
     theory += ", illesztve / fitted at " + chart_.x_name + " = " + anchor;
   } else {
-    theory += ": nincs mért idő / no time measured";
+    theory += ": nincs illesztve / not fitted";
   }
   text(kLeft + 278, y, "start", "font-size=\"12\"", theory);
   out_ += "</g>\n";

@@ -129,6 +129,8 @@ TEST(ChartAxes, ArgumentTicksAreRoundAndWholeTimeDecadesCoverTheValues) {
   EXPECT_DOUBLE_EQ(times.position(1e3), 0);
   EXPECT_DOUBLE_EQ(times.position(1), 150);
   EXPECT_EQ(toolkit::LogAxis(5, 5, 1, 0).decades().size(), 2u) << "equal times get a decade";
+  EXPECT_EQ(toolkit::LogAxis(1.05e-4, 9.5, 1, 0).decades().front().label, "10⁻⁵") << "no point on the frame";
+  EXPECT_EQ(toolkit::LogAxis(1.05e-4, 9.5, 1, 0).decades().back().label, "10²");
 }
 
 }  // namespace
