@@ -22,7 +22,8 @@ constexpr platform::Cp852Literal kHeader =
     "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 toolkit::Chart chart() {
-  toolkit::Chart chart{std::string(kTitle.utf8()), "QuickSort times", "N: a sorozat hossza / sequence length", "N", {}, {}};
+  toolkit::Chart chart{
+      std::string(kTitle.utf8()), "QuickSort times", "N: a sorozat hossza / sequence length", "N", {}, {}};
   for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({form, "N·log₂N", {}});
   return chart;
 }

@@ -119,7 +119,8 @@ void Drawing::text(double x, double y, std::string_view anchor, std::string_view
 }
 
 void Drawing::marker(int form, double x, double y) {
-  const std::string style = "class=\"point\" fill=\"white\" stroke=\"" + std::string(colour(form)) + "\" stroke-width=\"1.8\"";
+  const std::string style =
+      "class=\"point\" fill=\"white\" stroke=\"" + std::string(colour(form)) + "\" stroke-width=\"1.8\"";
   switch (form % kShapes) {
     case 0:
       out_ += "<circle cx=\"" + at(x) + "\" cy=\"" + at(y) + "\" r=\"4.5\" " + style + "/>\n";
@@ -222,18 +223,17 @@ void Drawing::legend(int index) {
 }
 
 std::string Drawing::document() {
-  const Chart& chart = chart_;
   const std::string width = at(kWidth);
-  const std::string height = at(kLegendTop + kLegendLine * static_cast<double>(chart.forms.size()) + 8);
+  const std::string height = at(kLegendTop + kLegendLine * static_cast<double>(chart_.forms.size()) + 8);
   out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height + "\" viewBox=\"0 0 " +
           width + " " + height + "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n";
-  out_ += "<title>" + escaped(chart.title) + "</title>\n";
+  out_ += "<title>" + escaped(chart_.title) + "</title>\n";
   out_ += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  text(kWidth / 2, 34, "middle", "font-size=\"20\" font-weight=\"bold\"", chart.title);
-  text(kWidth / 2, 57, "middle", "font-size=\"14\" fill=\"#555555\"", chart.gloss);
+  text(kWidth / 2, 34, "middle", "font-size=\"20\" font-weight=\"bold\"", chart_.title);
+  text(kWidth / 2, 57, "middle", "font-size=\"14\" fill=\"#555555\"", chart_.gloss);
   axes();
-  const int forms = static_cast<int>(chart.forms.size());
+  const int forms = static_cast<int>(chart_.forms.size());
   for (int i = 0; i < forms; ++i) form(i);
   for (int i = 0; i < forms; ++i) legend(i);
   out_ += "</svg>\n";
