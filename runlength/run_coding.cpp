@@ -97,6 +97,8 @@ bool Coder::code_run(std::span<const std::uint8_t> b) {
   return true;
 }
 
+// AKT begins a run as FUTAMOLVAS would read it, or lies inside a run of fewer than four (all
+// literals), so a byte that does not stand alone always begins a run.
 void Coder::code_buffered() {
   for (;;) {
     const std::span<const std::uint8_t> b = BE_.ahead();
