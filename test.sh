@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the tests need where it is missing, builds with warnings as errors, and runs
-# every test: once optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# every test: once optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# fuzzes each libFuzzer target for a while within the same sanitizers (clang).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages="cmake ninja-build g++ pkg-config binutils libgtest-dev libbenchmark-dev libvterm-dev libxml2-dev"
+packages="cmake ninja-build g++ pkg-config binutils libgtest-dev libbenchmark-dev libvterm-dev libxml2-dev clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
@@ -18,7 +19,7 @@ if [ -n "$missing" ]; then
   apt-get install -y --no-install-recommends $missing || { apt-get update && apt-get install -y --no-install-recommends $missing; }
 fi
 
-for preset in ci sanitize; do
+for preset in ci sanitize fuzz; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

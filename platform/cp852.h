@@ -16,23 +16,36 @@ char32_t cp852_glyph(std::uint8_t byte);
 // The byte that stands for a typed character, if code page 852 has one.
 std::optional<std::uint8_t> cp852_from_unicode(char32_t code_point);
 
-constexpr void append_utf8(std::string& out, char32_t cp) {
+// A code point's UTF-8 bytes; a plain array, so compile-time checks need no std::string
+// (which clang cannot hold in a constant expression over this standard library).
+struct Utf8Form {
+  char bytes[4] = {};
+  std::size_t size = 0;
+  constexpr std::string_view view() const { return {bytes, size}; }
+};
+
+constexpr Utf8Form utf8_form(char32_t cp) {
+  Utf8Form f;
+  auto put = [&f](char32_t byte) { f.bytes[f.size++] = static_cast<char>(byte); };
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    put(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    put(0xC0 | (cp >> 6));
+    put(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    put(0xE0 | (cp >> 12));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    put(0xF0 | (cp >> 18));
+    put(0x80 | ((cp >> 12) & 0x3F));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
   }
+  return f;
 }
+
+inline void append_utf8(std::string& out, char32_t cp) { out += utf8_form(cp).view(); }
 
 namespace cp852_literal {
 
@@ -43,9 +56,8 @@ void letter_not_in_code_page_852();
 consteval std::size_t letter_length(std::string_view text) {
   if (static_cast<unsigned char>(text.front()) < 0x80) return 1;
   for (std::size_t byte = 128; byte < kCp852Glyphs.size(); ++byte) {
-    std::string form;
-    append_utf8(form, kCp852Glyphs[byte]);
-    if (text.starts_with(form)) return form.size();
+    const Utf8Form form = utf8_form(kCp852Glyphs[byte]);
+    if (text.starts_with(form.view())) return form.size;
   }
   letter_not_in_code_page_852();
   return 1;
