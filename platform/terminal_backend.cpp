@@ -71,8 +71,8 @@ void TerminalBackend::send(std::string_view bytes) {
 // Until the window holds the screen, one row says how large it must be; Ctrl-C still ends it.
 void TerminalBackend::wait_for_room() {
   for (WindowSize size = window_size(); !size.fits(); size = window_size()) {
+    terminal_session::set_mid_line(true);  // before the user can see it and press Ctrl-C
     send(AnsiRenderer::small_window_notice(size.cols, size.rows));
-    terminal_session::set_mid_line(true);
     renderer_.repaint();
     wait_for_key_or_wake(false, -1);  // typed keys wait for the screen
     terminal_session::repaint_requested();
@@ -85,8 +85,8 @@ void TerminalBackend::present(const Screen& screen) {
     wait_for_room();
     renderer_.repaint();
   }
-  send(renderer_.render(screen));
   terminal_session::set_mid_line(screen.cursor_x() != 1);
+  send(renderer_.render(screen));
 }
 
 int TerminalBackend::next_byte(int timeout_ms) {
@@ -140,8 +140,8 @@ void PlainBackend::wrote(std::uint8_t byte, PutEffect effect) {
 
 void PlainBackend::present(const Screen&) {
   if (out_.empty()) return;
-  if (!write_all(STDOUT_FILENO, out_)) fail_output();
   terminal_session::set_mid_line(out_.back() != '\n');
+  if (!write_all(STDOUT_FILENO, out_)) fail_output();
   out_.clear();
 }
 
