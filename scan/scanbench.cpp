@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/cp852.h"
 #include "platform/optimiser_barrier.h"
@@ -12,7 +13,9 @@
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
+#include "toolkit/file_options.h"
 #include "toolkit/number_prompt.h"
+#include "toolkit/table_text.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -42,17 +45,49 @@ std::optional<double> parse_degree(std::string_view text) {
   return value;
 }
 
-std::string by_iteration() { return to_cp852("Iterációval: "); }
-std::string by_recursion() { return to_cp852("Rekurzióval: "); }
+// The demonstrations as their titles name them, and the forms as their result lines do.
+constexpr platform::Cp852Literal kLinearDecision = "Lineáris eldöntés";
+constexpr platform::Cp852Literal kLinearSearch = "Lineáris keresés";
+constexpr platform::Cp852Literal kLogarithmicDecision = "Logaritmikus eldöntés";
+constexpr platform::Cp852Literal kMaximumSelection = "Maximumkiválasztás";
+constexpr platform::Cp852Literal kSorts = "Maximumkiválasztásos rendezések";
+constexpr platform::Cp852Literal kSort = "Maximumkiválasztásos rendezés";
+constexpr platform::Cp852Literal kByIteration = "Iterációval";
+constexpr platform::Cp852Literal kByRecursion = "Rekurzióval";
+
+std::string result_label(platform::Cp852Literal by) { return to_cp852(by) + ": "; }
+
+// The CSV columns: the words of the screen where it has them.
+const std::vector<std::string> kCsvHeader = {"Bemutató", "Alak",       "N",       "Eredmény",
+                                             "Ideje",    "CiklusSzám", "invSzám", "rendFok"};
+
+struct PerRun {
+  double hundredths;
+  double loops;
+};
+
+// A calibration longer than the sorting runs shows as a negative time.
+PerRun sort_per_run(std::uint32_t sorting, std::uint32_t copying, std::uint64_t loops, std::uint64_t runs) {
+  return {static_cast<double>(std::int64_t{sorting} - std::int64_t{copying}) / static_cast<double>(runs),
+          static_cast<double>(loops) / static_cast<double>(runs)};
+}
 
 }  // namespace
 
-std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM) {
+std::string order_degree_text(std::uint32_t N, std::uint64_t INVSZAM) {
   const double RENDFOK = static_cast<double>(INVSZAM) * 200 / N / (N - 1);
   char RENDFOKSZOV[32];
   std::snprintf(RENDFOKSZOV, sizeof RENDFOKSZOV, "%3.1f", RENDFOK);
-  return to_cp852("Maximumkiválasztásos rendezés (N:") + std::to_string(N) + to_cp852(",invSzám:") +
-         std::to_string(INVSZAM) + ",rendFok:" + RENDFOKSZOV + "%).";
+  return RENDFOKSZOV;
+}
+
+std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM) {
+  return to_cp852(kSort) + " (N:" + std::to_string(N) + to_cp852(",invSzám:") + std::to_string(INVSZAM) +
+         ",rendFok:" + order_degree_text(N, INVSZAM) + "%).";
+}
+
+void Scanbench::write_rows_to(platform::Folder& folder, const std::string& name) {
+  rows_.create(folder, name, kCsvHeader);
 }
 
 void Scanbench::SOROZATKESZIT() {
@@ -143,14 +178,17 @@ void Scanbench::KILEPKERDES(std::uint8_t& key) {
 }
 
 template <class Result, class Form, class... Args>
-void Scanbench::measure(std::string_view by, Result& result, std::string (Scanbench::*result_text)() const, Form form,
-                        Args... args) {
+void Scanbench::measure(platform::Cp852Literal by, Result& result, std::string (Scanbench::*result_text)() const,
+                        Form form, Args... args) {
   seq.CIKLUSSZAM = 0;  // this program's stopwatch start zeroes the loop counter
   const toolkit::FormTiming timing = toolkit::time_form(stopwatch_, EDDIG, result, form, args...);
   ISMDB = timing.runs;
-  con_.write(by);
-  con_.writeln((this->*result_text)());
-  write_time_line(timing.hundredths_per_run, static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(ISMDB));
+  const std::string shown = (this->*result_text)();
+  const double loops = static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(ISMDB);
+  con_.write(result_label(by));
+  con_.writeln(shown);
+  write_time_line(timing.hundredths_per_run, loops);
+  add_row(by, shown, timing.hundredths_per_run, loops);
 }
 
 std::string Scanbench::truth_text() const { return VAN ? "TRUE" : "FALSE"; }
@@ -165,8 +203,21 @@ void Scanbench::write_time_line(double hundredths, double loops) {
   con_.writeln();
 }
 
-void Scanbench::start_search(std::string_view label) {
-  UJLAP(con_, std::string(label) + NSZOV + ").");
+void Scanbench::add_row(platform::Cp852Literal by, const std::string& result, double hundredths, double loops,
+                        bool sorting) {
+  if (!rows_.is_open()) return;
+  rows_.add_row({std::string(demonstration_), std::string(by.utf8()), NSZOV, platform::cp852_to_utf8(result),
+                 toolkit::fixed_text(hundredths, 5), toolkit::fixed_text(loops, 0),
+                 sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
+}
+
+void Scanbench::new_pass(platform::Cp852Literal demonstration) {
+  demonstration_ = demonstration.utf8();
+  UJLAP(con_, to_cp852(demonstration) + " (N:" + NSZOV + ").");
+}
+
+void Scanbench::start_search(platform::Cp852Literal demonstration) {
+  new_pass(demonstration);
   KERESETTVALASZT(seq.KERESETT);
 }
 
@@ -174,17 +225,17 @@ void Scanbench::start_search(std::string_view label) {
 // makes every run read the array afresh.
 
 void Scanbench::linear_decision() {
-  start_search(to_cp852("Lineáris eldöntés (N:"));
-  measure(by_iteration(), VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); },
+  start_search(kLinearDecision);
+  measure(kByIteration, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); },
           &seq, N);
-  measure(by_recursion(), VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); },
+  measure(kByRecursion, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); },
           &seq, N);
 }
 
 void Scanbench::linear_search() {
-  start_search(to_cp852("Lineáris keresés (N:"));
+  start_search(kLinearSearch);
   measure(
-      by_iteration(), VAN, &Scanbench::search_text,
+      kByIteration, VAN, &Scanbench::search_text,
       [this](Sequence* s, std::uint32_t n) {
         bool found = false;
         LINKERITE(*s, n, found, SORSZAM);
@@ -192,7 +243,7 @@ void Scanbench::linear_search() {
       },
       &seq, N);
   measure(
-      by_recursion(), VAN, &Scanbench::search_text,
+      kByRecursion, VAN, &Scanbench::search_text,
       [this](Sequence* s, std::uint32_t n) {
         bool found = false;
         LINKERREK(*s, n, found, SORSZAM);
@@ -202,21 +253,21 @@ void Scanbench::linear_search() {
 }
 
 void Scanbench::logarithmic_decision() {
-  start_search(to_cp852("Logaritmikus eldöntés (N:"));
+  start_search(kLogarithmicDecision);
   measure(
-      by_iteration(), VAN, &Scanbench::truth_text,
+      kByIteration, VAN, &Scanbench::truth_text,
       [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDITE(*s, e, u); }, &seq, std::uint32_t{1}, N);
   measure(
-      by_recursion(), VAN, &Scanbench::truth_text,
+      kByRecursion, VAN, &Scanbench::truth_text,
       [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDREK(*s, e, u); }, &seq, std::uint32_t{1}, N);
 }
 
 void Scanbench::maximum_selection() {
-  UJLAP(con_, to_cp852("Maximumkiválasztás (N:") + NSZOV + ").");
+  new_pass(kMaximumSelection);
   KEVERES();
-  measure(by_iteration(), SORSZAM, &Scanbench::position_text,
+  measure(kByIteration, SORSZAM, &Scanbench::position_text,
           [](Sequence* s, std::uint32_t n) { return MAXKIVITE(*s, n); }, &seq, N);
-  measure(by_recursion(), SORSZAM, &Scanbench::position_text,
+  measure(kByRecursion, SORSZAM, &Scanbench::position_text,
           [](Sequence* s, std::uint32_t n) { return MAXKIVREK(*s, n); }, &seq, N);
 }
 
@@ -254,26 +305,28 @@ void Scanbench::list_when_short(std::string_view listing_title, const std::strin
 }
 
 void Scanbench::maximum_selection_sorts() {
-  UJLAP(con_, to_cp852("Maximumkiválasztásos rendezések (N:") + NSZOV + ").");
+  UJLAP(con_, to_cp852(kSorts) + " (N:" + NSZOV + ").");
   KEVERES();
+  demonstration_ = kSort.utf8();
   const std::string title = sort_title(N, INVSZAM);
   UJLAP(con_, title);
   list_when_short(to_cp852("A kevert sorozat"), title);
   time_sort(to_cp852("Iteratív rendezés ... "), MAXRENDITE, ISMDB1, RENDIDO1, RENDCIKLUS1);
   list_when_short(to_cp852("Eredmény -- Iteráció"), title);
   time_copies(ISMDB1, MASOLIDO1);
+  // Each row goes to the file once its calibration is done, before the next sort runs.
+  const PerRun iterative = sort_per_run(RENDIDO1, MASOLIDO1, RENDCIKLUS1, ISMDB1);
+  add_row(kByIteration, "", iterative.hundredths, iterative.loops, true);
   time_sort(to_cp852("Rekurzív rendezés ... "), MAXRENDREK, ISMDB2, RENDIDO2, RENDCIKLUS2);
   list_when_short(to_cp852("Eredmény -- Rekurzió"), title);
   time_copies(ISMDB2, MASOLIDO2);
-  // A calibration longer than the sorting runs shows as a negative time.
-  auto per_run = [](std::uint32_t sorting, std::uint32_t copying, std::uint64_t runs) {
-    return static_cast<double>(std::int64_t{sorting} - std::int64_t{copying}) / static_cast<double>(runs);
-  };
+  const PerRun recursive = sort_per_run(RENDIDO2, MASOLIDO2, RENDCIKLUS2, ISMDB2);
+  add_row(kByRecursion, "", recursive.hundredths, recursive.loops, true);
   con_.write("\n\r");
-  con_.writeln(by_iteration());
-  write_time_line(per_run(RENDIDO1, MASOLIDO1, ISMDB1), static_cast<double>(RENDCIKLUS1) / static_cast<double>(ISMDB1));
-  con_.writeln(by_recursion());
-  write_time_line(per_run(RENDIDO2, MASOLIDO2, ISMDB2), static_cast<double>(RENDCIKLUS2) / static_cast<double>(ISMDB2));
+  con_.writeln(result_label(kByIteration));
+  write_time_line(iterative.hundredths, iterative.loops);
+  con_.writeln(result_label(kByRecursion));
+  write_time_line(recursive.hundredths, recursive.loops);
 }
 
 void Scanbench::until_space(void (Scanbench::*pass)()) {
@@ -298,8 +351,12 @@ int Scanbench::run() {
 }
 
 int run(platform::Machine& machine) {
+  const auto names = toolkit::file_options("Scanbench", {"--csv"}, machine.arguments);
+  if (!names) return toolkit::kUsageStatus;
   // Four arrays of MAXN elements: on the heap, the stack is for the recursions.
   auto program = std::make_unique<Scanbench>(machine.console, machine.clock, machine.random);
+  // Before the title, so that a name that cannot be created stops the program before it asks anything.
+  if (const std::string& csv = names->front(); !csv.empty()) program->write_rows_to(machine.folder, csv);
   return program->run();
 }
 

@@ -2,7 +2,8 @@
 // The search and sort demonstrator: one sequence, five demonstrations of an iterative and a
 // recursive form side by side (linear decision, linear search, logarithmic decision,
 // maximum selection, maximum-selection sort), each with its result, the time of one run and
-// the loop count of one run, repeated until Space.
+// the loop count of one run, repeated until Space. Each measured form can also go to a CSV
+// file as a row, as soon as it is measured.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,9 +11,12 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/cp852.h"
+#include "platform/files.h"
 #include "platform/program_main.h"
 #include "platform/random.h"
 #include "scan/sequence.h"
+#include "toolkit/csv_file.h"
 #include "toolkit/stopwatch.h"
 
 namespace scanbench {
@@ -22,8 +26,10 @@ constexpr std::size_t kStackBytes = 32000000;
 // Hundredths of a second that each form is repeated at least.
 constexpr std::uint32_t EDDIG = 100;
 
+// RENDFOKSZOV: the inversion count as a percentage of N(N - 1)/2, with one decimal.
+std::string order_degree_text(std::uint32_t N, std::uint64_t INVSZAM);
 // "Maximumkiválasztásos rendezés (N:50,invSzám:612,rendFok:50.0%)." and the like: the
-// title of a sorting pass, with the inversion count as a percentage of N(N - 1)/2.
+// title of a sorting pass.
 std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM);
 
 class Scanbench {
@@ -31,6 +37,10 @@ class Scanbench {
   Scanbench(platform::Console& console, platform::Clock& clock, platform::Random& random)
       : con_(console), random_(random), stopwatch_(clock) {}
   int run();
+
+  // Creates the CSV file that every measured form then goes to, a header row first. A failure
+  // here or at a later row is an error stop.
+  void write_rows_to(platform::Folder& folder, const std::string& name);
 
   // Asks for the length until it lies in 11..MAXN and builds the ascending sequence.
   void SOROZATKESZIT();
@@ -68,17 +78,23 @@ class Scanbench {
   // Runs a demonstration's pass until the key at its end is Space.
   void until_space(void (Scanbench::*pass)());
   // The title of a search pass, and the choice of the sought value.
-  void start_search(std::string_view label);
+  void start_search(platform::Cp852Literal demonstration);
+  // A pass's title: the demonstration's name and N; it also names the CSV rows that follow.
+  void new_pass(platform::Cp852Literal demonstration);
 
   // Times one form, then writes "Iterációval: " or "Rekurzióval: " with the result and the
   // time line.
   template <class Result, class Form, class... Args>
-  void measure(std::string_view by, Result& result, std::string (Scanbench::*result_text)() const, Form form,
+  void measure(platform::Cp852Literal by, Result& result, std::string (Scanbench::*result_text)() const, Form form,
                Args... args);
   std::string truth_text() const;
   std::string search_text() const;
   std::string position_text() const;
   void write_time_line(double hundredths, double loops);
+  // A measured form as a CSV row, its figures as the screen writes them; `result` in code
+  // page 852. Sorting rows also carry the inversions and the order degree.
+  void add_row(platform::Cp852Literal by, const std::string& result, double hundredths, double loops,
+               bool sorting = false);
 
   // One sorting measurement with its restoring copies, then their calibration.
   void time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t), std::uint64_t& runs,
@@ -92,6 +108,8 @@ class Scanbench {
   toolkit::Stopwatch stopwatch_;
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
+  toolkit::CsvFile rows_;
+  std::string_view demonstration_;  // UTF-8
 };
 
 int run(platform::Machine& machine);
