@@ -98,7 +98,8 @@ std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& na
 std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
   const std::string path = file_system_name(name);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) runtime_error(file_error_from_errno(errno, file_error::kAccessDenied));
+  // Creating, a missing entry can only be a folder of the path.
+  if (fd < 0) runtime_error(errno == ENOENT ? file_error::kPathNotFound : file_error_from_errno(errno, file_error::kAccessDenied));
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   return std::make_unique<FdSink>(fd, path, regular);

@@ -144,7 +144,7 @@ TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {
     file.close();
   };
   EXPECT_EQ(status_of(create, path("dir")), platform::file_error::kAccessDenied) << "the name of a directory";
-  EXPECT_EQ(status_of(create, path("none/out")), platform::file_error::kNotFound) << "a missing folder";
+  EXPECT_EQ(status_of(create, path("none/out")), platform::file_error::kPathNotFound) << "a missing folder";
   ASSERT_EQ(symlink("/dev/full", path("full").c_str()), 0);
   EXPECT_EQ(status_of(create, path("full")), platform::file_error::kWriteError) << "a full device";
 }
