@@ -1,9 +1,10 @@
 #include "platform/launcher.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,6 +48,30 @@ std::string find_executable(const std::string& name) {
   return {};
 }
 
+// This program ignores SIGPIPE; the started one gets the default.
+class SpawnAttributes {
+ public:
+  SpawnAttributes() : made_(::posix_spawnattr_init(&attributes_) == 0) {
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ready_ = made_ && ::posix_spawnattr_setsigdefault(&attributes_, &defaults) == 0 &&
+             ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF) == 0;
+  }
+  ~SpawnAttributes() {
+    if (made_) ::posix_spawnattr_destroy(&attributes_);
+  }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  // nullptr, the defaults, when they could not be set up.
+  const posix_spawnattr_t* get() const { return ready_ ? &attributes_ : nullptr; }
+
+ private:
+  posix_spawnattr_t attributes_;
+  bool made_;
+  bool ready_ = false;
+};
+
 }  // namespace
 
 std::string executable_name(std::string_view program) {
@@ -63,23 +88,15 @@ void SystemLauncher::run_and_wait(std::string_view program, const std::vector<st
   argv.push_back(const_cast<char*>(name.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  // This program ignores SIGPIPE; the started one gets the default.
-  posix_spawnattr_t attributes;
-  ::posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  ::posix_spawnattr_setsigdefault(&attributes, &defaults);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const SpawnAttributes attributes;
   // Ctrl-C meanwhile reaches both; the console ends this program once the other has ended.
   console_.hand_over_terminal();
   pid_t child = 0;
-  if (::posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), environ) == 0) {
+  if (::posix_spawn(&child, path.c_str(), nullptr, attributes.get(), argv.data(), environ) == 0) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  ::posix_spawnattr_destroy(&attributes);
   console_.take_back_terminal();
 }
 

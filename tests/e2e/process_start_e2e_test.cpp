@@ -55,6 +55,14 @@ TEST(ProcessStart, TheChildRunsInTheModesTheCallerFound) {
   EXPECT_NE(s.screen_text().find("abc\ngot abc"), std::string::npos) << s.screen_text();
 }
 
+TEST(ProcessStart, TheChildGetsSigpipeAtItsDefaultThoughTheCallerIgnoresIt) {
+  PtySession s({e2e::program("terminal_probe"), "launch", "sh", "-c", "yes | head -c 1; echo ' done'"});
+  ASSERT_TRUE(s.wait_for_text("caller: a key starts the child", kPatience)) << s.screen_text();
+  s.send("x");
+  ASSERT_TRUE(s.wait_for_text("y done", kPatience)) << s.screen_text();
+  EXPECT_EQ(s.screen_text().find("Broken pipe"), std::string::npos) << s.screen_text();
+}
+
 TEST(ProcessStart, CtrlCDuringTheChildEndsBothWith130AndTheTerminalRestored) {
   PtySession s = caller();
   start_the_child(s);
