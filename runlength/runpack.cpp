@@ -5,7 +5,7 @@
 #include "runlength/run_coding.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/toolbox.h"
-#include "toolkit/typed_file_name.h"
+#include "toolkit/file_names.h"
 #include "toolkit/ujlap.h"
 
 namespace runlength {
@@ -21,7 +21,7 @@ std::string short_text(std::string text) {
   return text;
 }
 
-std::string quoted(const std::string& name) { return '"' + platform::utf8_to_cp852(name) + '"'; }
+constexpr std::string_view kEnding = ".fhk";
 
 }  // namespace
 
@@ -30,17 +30,14 @@ void Runpack::ask_for_input() {
     con_.write(to_cp852("A tömörítendő fájl (Proba):"));
     FAJLNEV = typed_file_name(con_);
     if (FAJLNEV.empty()) FAJLNEV = "Proba";
-  } while (!OLVASASRANYIT(machine_.folder, BE, FAJLNEV));
+  } while (!OLVASASRANYIT(machine_.folder, BE, FAJLNEV) || output_is_input(FAJLNEV, kEnding));
 }
 
 int Runpack::run() {
   file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás"), 1);
   ask_for_input();
-  const std::string KINEV = platform::file_system_name(FAJLNEV + ".fhk");
-  file_form::UJLAP(con_, short_text(quoted(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") + quoted(KINEV) + to_cp852(" fájlba")), 1);
-  // A name of 255 characters stays itself once ".fhk" is appended and cut: creating it would
-  // empty the input.
-  if (KINEV == platform::file_system_name(FAJLNEV)) platform::runtime_error(platform::file_error::kAccessDenied);
+  const std::string KINEV = output_name(FAJLNEV, kEnding);
+  file_form::UJLAP(con_, short_text(quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") + quoted_name(KINEV) + to_cp852(" fájlba")), 1);
   IRASRANYIT(machine_.folder, KI, KINEV);
   // The conversion message stays until a key is pressed.
   file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás után"), 0);
@@ -48,7 +45,7 @@ int Runpack::run() {
   LEZAR(BE);
   LEZAR(KI);
   BILLENTYUREVAR(con_);
-  file_form::UJLAP(con_, short_text(to_cp852("Futamhossz-kódolt fájlt listázó program indítása a ") + quoted(KINEV) + to_cp852(" fájlhoz")), 1);
+  file_form::UJLAP(con_, short_text(to_cp852("Futamhossz-kódolt fájlt listázó program indítása a ") + quoted_name(KINEV) + to_cp852(" fájlhoz")), 1);
   BILLENTYUREVAR(con_);
   machine_.launcher.run_and_wait("Runview.exe", {KINEV});
   BILLENTYUREVAR(con_);

@@ -1,7 +1,7 @@
 #include "toolkit/listazandofajl.h"
 
 #include "toolkit/toolbox.h"
-#include "toolkit/typed_file_name.h"
+#include "toolkit/file_names.h"
 
 namespace toolkit {
 

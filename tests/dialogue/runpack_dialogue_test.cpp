@@ -113,14 +113,15 @@ TEST(RunpackDialogue, AnOutputThatCannotBeCreatedOrWrittenIsAnErrorStop) {
 }
 
 // Cut after 255 characters, the name with ".fhk" appended would be the input's own.
-TEST(RunpackDialogue, AnOutputNameThatIsTheInputsOwnIsRefused) {
+TEST(RunpackDialogue, ANameWhoseCodedFileWouldBeTheInputIsAskedAgain) {
   const std::string name(platform::kMaxNameLength, 'a');
   platform::MemoryFolder folder;
   folder.files[name] = kText;
-  const auto run = pack(folder, name + "\rxyzw");
-  EXPECT_EQ(run.status, platform::file_error::kAccessDenied);
+  folder.files["Proba"] = kText;
+  const auto run = pack(folder, name + "\r\rxyzw");
+  EXPECT_EQ(run.status, 0) << run.screen_text();
   EXPECT_EQ(run.files.at(name), kText);
-  EXPECT_EQ(run.files.size(), 1U);
+  EXPECT_EQ(run.started.at(0).arguments, std::vector<std::string>{"Proba.fhk"});
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// File names as the converters handle them: held as the file system gets them (UTF-8), shown
+// in code page 852.
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/cp852.h"
+#include "platform/files.h"
+
+namespace toolkit {
+
+// A file name typed at a prompt: the line comes in code page 852, the file system gets the
+// UTF-8 of the same letters.
+inline std::string typed_file_name(platform::Console& console) {
+  return platform::cp852_to_utf8(console.read_text_line());
+}
+
+// The name as a title shows it, in double quotes.
+inline std::string quoted_name(const std::string& name) { return '"' + platform::utf8_to_cp852(name) + '"'; }
+
+// The output's name: the input's with `ending` appended, cut as every name is.
+inline std::string output_name(const std::string& input, std::string_view ending) {
+  return platform::file_system_name(input + std::string(ending));
+}
+
+// A name so long that the cut leaves no ending on: the output would be the input itself,
+// emptied before it is read.
+inline bool output_is_input(const std::string& input, std::string_view ending) {
+  return output_name(input, ending) == platform::file_system_name(input);
+}
+
+}  // namespace toolkit
