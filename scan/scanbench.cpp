@@ -346,6 +346,7 @@ int Scanbench::run() {
   until_space(&Scanbench::logarithmic_decision);
   until_space(&Scanbench::maximum_selection);
   until_space(&Scanbench::maximum_selection_sorts);
+  rows_.close();  // a close that fails is an error stop, not a file that looks complete
   con_.writeln();
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/memory_folder.h"
 #include "platform/random.h"
 #include "platform/test_backend.h"
 #include "scan/inversions.h"
@@ -28,6 +31,7 @@ class Keyboard final : public platform::ConsoleBackend {
   explicit Keyboard(std::string typed) : typed_(std::move(typed)) {}
   void present(const platform::Screen& screen) override { screen_ = &screen; }
   int next_byte(int) override {
+    if (on_wait) on_wait();
     if (screen_ != nullptr) waits.push_back(*screen_);
     if (next_ >= typed_.size()) return kEndOfInput;
     return static_cast<unsigned char>(typed_[next_++]);
@@ -36,6 +40,7 @@ class Keyboard final : public platform::ConsoleBackend {
   [[noreturn]] void end_program(int status) override { throw platform::ProgramEnded{status}; }
 
   std::vector<platform::Screen> waits;  // waits[k]: the screen before byte k was read
+  std::function<void()> on_wait;        // called before each byte is read
 
  private:
   std::string typed_;
@@ -424,6 +429,187 @@ TEST(ScanbenchRun, FiveDemonstrationsWithoutListings) {
                                                             "  Ideje: 1.01010    CiklusSzám: 20099",
                                                             ""}))
       << text(screen);
+}
+
+// The measured forms as a CSV file. Two passes of most demonstrations; the maximum
+// selection at the recommended degree and at none, the sorts at 1 and at the recommended.
+struct CsvRun {
+  CsvRun() {
+    script.then("11\r ");
+    for (std::string_view keys : {"ix", "n ", "i ", "n ", "\rx", "0\r ", "1\r   x", "\r    "}) {
+      pass_ends.push_back(script.then(keys));
+    }
+  }
+  Script script;
+  std::vector<std::size_t> pass_ends;  // the key that ends each pass
+};
+
+// The clock goes on by one to three hundredths a reading, changing at every key, so that the
+// times differ from pass to pass and from sort to sort.
+void step_by_key(ScanRun& run) { run.clock.set_step(static_cast<std::uint32_t>(1 + run.keyboard.waits.size() % 3)); }
+
+const std::string kCsvHeader = "Bemutató,Alak,N,Eredmény,Ideje,CiklusSzám,invSzám,rendFok\r\n";
+
+// The CSV rows of the forms a pass's last screen shows: the title's name, N, and for the sorts
+// the inversions and the order degree; each form's result, time and loop count.
+std::string shown_rows(const platform::Screen& screen) {
+  static const std::regex title_form(R"(^ *(\S.*) \(N:(\d+)(?:,invSzám:(\d+),rendFok:([0-9.]+)%)?\)\.$)");
+  static const std::regex time_form(R"(^  Ideje: *(-?[0-9.]+)    CiklusSzám: *(\d+)$)");
+  const std::string title = testing_support::utf8_row(screen, 1);
+  std::smatch t;
+  if (!std::regex_match(title, t, title_form)) {
+    ADD_FAILURE() << "title " << title;
+    return {};
+  }
+  std::string rows;
+  for (int y = 2; y < platform::Screen::kRows; ++y) {
+    const std::string line = testing_support::utf8_row(screen, y);
+    for (const std::string form : {"Iterációval", "Rekurzióval"}) {
+      if (!line.starts_with(form + ":")) continue;
+      const std::string result = line.substr(std::min(line.size(), form.size() + 2));
+      const std::string time_line = testing_support::utf8_row(screen, y + 1);
+      std::smatch m;
+      if (!std::regex_match(time_line, m, time_form)) ADD_FAILURE() << "time line " << time_line;
+      rows += t.str(1) + "," + form + "," + t.str(2) + "," + result + "," + m.str(1) + "," + m.str(2) + "," +
+              t.str(3) + "," + t.str(4) + "\r\n";
+    }
+  }
+  return rows;
+}
+
+// Every cell's character and attribute, and the cursor.
+std::string dump(const platform::Screen& screen) {
+  std::string out;
+  for (int y = 1; y <= platform::Screen::kRows; ++y) {
+    for (int x = 1; x <= platform::Screen::kCols; ++x) {
+      out += static_cast<char>(screen.cell(x, y).ch);
+      out += static_cast<char>(screen.cell(x, y).attr);
+    }
+  }
+  return out + std::to_string(screen.where_x()) + "," + std::to_string(screen.where_y());
+}
+
+// The file holds, at the end of each pass, exactly the rows of the passes so far; the first
+// sort's row is there while the user looks at the second sort's result.
+TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasured) {
+  const CsvRun passes;
+  platform::MemoryFolder folder;
+  ScanRun r(passes.script.typed);
+  std::vector<std::string> on_disk;  // on_disk[k]: the file before key k was read
+  r.keyboard.on_wait = [&] {
+    step_by_key(r);
+    on_disk.push_back(folder.files["mérés eredménye.csv"]);
+  };
+  r.program->write_rows_to(folder, "mérés eredménye.csv");
+  ASSERT_EQ(r.run(), 0) << text(r.screen());
+
+  std::string expected = kCsvHeader, shown;
+  std::set<std::string> times;
+  for (std::size_t end : passes.pass_ends) {
+    SCOPED_TRACE(text(r.at(end)));
+    shown = shown_rows(r.at(end));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2);
+    expected += shown;
+    EXPECT_EQ(on_disk.at(end), expected);
+    std::smatch time;
+    for (auto row = shown.cbegin(); std::regex_search(row, shown.cend(), time, std::regex(",([-0-9.]+),[0-9]+,"));
+         row = time.suffix().first) {
+      times.insert(time.str(1));
+    }
+  }
+  EXPECT_EQ(folder.files["mérés eredménye.csv"], expected);
+  EXPECT_GE(times.size(), 5u) << "times that differ, so that a row with another row's time would show";
+  // While the last pass lists the recursive sort's result, only the iterative sort's row is there.
+  const std::string iterative_sort = shown.substr(0, shown.find('\n') + 1);
+  EXPECT_EQ(on_disk.at(passes.pass_ends.back() - 1), expected.substr(0, expected.size() - shown.size()) + iterative_sort);
+}
+
+TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {
+  const CsvRun passes;
+  platform::MemoryFolder folder;
+  ScanRun plain(passes.script.typed), with_file(passes.script.typed);
+  plain.keyboard.on_wait = [&] { step_by_key(plain); };
+  with_file.keyboard.on_wait = [&] { step_by_key(with_file); };
+  with_file.program->write_rows_to(folder, "t.csv");
+  EXPECT_EQ(plain.run(), 0);
+  EXPECT_EQ(with_file.run(), 0);
+  ASSERT_EQ(with_file.keyboard.waits.size(), plain.keyboard.waits.size());
+  for (std::size_t k = 0; k < plain.keyboard.waits.size(); ++k) {
+    EXPECT_EQ(dump(with_file.at(k)), dump(plain.at(k))) << "before key " << k << "\n" << text(with_file.at(k));
+  }
+  EXPECT_EQ(dump(with_file.screen()), dump(plain.screen()));
+}
+
+TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
+  const CsvRun passes;
+  auto run = [&](std::vector<std::string> arguments, platform::MemoryFolder& folder) {
+    testing_support::RunOptions options;
+    options.typed = passes.script.typed;
+    options.arguments = std::move(arguments);
+    options.folder = &folder;
+    return testing_support::run_program(scanbench::run, options);
+  };
+  platform::MemoryFolder none, named;
+  const testing_support::ProgramRun plain = run({}, none);
+  const testing_support::ProgramRun with_file = run({"--csv", "mérés eredménye.csv"}, named);
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(with_file.status, 0);
+  EXPECT_TRUE(none.files.empty());
+  const std::string csv = named.files["mérés eredménye.csv"];
+  EXPECT_TRUE(csv.starts_with(kCsvHeader)) << csv;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 17) << csv;
+  EXPECT_EQ(dump(with_file.screen), dump(plain.screen));
+
+  // A chart is the timing tables' option only.
+  platform::MemoryFolder folder;
+  testing::internal::CaptureStderr();
+  const testing_support::ProgramRun refused = run({"--svg", "t.svg"}, folder);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scanbench: unknown option --svg; usage: Scanbench [--csv FILE]\n");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.screen_text(), std::string(platform::Screen::kRows, '\n'));
+  EXPECT_TRUE(folder.files.empty());
+
+  // A name that cannot be created stops the program before it asks anything.
+  folder.fail_create("t.csv", 5);
+  const testing_support::ProgramRun denied = run({"--csv", "t.csv"}, folder);
+  EXPECT_EQ(denied.status, 5);
+  EXPECT_TRUE(denied.row(1).starts_with("Runtime error 5 at $")) << denied.screen_text();
+  EXPECT_EQ(denied.rows(2, 25), std::vector<std::string>(24)) << denied.screen_text();
+}
+
+// A disk that fills at a row: what the screen showed of the pass stays, the stop right below.
+TEST(ScanbenchCsv, AFailedWriteIsAnErrorStopBelowWhatTheScreenShowed) {
+  const CsvRun passes;
+  platform::MemoryFolder whole;
+  ScanRun full(passes.script.typed);
+  full.program->write_rows_to(whole, "t.csv");
+  ASSERT_EQ(full.run(), 0);
+  const std::string csv = whole.files["t.csv"];
+  // The end of each line of the file.
+  std::vector<std::size_t> ends;
+  for (std::size_t at = csv.find('\n'); at != std::string::npos; at = csv.find('\n', at + 1)) ends.push_back(at + 1);
+
+  const struct {
+    std::size_t row;       // of the file, the header being 0
+    std::size_t pass_end;  // the key at the end of the row's pass
+    int rows_kept;         // of that pass's last screen
+  } cases[] = {
+      {2, passes.pass_ends[0], 7},   // the recursive linear decision: under its time line
+      {13, passes.pass_ends[6], 1},  // the iterative sort: under the title shown after its listing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row);
+    platform::MemoryFolder folder;
+    folder.fill_disk_after(ends[c.row] - 1);
+    ScanRun r(passes.script.typed);
+    r.program->write_rows_to(folder, "t.csv");
+    EXPECT_EQ(r.run(), 101);
+    const platform::Screen& before = full.at(c.pass_end);
+    EXPECT_EQ(rows(r.screen(), 1, c.rows_kept), rows(before, 1, c.rows_kept)) << text(r.screen());
+    EXPECT_TRUE(testing_support::utf8_row(r.screen(), c.rows_kept + 1).starts_with("Runtime error 101 at $"))
+        << text(r.screen());
+    EXPECT_EQ(rows(r.screen(), c.rows_kept + 2, 25), std::vector<std::string>(24 - c.rows_kept)) << text(r.screen());
+  }
 }
 
 }  // namespace
