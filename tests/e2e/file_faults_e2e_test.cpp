@@ -1,0 +1,298 @@
+// The four file programs against what a folder can do to them: inputs that do not open,
+// outputs that cannot be made or written, odd names, an input that grows while it is read.
+// A name that does not open brings the prompt back; any other failure is an error stop whose
+// number is the exit status; nothing failed is started or left looking complete, and no input
+// is ever changed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "piped_run.h"
+#include "pty_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileProgram {
+  const char* name;
+  const char* prompt;
+  const char* output_ending;  // empty for a lister
+  const char* lister_title;   // what the started or run lister shows first
+  const char* keys_to_list;   // after the name: what takes the program through its listing
+};
+
+const FileProgram kRunpack{"Runpack", "A tömörítendő fájl (Proba):", ".fhk", "Futamhossz-kódolt fájl-listázás",
+                           "xxxN"};
+const FileProgram kLeafmake{"Leafmake", "Listázandó fájl (Proba):", ".page", "Fájl-listázás", "xx"};
+const FileProgram kRunview{"Runview", "Listázandó fájl (_.fhk):", "", "Futamhossz-kódolt fájl-listázás", "N"};
+const FileProgram kLeafview{"Leafview", "Listázandó fájl (_.page):", "", "Fájl-listázás", ""};
+const FileProgram kConverters[] = {kRunpack, kLeafmake};
+const FileProgram kAll[] = {kRunpack, kLeafmake, kRunview, kLeafview};
+
+constexpr char kText[] = "Első sor, árvíztűrő tükörfúrógép.\r\nMásodik sor\r\n";
+// Enough keys for every page wait of the listings here, and the converters' last wait.
+const std::string kManyKeys(1000, ' ');
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// The N of "Runtime error N at $...", -1 when there is none.
+int error_number(const std::string& out) {
+  const auto at = out.find("Runtime error ");
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 14);
+}
+
+class FileFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/file_faults_e2e_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir_, fs::perms::all, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+  // The folder's files (symbolic links as themselves) and their bytes.
+  std::map<std::string, std::string> folder() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename();
+      files[name] = entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
+                    : entry.is_directory() ? "<dir>"
+                                           : slurp(entry.path());
+    }
+    return files;
+  }
+
+  e2e::PipedResult run(const FileProgram& p, const std::string& keys, std::vector<std::string> arguments = {},
+                       std::vector<std::string> prefix = {}) const {
+    e2e::PipedRun r;
+    r.argv = std::move(prefix);
+    r.argv.push_back(e2e::program(p.name));
+    r.argv.insert(r.argv.end(), arguments.begin(), arguments.end());
+    r.input = keys;
+    r.folder = dir_;
+    return e2e::run_piped(r);
+  }
+
+  // The name does not open: the prompt comes back, and once the keys are gone the program
+  // stops with the end-of-input error; nothing is made or started, nothing changes.
+  void expect_asked_again(const FileProgram& p, const e2e::PipedResult& r, std::size_t prompts,
+                          const std::map<std::string, std::string>& before) const {
+    ASSERT_TRUE(r.exited) << p.name;
+    EXPECT_EQ(r.status, 100) << p.name << "\n" << r.out;
+    EXPECT_EQ(error_number(r.out), 100) << p.name;
+    EXPECT_EQ(count(r.out, p.prompt), prompts) << p.name << "\n" << r.out;
+    EXPECT_NE(r.out.find("A billentyűzetbemenet véget ért."), std::string::npos) << "one line says why";
+    if (*p.output_ending != '\0') {
+      EXPECT_EQ(count(r.out, p.lister_title), 0u) << p.name << ": nothing started";
+    }
+    EXPECT_EQ(folder(), before) << p.name << ": nothing made, nothing changed";
+  }
+
+  // A stop whose number is the exit status; the lister not started; the input as it was and no
+  // output that looks complete.
+  void expect_error_stop(const FileProgram& p, const e2e::PipedResult& r, int number,
+                         const std::map<std::string, std::string>& before, const std::string& output) const {
+    ASSERT_TRUE(r.exited) << p.name;
+    EXPECT_EQ(error_number(r.out), number) << p.name << "\n" << r.out;
+    EXPECT_EQ(r.status, number) << p.name;
+    EXPECT_EQ(count(r.out, p.lister_title), 0u) << p.name << ": nothing started after a failure";
+    auto after = folder();
+    for (const auto& [name, bytes] : before) {
+      if (name != output) {
+        EXPECT_EQ(after[name], bytes) << p.name << ": " << name << " unchanged";
+      }
+    }
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path(output)))) << p.name << ": no output left";
+  }
+
+  std::string dir_;
+};
+
+TEST_F(FileFaults, AMissingInputADirectoryAndANameTooLongBringThePromptBack) {
+  fs::create_directory(path("mappa"));
+  for (const FileProgram& p : kAll) {
+    for (const std::string& name : {std::string("nincs"), std::string("mappa"), std::string(300, 'n')}) {
+      const auto before = folder();
+      expect_asked_again(p, run(p, name + "\n"), 2, before);
+      if (*p.output_ending == '\0') {
+        expect_asked_again(p, run(p, "", {name}), 1, before);
+      }
+    }
+  }
+}
+
+TEST_F(FileFaults, AnInputWithoutReadPermissionBringsThePromptBack) {
+  std::vector<std::string> as_nobody;
+  if (getuid() == 0) {
+    as_nobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    e2e::PipedRun probe;
+    probe.argv = as_nobody;
+    probe.argv.push_back(e2e::program("Runview"));
+    probe.argv.push_back("--version");
+    if (!fs::exists(as_nobody[0]) || e2e::run_piped(probe).status != 0) {
+      GTEST_SKIP() << "only root here, and the programs cannot be run as nobody (setpriv, or the folder of the "
+                      "programs closed to other users): root reads every file";
+    }
+  }
+  spit(path("zart"), kText);
+  fs::permissions(path("zart"), fs::perms::none);
+  fs::permissions(dir_, fs::perms::all);
+  for (const FileProgram& p : kAll) {
+    const auto before = folder();
+    expect_asked_again(p, run(p, "zart\n", {}, as_nobody), 2, before);
+  }
+}
+
+TEST_F(FileFaults, AnOutputThatCannotBeMadeOrWrittenIsAnErrorStopAndNothingIsStarted) {
+  struct Output {
+    const char* what;
+    void (*make)(const std::string& path);
+    int number;
+  };
+  const Output outputs[] = {
+      {"a directory", [](const std::string& p) { fs::create_directory(p); }, 5},
+      {"a link into a missing folder", [](const std::string& p) { fs::create_symlink("/nincs/mappa/f", p); }, 3},
+      {"a full device", [](const std::string& p) { fs::create_symlink("/dev/full", p); }, 101},
+  };
+  spit(path("be"), kText);
+  for (const FileProgram& p : kConverters) {
+    for (const Output& o : outputs) {
+      SCOPED_TRACE(std::string(p.name) + ", the output " + o.what);
+      const std::string output = std::string("be") + p.output_ending;
+      o.make(path(output));
+      const auto before = folder();
+      expect_error_stop(p, run(p, "be\n" + kManyKeys), o.number, before, output);
+      fs::remove_all(path(output));
+    }
+  }
+}
+
+// Names no shell may see: blanks, quotes, ;, $( ), Hungarian letters; each converter hands
+// its output's name to its lister whole, which lists it without asking.
+TEST_F(FileFaults, NamesWithAnyCharactersReachTheFileAndTheListerWhole) {
+  const std::string names[] = {"két szó", "\"idéző\" 'jel'", "a;touch pwned", "$(touch pwned)", "`touch pwned`",
+                               "árvíztűrő tükörfúrógép"};
+  for (const FileProgram& p : kConverters) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(std::string(p.name) + " on " + name);
+      spit(path(name), kText);
+      const auto r = run(p, name + "\n" + p.keys_to_list + kManyKeys);
+      ASSERT_TRUE(r.exited);
+      EXPECT_EQ(r.status, 0) << r.out;
+      const std::string output = name + p.output_ending;
+      EXPECT_TRUE(fs::is_regular_file(path(output)));
+      EXPECT_NE(r.out.find("\"" + output + "\"-listázás -- 1"), std::string::npos) << r.out;
+      EXPECT_EQ(count(r.out, "Listázandó fájl (_."), 0u) << "the lister got the name whole";
+      EXPECT_EQ(slurp(path(name)), kText);
+      EXPECT_FALSE(fs::exists(path("pwned"))) << "no shell saw the name";
+      fs::remove(path(name));
+      fs::remove(path(output));
+    }
+  }
+}
+
+TEST_F(FileFaults, TheListersOpenANameWithALineEndAndANameCutAfter255Characters) {
+  const struct {
+    FileProgram p;
+    std::string ending, text;
+  } listers[] = {{kRunview, ".fhk", std::string("\0AB\r\n", 5)}, {kLeafview, ".page", "AB\r\n"}};
+  for (const auto& [p, ending, text] : listers) {
+    const std::string long_name = std::string(300, 'h') + ending;
+    spit(path("sor\nvég" + ending), text);
+    spit(path(long_name.substr(0, 255)), text);
+    for (const std::string& name : {"sor\nvég" + ending, long_name}) {
+      const auto before = folder();
+      const auto r = run(p, p.keys_to_list, {name});
+      ASSERT_TRUE(r.exited);
+      EXPECT_EQ(r.status, 0) << p.name << "\n" << r.out;
+      EXPECT_EQ(count(r.out, p.prompt), 0u) << p.name << ": listed without asking";
+      EXPECT_NE(r.out.find("  1|AB"), std::string::npos) << p.name << "\n" << r.out;
+      EXPECT_EQ(folder(), before);
+    }
+  }
+}
+
+// A name of 255 characters is itself once the ending is appended and cut: the name is asked
+// again, as for one that does not open.
+TEST_F(FileFaults, AConverterNeverWritesItsOutputOverItsInput) {
+  const std::string name(255, 'h');
+  spit(path(name), kText);
+  const auto before = folder();
+  for (const FileProgram& p : kConverters) expect_asked_again(p, run(p, name + "\n"), 2, before);
+}
+
+// The input grows while it is read: each converter ends normally with an output that holds
+// a beginning of what the input finally holds, at least what it held at the start.
+TEST_F(FileFaults, AnInputThatGrowsWhileItIsReadGivesABeginningOfIt) {
+  std::string line;
+  for (int i = 0; i < 9; ++i) line += "szó" + std::to_string(i) + " ";
+  line += "\r\n";
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += line;
+  for (const FileProgram& p : kConverters) {
+    SCOPED_TRACE(p.name);
+    spit(path("no"), text);
+    std::atomic<bool> done{false};
+    std::thread grower([&] {  // a line a millisecond, through the titles' pauses and the reading
+      std::ofstream out(path("no"), std::ios::binary | std::ios::app);
+      for (int i = 0; i < 400 && !done; ++i) {
+        out << line << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+    const auto r = run(p, std::string("no\n") + p.keys_to_list + kManyKeys);
+    done = true;
+    grower.join();
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0) << r.out.substr(0, 2000);
+    const std::string output = slurp(path(std::string("no") + p.output_ending));
+    std::string got;
+    if (p.name == std::string("Runpack")) {  // decoded
+      for (std::size_t i = 1; i < output.size(); ++i) {
+        if (output[i] != '\0') {
+          got += output[i];
+        } else if (i + 2 < output.size()) {
+          got.append(static_cast<unsigned char>(output[i + 1]), output[i + 2]);
+          i += 2;
+        }
+      }
+    } else {  // the text lines, each a whole input line here, without the page ends
+      for (std::size_t at = 0; at < output.size();) {
+        const std::size_t end = output.find("\r\n", at) + 2;
+        if (output.compare(at, end - at, "\f\r\n") != 0) got += output.substr(at, end - at);
+        at = end;
+      }
+      got.erase(got.rfind("\r\n", got.size() - 3) + 2);  // the last line may have been read in part
+    }
+    EXPECT_GE(got.size(), text.size() - line.size());
+    EXPECT_TRUE(slurp(path("no")).starts_with(got)) << "what was read is what the file held";
+  }
+}
+
+}  // namespace
