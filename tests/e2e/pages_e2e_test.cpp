@@ -1,15 +1,11 @@
 // Leafmake and Leafview as a user runs them: on a terminal, in a folder of their own.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "program_end.h"
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -17,29 +13,10 @@ namespace {
 
 constexpr auto kPatience = 20s;
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 // The programs start in a fresh folder that holds a copy of the sample text.
 class PagesOnATerminal : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/pages_e2e_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    const std::string source = __FILE__;
-    const std::string samples = source.substr(0, source.rfind("/tests/")) + "/samples/";
-    spit(dir_ + "/Proba", slurp(samples + "Proba"));
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir("/"), 0);
-    std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
+  void SetUp() override { folder_.add_sample(); }
 
   static bool shows(e2e::PtySession& s, int y, const std::string& text) {
     return s.wait_for([&] { return s.row(y) == text; }, kPatience);
@@ -50,18 +27,18 @@ class PagesOnATerminal : public ::testing::Test {
   // The centred header of a page of Proba.page.
   static std::string header(int page) { return std::string(27, ' ') + "\"Proba.page\"-listázás -- " + std::to_string(page); }
 
-  std::string dir_;
+  e2e::ScratchFolder folder_{"pages_e2e"};
 };
 
 TEST_F(PagesOnATerminal, LeafmakePagesTheSampleAndLeafviewListsItPageByPage) {
-  e2e::PtySession s({e2e::program("Leafmake")});
+  e2e::PtySession s({e2e::program("Leafmake")}, {}, folder_.path());
   ASSERT_TRUE(shows(s, 2, "Listázandó fájl (Proba):")) << s.screen_text();
   EXPECT_EQ(s.row(1), std::string(23, ' ') + "Szövegfájl -> lapozott szövegfájl");
   s.send("\r");
   ASSERT_TRUE(ends_with(s, 1, "\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba")) << s.screen_text();
   s.pump(300ms);
   EXPECT_TRUE(ends_with(s, 1, "fájlba")) << "the message stays until a key";
-  EXPECT_EQ(slurp("Proba.page").substr(0, 4), "    ") << "written before the key wait";
+  EXPECT_EQ(folder_.read("Proba.page").substr(0, 4), "    ") << "written before the key wait";
   s.send("x");
   ASSERT_TRUE(ends_with(s, 1, "Lapozott listázó program indítása a \"Proba.page\" fájlhoz")) << s.screen_text();
   s.pump(300ms);
@@ -97,8 +74,8 @@ TEST_F(PagesOnATerminal, LeafmakePagesTheSampleAndLeafviewListsItPageByPage) {
 }
 
 TEST_F(PagesOnATerminal, ANameWithBlanksIsListedWithoutASecondPrompt) {
-  spit("két szó", "egy sor\r\n");
-  e2e::PtySession s({e2e::program("Leafmake")});
+  folder_.write("két szó", "egy sor\r\n");
+  e2e::PtySession s({e2e::program("Leafmake")}, {}, folder_.path());
   ASSERT_TRUE(shows(s, 2, "Listázandó fájl (Proba):")) << s.screen_text();
   s.send("két szó\r");
   ASSERT_TRUE(ends_with(s, 1, "\"két szó.page\" fájlba")) << s.screen_text();

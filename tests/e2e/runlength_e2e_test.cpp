@@ -1,13 +1,11 @@
 // Runpack and Runview as a user runs them: on a terminal, in a folder of their own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "program_end.h"
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -15,26 +13,10 @@ namespace {
 
 constexpr auto kPatience = 20s;
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 // The programs start in a fresh folder that holds a copy of the sample text.
 class RunLengthOnATerminal : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/runlength_e2e_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    const std::string source = __FILE__;
-    const std::string samples = source.substr(0, source.rfind("/tests/")) + "/samples/";
-    spit(path("Proba"), slurp(samples + "Proba"));
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  void SetUp() override { folder_.add_sample(); }
 
   static bool shows(e2e::PtySession& s, int y, const std::string& text) {
     return s.wait_for([&] { return s.row(y) == text; }, kPatience);
@@ -43,11 +25,11 @@ class RunLengthOnATerminal : public ::testing::Test {
     return s.wait_for([&] { return s.row(y).ends_with(text); }, kPatience);
   }
 
-  std::string dir_;
+  e2e::ScratchFolder folder_{"runlength_e2e"};
 };
 
 TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
-  e2e::PtySession s({e2e::program("Runpack")}, {}, dir_);
+  e2e::PtySession s({e2e::program("Runpack")}, {}, folder_.path());
   ASSERT_TRUE(shows(s, 2, "A tömörítendő fájl (Proba):")) << s.screen_text();
   s.send("\r");
   ASSERT_TRUE(ends_with(s, 1, "\"Proba\" fájl konverziója a tömör \"Proba.fhk\" fájlba")) << s.screen_text();
@@ -57,7 +39,7 @@ TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
   ASSERT_TRUE(ends_with(s, 1, "Futamhossz-kódolás után")) << s.screen_text();
   s.send("x");
   ASSERT_TRUE(ends_with(s, 1, "program indítása a \"Proba.fhk\" fájlhoz")) << s.screen_text();
-  EXPECT_EQ(slurp(path("Proba.fhk")).substr(0, 5), std::string("\0\0\x16 P", 5)) << "22 blanks as one coded run";
+  EXPECT_EQ(folder_.read("Proba.fhk").substr(0, 5), std::string("\0\0\x16 P", 5)) << "22 blanks as one coded run";
   s.pump(300ms);
   EXPECT_EQ(s.screen_text().find("Listázás-mód"), std::string::npos) << "Runview waits for a key";
 
@@ -88,8 +70,8 @@ TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
 }
 
 TEST_F(RunLengthOnATerminal, RunviewStartedByHandListsANameWithABlank) {
-  spit(path("két szó.fhk"), std::string("\0AB\r\nC\0\5-\r\n", 11));
-  e2e::PtySession s({e2e::program("Runview"), "két szó.fhk"}, {}, dir_);
+  folder_.write("két szó.fhk", std::string("\0AB\r\nC\0\5-\r\n", 11));
+  e2e::PtySession s({e2e::program("Runview"), "két szó.fhk"}, {}, folder_.path());
   ASSERT_TRUE(shows(s, 2, "Listázás-mód (K[ódolt]/N[ormál]):")) << s.screen_text();
   s.send("n");
   ASSERT_TRUE(shows(s, 1, std::string(26, ' ') + "\"két szó.fhk\"-listázás -- 1")) << s.screen_text();

@@ -11,6 +11,7 @@
 
 #include "program_end.h"
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -49,16 +50,11 @@ std::vector<Cells> screen_rows(const e2e::PtySession& s, int first, int last) {
   return rows;
 }
 
-// A folder of its own whose name has a blank and Hungarian letters, removed afterwards.
+// A folder of its own whose name has a blank and Hungarian letters.
 class TableFolder : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = (std::filesystem::temp_directory_path() / "mérési táblák XXXXXX").string();
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    folder_ = name;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
+  e2e::ScratchFolder scratch_{"mérési táblák"};
+  std::filesystem::path folder_{scratch_.path()};
 };
 
 TEST_F(TableFolder, CtrlCAfterTheThirdRowLeavesThreeRowsInTheCsv) {

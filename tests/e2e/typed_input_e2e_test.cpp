@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "piped_run.h"
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -75,16 +74,14 @@ TEST(TypedInputPiped, AnOverLongLineNeverBecomesAnotherNumber) {
 }
 
 TEST(TypedInputPiped, AStartedListerGetsTheKeysMeantForItAndTheConverterTheRest) {
-  char folder_template[] = "/tmp/typed_input_XXXXXX";
-  const std::string folder = ::mkdtemp(folder_template);
-  std::ofstream(folder + "/Proba") << "aaaa bb\r\n";
+  const e2e::ScratchFolder folder("typed_input");
+  folder.write("Proba", "aaaa bb\r\n");
   e2e::PipedRun run;
   run.argv = {e2e::program("Runpack")};
-  run.folder = folder;
+  run.folder = folder.path();
   // The name, Runpack's three key waits, Runview's mode key, then Runpack's last key wait.
   run.input = "Proba\r\nxyzkq";
   const auto result = e2e::run_piped(run);
-  std::filesystem::remove_all(folder);
   EXPECT_EQ(result.status, 0) << result.out;
   EXPECT_NE(result.out.find("\"Proba.fhk\"-listázás"), std::string::npos) << "the coded listing\n" << result.out;
   EXPECT_EQ(result.out.find("Runtime error"), std::string::npos) << result.out;
