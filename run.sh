@@ -4,6 +4,8 @@
 # where a copy of the sample text Proba lies for the file programs.
 set -euo pipefail
 cd "$(dirname "$0")"
+. ./install_missing.sh
+install_missing cmake ninja-build g++
 cmake --preset programs >/dev/null
 programs=$(paste -sd ' ' build-programs/programs.txt)
 program=${1:-}

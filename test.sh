@@ -6,18 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages="cmake ninja-build g++ pkg-config binutils libgtest-dev libbenchmark-dev libvterm-dev libxml2-dev clang libclang-rt-14-dev"
-missing=""
-for p in $packages; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "missing packages:$missing (install them as root: apt-get install -y$missing)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y --no-install-recommends $missing || { apt-get update && apt-get install -y --no-install-recommends $missing; }
-fi
+. ./install_missing.sh
+install_missing $packages
 
 for preset in ci sanitize fuzz; do
   echo "== $preset build"
