@@ -10,16 +10,13 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::centred;
 
 ProgramRun make(platform::MemoryFolder& folder, const std::string& typed) {
   testing_support::RunOptions options;
   options.typed = typed;
   options.folder = &folder;
   return testing_support::run_program(leafmake::run, options);
-}
-
-std::string centred(const std::string& utf8_title, std::size_t characters) {
-  return std::string(characters / 2 + 40 - characters, ' ') + utf8_title;
 }
 
 TEST(LeafmakeDialogue, EnterConvertsProbaAndStartsTheListerOnProbaPage) {
@@ -30,14 +27,14 @@ TEST(LeafmakeDialogue, EnterConvertsProbaAndStartsTheListerOnProbaPage) {
   EXPECT_EQ(run.files.at("Proba.page"), "Hello world\r\n");
   EXPECT_EQ(run.started, (std::vector<platform::RecordingLauncher::Start>{{"Leafview.exe ", {"Proba.page"}}}));
   EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{
-                                centred("Lapozott listázó program indítása a \"Proba.page\" fájlhoz", 56), ""}));
+                                centred("Lapozott listázó program indítása a \"Proba.page\" fájlhoz"), ""}));
 }
 
 TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
   platform::MemoryFolder folder;
   folder.files["Proba"] = "x\r\n";
   const auto run = make(folder, "\r");
-  EXPECT_EQ(run.row(1), centred("\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba", 55));
+  EXPECT_EQ(run.row(1), centred("\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba"));
   EXPECT_EQ(run.row(2).rfind("Runtime error 100", 0), 0u) << "it waits for a key: " << run.screen_text();
   EXPECT_EQ(run.files.at("Proba.page"), "x\r\n") << "written and closed before the wait";
 }
@@ -46,7 +43,7 @@ TEST(LeafmakeDialogue, AFileThatDoesNotOpenBringsThePromptBack) {
   platform::MemoryFolder folder;
   const auto run = make(folder, "nincs\r\r");
   EXPECT_EQ(run.rows(1, 4),
-            (std::vector<std::string>{centred("Szövegfájl -> lapozott szövegfájl", 33), "Listázandó fájl (Proba):nincs",
+            (std::vector<std::string>{centred("Szövegfájl -> lapozott szövegfájl"), "Listázandó fájl (Proba):nincs",
                                       "Listázandó fájl (Proba):", "Listázandó fájl (Proba):"}));
   EXPECT_TRUE(run.started.empty());
 }

@@ -11,6 +11,7 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::centred;
 
 // Leafview started on Proba.page holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
@@ -21,13 +22,6 @@ ProgramRun list(const std::string& contents, const std::string& keys) {
   options.arguments = {"Proba.page"};
   options.folder = &folder;
   return testing_support::run_program(leafview::run, options);
-}
-
-// Right-aligned in a field of (its length div 2) + 40 characters.
-std::string centred(const std::string& utf8_title) {
-  std::size_t characters = 0;
-  for (char c : utf8_title) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return std::string(characters / 2 + 40 - characters, ' ') + utf8_title;
 }
 
 std::string header(int page, const std::string& name = "Proba.page") {

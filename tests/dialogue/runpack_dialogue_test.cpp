@@ -11,19 +11,13 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::centred;
 
 ProgramRun pack(platform::MemoryFolder& folder, const std::string& typed) {
   testing_support::RunOptions options;
   options.typed = typed;
   options.folder = &folder;
   return testing_support::run_program(runlength::run_runpack, options);
-}
-
-std::string centred(const std::string& utf8) {
-  std::size_t length = 0;
-  for (char c : utf8) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  const std::size_t field = length / 2 + 40;
-  return std::string(field > length ? field - length : 0, ' ') + utf8;
 }
 
 const std::string kPrompt = "A tömörítendő fájl (Proba):";

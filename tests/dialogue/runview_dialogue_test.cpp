@@ -10,6 +10,7 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::centred;
 
 // Runview started on f.fhk holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
@@ -20,14 +21,6 @@ ProgramRun list(const std::string& contents, const std::string& keys) {
   options.arguments = {"f.fhk"};
   options.folder = &folder;
   return testing_support::run_program(runlength::run_runview, options);
-}
-
-// Right-aligned in a field of (its length div 2) + 40 characters.
-std::string centred(const std::string& utf8) {
-  std::size_t length = 0;
-  for (char c : utf8) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  const std::size_t field = length / 2 + 40;
-  return std::string(field > length ? field - length : 0, ' ') + utf8;
 }
 
 std::string header(int page, const std::string& name = "f.fhk") {

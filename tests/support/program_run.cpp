@@ -10,6 +10,13 @@ namespace testing_support {
 
 std::string utf8_row(const platform::Screen& screen, int y) { return platform::cp852_to_utf8(screen.row_text(y)); }
 
+std::string centred(const std::string& utf8_title) {
+  std::size_t length = 0;
+  for (char c : utf8_title) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  const std::size_t field = length / 2 + 40;
+  return std::string(field > length ? field - length : 0, ' ') + utf8_title;
+}
+
 std::string ProgramRun::row(int y) const { return utf8_row(screen, y); }
 
 std::vector<std::string> ProgramRun::rows(int from, int to) const {

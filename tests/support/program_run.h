@@ -41,6 +41,10 @@ struct RunOptions {
 ProgramRun run_program(platform::ProgramBody body, const RunOptions& options);
 ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platform::Clock& clock);
 
+// A title as the programs centre it: right-aligned in a field of (its length div 2) + 40
+// characters, the length counted in characters of the UTF-8 text.
+std::string centred(const std::string& utf8_title);
+
 // The screen of a console after the given actions, as UTF-8 rows.
 std::string utf8_row(const platform::Screen& screen, int y);
 
