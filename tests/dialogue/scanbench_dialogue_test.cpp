@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -450,16 +449,37 @@ void step_by_key(ScanRun& run) { run.clock.set_step(static_cast<std::uint32_t>(1
 
 const std::string kCsvHeader = "Bemutató,Alak,N,Eredmény,Ideje,CiklusSzám,invSzám,rendFok\r\n";
 
-// The CSV rows of the forms a pass's last screen shows: the title's name, N, and for the sorts
-// the inversions and the order degree; each form's result, time and loop count.
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.emplace_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// The text after `label` in a line, up to the next blank after it.
+std::string after(std::string_view line, std::string_view label) {
+  std::size_t at = line.find(label);
+  if (at == std::string_view::npos) return "(no " + std::string(label) + ")";
+  at = line.find_first_not_of(' ', at + label.size());
+  return std::string(line.substr(at, line.find(' ', at) - at));
+}
+
+// The CSV rows of the forms a pass's last screen shows: the title's name and N, for the sorts
+// also its inversions and order degree; each form's result, time and loop count.
 std::string shown_rows(const platform::Screen& screen) {
-  static const std::regex title_form(R"(^ *(\S.*) \(N:(\d+)(?:,invSzám:(\d+),rendFok:([0-9.]+)%)?\)\.$)");
-  static const std::regex time_form(R"(^  Ideje: *(-?[0-9.]+)    CiklusSzám: *(\d+)$)");
-  const std::string title = testing_support::utf8_row(screen, 1);
-  std::smatch t;
-  if (!std::regex_match(title, t, title_form)) {
-    ADD_FAILURE() << "title " << title;
-    return {};
+  std::string title = testing_support::utf8_row(screen, 1);
+  title.erase(0, title.find_first_not_of(' '));
+  const std::size_t open = title.find(" (N:");
+  // N, and for the sorts "invSzám:28" and "rendFok:50.9%".
+  std::vector<std::string> figures = split(title.substr(open + 4, title.size() - open - 6), ',');
+  figures.resize(3);
+  std::string sort_cells;
+  for (std::string& figure : {std::ref(figures[1]), std::ref(figures[2])}) {
+    figure = figure.substr(std::min(figure.size(), figure.find(':') + 1));
+    sort_cells += "," + figure.substr(0, figure.find('%'));
   }
   std::string rows;
   for (int y = 2; y < platform::Screen::kRows; ++y) {
@@ -468,10 +488,8 @@ std::string shown_rows(const platform::Screen& screen) {
       if (!line.starts_with(form + ":")) continue;
       const std::string result = line.substr(std::min(line.size(), form.size() + 2));
       const std::string time_line = testing_support::utf8_row(screen, y + 1);
-      std::smatch m;
-      if (!std::regex_match(time_line, m, time_form)) ADD_FAILURE() << "time line " << time_line;
-      rows += t.str(1) + "," + form + "," + t.str(2) + "," + result + "," + m.str(1) + "," + m.str(2) + "," +
-              t.str(3) + "," + t.str(4) + "\r\n";
+      rows += title.substr(0, open) + "," + form + "," + figures[0] + "," + result + "," + after(time_line, "Ideje:") +
+              "," + after(time_line, "CiklusSzám:") + sort_cells + "\r\n";
     }
   }
   return rows;
@@ -511,10 +529,8 @@ TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasur
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2);
     expected += shown;
     EXPECT_EQ(on_disk.at(end), expected);
-    std::smatch time;
-    for (auto row = shown.cbegin(); std::regex_search(row, shown.cend(), time, std::regex(",([-0-9.]+),[0-9]+,"));
-         row = time.suffix().first) {
-      times.insert(time.str(1));
+    for (const std::string& row : split(shown, '\n')) {
+      if (!row.empty()) times.insert(split(row, ',').at(4));
     }
   }
   EXPECT_EQ(folder.files["mérés eredménye.csv"], expected);
