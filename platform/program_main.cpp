@@ -56,6 +56,14 @@ class SignalStack {
   std::vector<char> memory_;
 };
 
+// Every signal goes to the body's thread, the one that writes to the terminal: a handler that
+// gives the terminal back then never races the body's own output. This thread only waits.
+void leave_signals_to_the_body() {
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, nullptr);
+}
+
 extern "C" void* run_job(void* arg) {
   auto* job = static_cast<StackJob*>(arg);
   SignalStack signal_stack;
@@ -78,6 +86,7 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
   pthread_attr_destroy(&attr);
   // The small stack would crash in the deepest recursions: no body runs there.
   if (!started) runtime_error(kStackError);
+  leave_signals_to_the_body();
   pthread_join(thread, nullptr);
   return job.result;
 }

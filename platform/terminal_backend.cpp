@@ -85,8 +85,12 @@ void TerminalBackend::present(const Screen& screen) {
     wait_for_room();
     renderer_.repaint();
   }
-  terminal_session::set_mid_line(screen.cursor_x() != 1);
+  // Mid-line before the output that leaves the cursor there, back at column 1 only once the
+  // output that takes it there is sent: a way out meanwhile ends the line it finds.
+  const bool mid_line = screen.cursor_x() != 1;
+  if (mid_line) terminal_session::set_mid_line(true);
   send(renderer_.render(screen));
+  if (!mid_line) terminal_session::set_mid_line(false);
 }
 
 int TerminalBackend::next_byte(int timeout_ms) {

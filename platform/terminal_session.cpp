@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -88,8 +89,14 @@ extern "C" void on_interrupt(int) {
   _exit(130);
 }
 
-// Installed with SA_RESETHAND: the raised signal ends the program as it would have.
+// Installed with SA_RESETHAND: the raised signal ends the program as it would have. While
+// another program holds the terminal, this one ends after it, as on Ctrl-C: the shell takes
+// the terminal back only once the other has given it back.
 extern "C" void on_ending_signal(int sig) {
+  if (state.load() == kHandedOver) {
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    }
+  }
   restore();
   raise(sig);
 }
@@ -157,7 +164,10 @@ termios raw_form(termios modes, bool output_positioned) {
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
   if (output_positioned) modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  modes.c_lflag |= ISIG;                 // Ctrl-C still interrupts
+  // Ctrl-C still interrupts, and the output it cuts short is not thrown away: the line
+  // discipline would flush it just after the signal, and the reset that the handler
+  // writes with it.
+  modes.c_lflag |= ISIG | NOFLSH;
   modes.c_cc[VSUSP] = _POSIX_VDISABLE;  // Ctrl-Z reaches the program as a key
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
