@@ -126,6 +126,17 @@ class EveryPrompt : public ::testing::TestWithParam<Prompt> {
     return row.empty();
   }
 
+  // Everything typed is read and the output has come to rest at the prompt.
+  static bool settles_asking(e2e::PtySession& s, const Prompt& p) {
+    const auto give_up = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < give_up) {
+      const std::size_t received = s.raw_output().size();
+      s.pump(150ms);
+      if (s.raw_output().size() == received && s.pending_input() == 0 && asks(s, p)) return true;
+    }
+    return false;
+  }
+
   std::string dir_;
 };
 
@@ -140,9 +151,7 @@ TEST_P(EveryPrompt, AsksAgainAfterHostileInputTakesAGoodAnswerAndStopsAtTheEndOf
       s.send(h.bytes);
       s.pump(100ms);  // longer than the wait that makes a lone Esc a key
       s.send(p.single_key ? "q" : "q\r");
-      ASSERT_TRUE(s.wait_for([&] { return s.pending_input() == 0 && asks(s, p); }, kPatience)) << s.screen_text();
-      s.pump(50ms);
-      ASSERT_TRUE(asks(s, p)) << s.screen_text();
+      ASSERT_TRUE(settles_asking(s, p)) << s.screen_text();
       ASSERT_TRUE(s.running());
     }
     s.send(p.answer);
