@@ -57,11 +57,13 @@ class SignalStack {
 };
 
 // Every signal goes to the body's thread, the one that writes to the terminal: a handler that
-// gives the terminal back then never races the body's own output. This thread only waits.
-void leave_signals_to_the_body() {
-  sigset_t all;
+// gives the terminal back then never races the body's own output. This thread only waits;
+// the mask it had is the result.
+sigset_t leave_signals_to_the_body() {
+  sigset_t all, before;
   sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, nullptr);
+  pthread_sigmask(SIG_BLOCK, &all, &before);
+  return before;
 }
 
 extern "C" void* run_job(void* arg) {
@@ -86,8 +88,9 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
   pthread_attr_destroy(&attr);
   // The small stack would crash in the deepest recursions: no body runs there.
   if (!started) runtime_error(kStackError);
-  leave_signals_to_the_body();
+  const sigset_t mask = leave_signals_to_the_body();
   pthread_join(thread, nullptr);
+  pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   return job.result;
 }
 
