@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
 
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -48,13 +48,10 @@ class ListerOfAConverter : public ::testing::Test {
   void SetUp() override {
     rlimit none{0, 0};  // some of the signals dump a core by default
     setrlimit(RLIMIT_CORE, &none);
-    char pattern[] = "/tmp/converter_lister_e2e_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::ofstream in(dir_ + "/be", std::ios::binary);
-    for (int i = 1; i <= 30; ++i) in << "Sor " << i << ".\r\n";
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "Sor " + std::to_string(i) + ".\r\n";
+    scratch_.write("be", text);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // The converter on a terminal, its lister started and waiting; the lister's pid.
   pid_t start(e2e::PtySession& s, const Pair& pair) const {
@@ -67,7 +64,8 @@ class ListerOfAConverter : public ::testing::Test {
 
   static bool gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
-  std::string dir_;
+  e2e::ScratchFolder scratch_{"converter_lister"};
+  const std::string& dir_ = scratch_.path();
 };
 
 TEST_F(ListerOfAConverter, EveryWayOutGivesTheTerminalBackAndLeavesNoLister) {

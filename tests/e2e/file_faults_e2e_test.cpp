@@ -18,6 +18,7 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -48,8 +49,6 @@ std::string slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
@@ -64,17 +63,8 @@ int error_number(const std::string& out) {
 
 class FileFaults : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/file_faults_e2e_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::all, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string path(const std::string& name) const { return scratch_.path(name); }
+  void spit(const std::string& path, const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
 
   // The folder's files (symbolic links as themselves) and their bytes.
   std::map<std::string, std::string> folder() const {
@@ -131,7 +121,8 @@ class FileFaults : public ::testing::Test {
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path(output)))) << p.name << ": no output left";
   }
 
-  std::string dir_;
+  e2e::ScratchFolder scratch_{"file_faults"};
+  const std::string& dir_ = scratch_.path();
 };
 
 TEST_F(FileFaults, AMissingInputADirectoryAndANameTooLongBringThePromptBack) {

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,12 +14,11 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr auto kPatience = 30s;
 
@@ -100,14 +97,10 @@ std::string text_before_cursor(const e2e::PtySession& s) {
 class EveryPrompt : public ::testing::TestWithParam<Prompt> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/hostile_input_e2e_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::ofstream(dir_ + "/jo", std::ios::binary) << "Jó szöveg.\r\n";
-    std::ofstream(dir_ + "/jo.fhk", std::ios::binary) << std::string("\0Jó\r\n", 6);
-    std::ofstream(dir_ + "/jo.page", std::ios::binary) << "Jó lap.\r\n";
+    scratch_.write("jo", "Jó szöveg.\r\n");
+    scratch_.write("jo.fhk", std::string("\0Jó\r\n", 6));
+    scratch_.write("jo.page", "Jó lap.\r\n");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> argv() const {
     std::vector<std::string> argv{e2e::program(GetParam().program)};
@@ -137,7 +130,8 @@ class EveryPrompt : public ::testing::TestWithParam<Prompt> {
     return false;
   }
 
-  std::string dir_;
+  e2e::ScratchFolder scratch_{"hostile_input"};
+  const std::string& dir_ = scratch_.path();
 };
 
 TEST_P(EveryPrompt, AsksAgainAfterHostileInputTakesAGoodAnswerAndStopsAtTheEndOfInput) {

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "piped_run.h"
 #include "pty_session.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -39,14 +39,10 @@ const Program kPrograms[] = {
 class RepeatedPipedRuns : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/repeated_piped_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::ofstream(dir_ + "/be", std::ios::binary) << "Első sor.\r\nMásodik    sor, sok    szóközzel.\r\n";
-    std::ofstream(dir_ + "/be.fhk", std::ios::binary) << std::string("\0AB\r\n\0\5-\r\n", 10);
-    std::ofstream(dir_ + "/be.page", std::ios::binary) << "Lap.\r\n\f\r\nMásik lap.\r\n";
+    scratch_.write("be", "Első sor.\r\nMásodik    sor, sok    szóközzel.\r\n");
+    scratch_.write("be.fhk", std::string("\0AB\r\n\0\5-\r\n", 10));
+    scratch_.write("be.page", "Lap.\r\n\f\r\nMásik lap.\r\n");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Each run in a folder of its own, so that the converters' outputs never meet.
   e2e::PipedResult run_once(const Program& p, int i) const {
@@ -64,7 +60,8 @@ class RepeatedPipedRuns : public ::testing::TestWithParam<Program> {
     return result;
   }
 
-  std::string dir_;
+  e2e::ScratchFolder scratch_{"repeated_piped"};
+  const std::string& dir_ = scratch_.path();
 };
 
 TEST_P(RepeatedPipedRuns, TwoHundredRunsWriteTheSameAndEndCleanly) {
