@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <sched.h>
 #include <map>
 
 #include "bench/ratios.h"
@@ -50,6 +51,12 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  // On one core: a thread moved between cores in mid-measurement runs a clock reading at
+  // half its speed for a while, and the ratios would time the moves.
+  cpu_set_t here;
+  CPU_ZERO(&here);
+  CPU_SET(sched_getcpu(), &here);
+  sched_setaffinity(0, sizeof here, &here);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   bench::RatioReporter reporter;
