@@ -155,7 +155,8 @@ bool KeyDecoder::joins_previous(char32_t cp) {
     return !half_flag_ || after_joiner;
   }
   half_flag_ = false;
-  return after_joiner || after_joiner_ || in(cp, 0x0300, 0x036F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20E3 ||
+  // A joiner joins pictures, never a plain character typed after a stray one.
+  return (after_joiner && cp >= 0x80) || after_joiner_ || in(cp, 0x0300, 0x036F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20E3 ||
          in(cp, 0x1F3FB, 0x1F3FF) || in(cp, 0xE0020, 0xE007F) || in(cp, 0xE0100, 0xE01EF);
 }
 

@@ -46,6 +46,7 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoConsoleKeys) {
        "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd" "\xf0\x9f\x87\xad\xf0\x9f\x87\xba" "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa7",
        {kNoCharacter, kNoCharacter, kNoCharacter}},
       {"a CJK letter", "\xe4\xb8\xad", {kNoCharacter}},
+      {"a stray joiner never swallows a plain character", "\xe2\x80\x8d" "7\xe2\x80\x8d" "a", {'7', 'a'}},
       {"overlong forms are refused", "\xc0\xb5\xc0\x8a\xe0\x80\xb5\xf0\x80\x80\xb5" "x", {'x'}},
       {"surrogates and stray bytes are refused", "\xed\xa0\x80\x80\xff" "x", {'x'}},
       {"arrows in the two-code form", "\x1b[A\x1b[B\x1b[C\x1b[D", {0, 72, 0, 80, 0, 77, 0, 75}},
