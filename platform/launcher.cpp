@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/console.h"
+#include "platform/started_program.h"
 
 extern char** environ;
 
@@ -93,9 +94,11 @@ void SystemLauncher::run_and_wait(std::string_view program, const std::vector<st
   console_.hand_over_terminal();
   pid_t child = 0;
   if (::posix_spawn(&child, path.c_str(), nullptr, attributes.get(), argv.data(), environ) == 0) {
+    started_program::set(child);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    started_program::set(0);
   }
   console_.take_back_terminal();
 }

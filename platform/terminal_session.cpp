@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/started_program.h"
+
 namespace platform::terminal_session {
 namespace {
 
@@ -79,9 +81,10 @@ bool install(int sig, void (*handler)(int), int flags) {
   return ::sigaction(sig, &action, nullptr) == 0;
 }
 
-extern "C" void on_interrupt(int) {
+extern "C" void on_interrupt(int sig) {
   KeepErrno keep;
   if (state.load() == kHandedOver) {  // the other program ends on it; this one follows it
+    started_program::forward(sig);    // also when the signal was sent to this one alone
     interrupted.store(true);
     return;
   }
@@ -90,10 +93,11 @@ extern "C" void on_interrupt(int) {
 }
 
 // Installed with SA_RESETHAND: the raised signal ends the program as it would have. While
-// another program holds the terminal, this one ends after it, as on Ctrl-C: the shell takes
-// the terminal back only once the other has given it back.
+// another program holds the terminal, it gets the signal too and this one ends after it, as on
+// Ctrl-C: the shell takes the terminal back only once the other has given it back.
 extern "C" void on_ending_signal(int sig) {
   if (state.load() == kHandedOver) {
+    started_program::forward(sig);
     while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
     }
   }

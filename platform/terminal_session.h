@@ -2,7 +2,7 @@
 // The terminal of the whole process: the keyboard in raw mode while the program runs, given back
 // on every way out (end, error stop, any signal that ends the program, a stop from outside) and
 // around the run of another program. Process-wide because the signal handlers reach it; they
-// use only atomics, tcsetattr, tcflush, write, waitpid, sigaction, pthread_sigmask, raise and
+// use only atomics, tcsetattr, tcflush, write, kill, waitpid, sigaction, pthread_sigmask, raise and
 // _exit.
 #include <string_view>
 

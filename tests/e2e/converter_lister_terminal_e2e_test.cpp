@@ -36,11 +36,13 @@ struct WayOut {
   const char* what;
   std::string key;  // typed; empty: the signal sent to the terminal's process group
   int signal;
+  bool converter_alone = false;  // the signal sent to the converter only, as `kill` does
 };
 
 const WayOut kWaysOut[] = {
     {"Ctrl-C", "\x03", SIGINT},   {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
     {"SIGHUP", "", SIGHUP},       {"a crash", "", SIGSEGV},
+    {"SIGTERM to the converter alone", "", SIGTERM, true}, {"SIGINT to the converter alone", "", SIGINT, true},
 };
 
 class ListerOfAConverter : public ::testing::Test {
@@ -77,7 +79,7 @@ TEST_F(ListerOfAConverter, EveryWayOutGivesTheTerminalBackAndLeavesNoLister) {
       ASSERT_GT(lister, 0);
       ASSERT_FALSE(e2e::same_modes(s.termios_now(), s.termios_at_start())) << "the lister runs in raw mode";
       if (way.key.empty()) {
-        kill(-s.pid(), way.signal);
+        kill(way.converter_alone ? s.pid() : -s.pid(), way.signal);
       } else {
         s.send(way.key);
       }
