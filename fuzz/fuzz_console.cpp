@@ -66,6 +66,21 @@ int run_body(platform::ProgramBody body, FuzzBackend& backend, platform::Folder&
   }
 }
 
+Conversion convert(const std::uint8_t* data, std::size_t size,
+                   void (*convert)(platform::TextFile& input, platform::TextFile& output)) {
+  PieceFolder folder(data[0] + std::size_t{1});
+  Conversion conversion;
+  conversion.input.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+  folder.files["in"] = conversion.input;
+  platform::TextFile BE, KI;
+  require(BE.open_for_reading(folder, "in"), "the input opens");
+  KI.create(folder, "out");
+  convert(BE, KI);
+  KI.close();
+  conversion.output = folder.files["out"];
+  return conversion;
+}
+
 std::vector<std::string> text_file_lines(const std::string& file) {
   std::vector<std::string> lines;
   const std::string text = file.substr(0, file.find('\x1a'));

@@ -80,6 +80,15 @@ inline void require(bool holds, const char* what) {
 int run_body(platform::ProgramBody body, FuzzBackend& backend, platform::Folder& folder,
              const std::vector<std::string>& arguments);
 
+// A converter's run on a fuzz input: the first byte sets the size of the pieces the input is
+// read in, the rest is the input file; `convert` reads it and writes the output.
+struct Conversion {
+  std::string input;
+  std::string output;
+};
+Conversion convert(const std::uint8_t* data, std::size_t size,
+                   void (*convert)(platform::TextFile& input, platform::TextFile& output));
+
 // The lines of a text file up to its first byte 26; CR LF, LF and CR each end one.
 std::vector<std::string> text_file_lines(const std::string& file);
 

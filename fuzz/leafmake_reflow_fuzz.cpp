@@ -54,16 +54,8 @@ void check_line(std::string_view line, std::string_view rest) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  fuzzing::PieceFolder folder(data[0] + std::size_t{1});
-  const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-  folder.files["in"] = input;
-  platform::TextFile BE, KI;
-  fuzzing::require(BE.open_for_reading(folder, "in"), "the input opens");
-  KI.create(folder, "out");
-  leafmake::convert_to_pages(BE, KI);
-  KI.close();
-
-  const std::vector<std::string> out = written_lines(folder.files["out"]);
+  const auto [input, output] = fuzzing::convert(data, size, leafmake::convert_to_pages);
+  const std::vector<std::string> out = written_lines(output);
   std::size_t next = 0;
   auto take = [&]() -> const std::string& {
     fuzzing::require(next < out.size(), "no output line missing");

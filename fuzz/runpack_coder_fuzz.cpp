@@ -57,15 +57,9 @@ std::string decoded(const std::string& coded) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  fuzzing::PieceFolder folder(data[0] + std::size_t{1});
-  const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-  folder.files["in"] = input;
-  platform::TextFile BE, KI;
-  fuzzing::require(BE.open_for_reading(folder, "in"), "the input opens");
-  KI.create(folder, "in.fhk");
-  runlength::Coder(BE, KI).run();
-  KI.close();
-  const std::string& coded = folder.files["in.fhk"];
+  const auto [input, coded] = fuzzing::convert(data, size, [](platform::TextFile& BE, platform::TextFile& KI) {
+    runlength::Coder(BE, KI).run();
+  });
   fuzzing::require(coded == plain_coding(input), "the bytes of the run-by-run coding");
   const std::size_t end = input.find('\x1a', 1);
   const std::string text = input.empty() ? std::string("\x1a") : input.substr(0, end);
