@@ -15,18 +15,10 @@ using testing_support::centred;
 
 // Leafview started on Proba.page holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
-  platform::MemoryFolder folder;
-  folder.files["Proba.page"] = contents;
-  testing_support::RunOptions options;
-  options.typed = keys;
-  options.arguments = {"Proba.page"};
-  options.folder = &folder;
-  return testing_support::run_program(leafview::run, options);
+  return testing_support::run_lister(leafview::run, "Proba.page", contents, keys);
 }
 
-std::string header(int page, const std::string& name = "Proba.page") {
-  return centred("\"" + name + "\"-listázás -- " + std::to_string(page));
-}
+std::string header(int page, const std::string& name = "Proba.page") { return testing_support::page_header(name, page); }
 
 std::string lines(int from, int to) {
   std::string text;

@@ -10,22 +10,13 @@
 namespace {
 
 using testing_support::ProgramRun;
-using testing_support::centred;
 
 // Runview started on f.fhk holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
-  platform::MemoryFolder folder;
-  folder.files["f.fhk"] = contents;
-  testing_support::RunOptions options;
-  options.typed = keys;
-  options.arguments = {"f.fhk"};
-  options.folder = &folder;
-  return testing_support::run_program(runlength::run_runview, options);
+  return testing_support::run_lister(runlength::run_runview, "f.fhk", contents, keys);
 }
 
-std::string header(int page, const std::string& name = "f.fhk") {
-  return centred("\"" + name + "\"-listázás -- " + std::to_string(page));
-}
+std::string header(int page, const std::string& name = "f.fhk") { return testing_support::page_header(name, page); }
 
 const std::string kPrompt = "Listázás-mód (K[ódolt]/N[ormál]):";
 

@@ -10,11 +10,26 @@ namespace testing_support {
 
 std::string utf8_row(const platform::Screen& screen, int y) { return platform::cp852_to_utf8(screen.row_text(y)); }
 
+ProgramRun run_lister(platform::ProgramBody body, const std::string& name, const std::string& contents,
+                      const std::string& typed) {
+  platform::MemoryFolder folder;
+  folder.files[name] = contents;
+  RunOptions options;
+  options.typed = typed;
+  options.arguments = {name};
+  options.folder = &folder;
+  return run_program(body, options);
+}
+
 std::string centred(const std::string& utf8_title) {
   std::size_t length = 0;
   for (char c : utf8_title) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   const std::size_t field = length / 2 + 40;
   return std::string(field > length ? field - length : 0, ' ') + utf8_title;
+}
+
+std::string page_header(const std::string& name, int page) {
+  return centred("\"" + name + "\"-listázás -- " + std::to_string(page));
 }
 
 std::string ProgramRun::row(int y) const { return utf8_row(screen, y); }

@@ -40,10 +40,16 @@ struct RunOptions {
 // A program that reads past the typed script ends with the end-of-input error stop.
 ProgramRun run_program(platform::ProgramBody body, const RunOptions& options);
 ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platform::Clock& clock);
+// A lister started with the one parameter `name`, a file of that name holding `contents`.
+ProgramRun run_lister(platform::ProgramBody body, const std::string& name, const std::string& contents,
+                      const std::string& typed);
 
 // A title as the programs centre it: right-aligned in a field of (its length div 2) + 40
 // characters, the length counted in characters of the UTF-8 text.
 std::string centred(const std::string& utf8_title);
+
+// The centred header of a lister's page.
+std::string page_header(const std::string& name, int page);
 
 // The screen of a console after the given actions, as UTF-8 rows.
 std::string utf8_row(const platform::Screen& screen, int y);
