@@ -185,10 +185,11 @@ void Scanbench::measure(platform::Cp852Literal by, Result& result, std::string (
   ISMDB = timing.runs;
   const std::string shown = (this->*result_text)();
   const double loops = static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(ISMDB);
+  // The file first: a row the user has seen is in the file, also after a Ctrl-C.
+  add_row(by, shown, timing.hundredths_per_run, loops);
   con_.write(result_label(by));
   con_.writeln(shown);
   write_time_line(timing.hundredths_per_run, loops);
-  add_row(by, shown, timing.hundredths_per_run, loops);
 }
 
 std::string Scanbench::truth_text() const { return VAN ? "TRUE" : "FALSE"; }

@@ -57,11 +57,12 @@ int Choosebench::run() {
       return BINOMREK2(calls, n, k);
     });
     E3 = time_form(BINOMITE);
-    toolkit::KIIR(con, K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3);
+    // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     files.add_row(toolkit::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
                   {{100 * E1, static_cast<double>(calls.HIVDB1)},
                    {100 * E2, static_cast<double>(calls.HIVDB2)},
                    {100 * E3, static_cast<double>(K)}});
+    toolkit::KIIR(con, K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3);
   }
   con.writeln();
   files.finish();

@@ -70,10 +70,11 @@ int Fibbench::run() {
       return FIBREK(HIVDB, k);
     });
     E2 = time_form(FIBITE);
-    SORKIIR(K, FIB, E1, E2);
+    // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     files.add_row({std::to_string(K), std::to_string(FIB), std::to_string(HIVDB), toolkit::fixed_text(100 * E1, 5),
                    toolkit::fixed_text(100 * E2, 5)},
                   K, {{100 * E1, static_cast<double>(HIVDB)}, {100 * E2, loops(K)}});
+    SORKIIR(K, FIB, E1, E2);
   }
   con.writeln();
   files.finish();

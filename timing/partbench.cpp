@@ -93,10 +93,11 @@ int Partbench::run() {
     const auto length = static_cast<std::int16_t>(K * LEPES);
     const auto calls1 = static_cast<std::uint32_t>(sorting.HIVDB1);
     const auto calls2 = static_cast<std::uint32_t>(sorting.HIVDB2);
-    toolkit::KIIR(con, length, calls1, calls2, E1, E2, E3);
+    // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     const double n_log_n = length * std::log2(length);
     files.add_row(toolkit::KIIR_cells(length, calls1, calls2, E1, E2, E3), length,
                   {{100 * E1, n_log_n}, {100 * E2, n_log_n}, {100 * E3, n_log_n}});
+    toolkit::KIIR(con, length, calls1, calls2, E1, E2, E3);
   }
   con.writeln();
   files.finish();

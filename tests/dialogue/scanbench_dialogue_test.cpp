@@ -593,7 +593,8 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
   EXPECT_EQ(denied.rows(2, 25), std::vector<std::string>(24)) << denied.screen_text();
 }
 
-// A disk that fills at a row: what the screen showed of the pass stays, the stop right below.
+// A disk that fills at a row: what the screen showed of the pass stays, the stop right below;
+// a row goes to the file before the screen shows it.
 TEST(ScanbenchCsv, AFailedWriteIsAnErrorStopBelowWhatTheScreenShowed) {
   const CsvRun passes;
   platform::MemoryFolder whole;
@@ -610,7 +611,7 @@ TEST(ScanbenchCsv, AFailedWriteIsAnErrorStopBelowWhatTheScreenShowed) {
     std::size_t pass_end;  // the key at the end of the row's pass
     int rows_kept;         // of that pass's last screen
   } cases[] = {
-      {2, passes.pass_ends[0], 7},   // the recursive linear decision: under its time line
+      {2, passes.pass_ends[0], 5},   // the recursive linear decision: the file first, so under the iterative one
       {13, passes.pass_ends[6], 1},  // the iterative sort: under the title shown after its listing
   };
   for (const auto& c : cases) {

@@ -201,14 +201,15 @@ TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
       EXPECT_EQ(csv_table(folder.files["t.csv"]), table) << "the rows written stay";
     }
     {
-      // A disk that fills at the last row: that row is on the screen, the stop right below it.
+      // A disk that fills at the last row: the file gets each row before the screen does, so
+      // the stop stands right below the rows before it.
       platform::MemoryFolder whole;
       run(program, {"--csv", "t.csv"}, whole);
       platform::MemoryFolder folder;
       folder.fill_disk_after(whole.files["t.csv"].size() - 1);
       const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
       EXPECT_EQ(result.status, 101);
-      EXPECT_EQ(screen_table(result).size(), program.rows + 1) << result.screen_text();
+      EXPECT_EQ(screen_table(result).size(), program.rows) << result.screen_text();
       EXPECT_TRUE(result.row(row_after_table(result)).starts_with("Runtime error 101 at $")) << result.screen_text();
       EXPECT_FALSE(folder.files.contains("t.csv")) << "a failed write removes the file";
     }
