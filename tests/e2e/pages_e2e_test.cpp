@@ -18,12 +18,6 @@ class PagesOnATerminal : public ::testing::Test {
  protected:
   void SetUp() override { folder_.add_sample(); }
 
-  static bool shows(e2e::PtySession& s, int y, const std::string& text) {
-    return s.wait_for([&] { return s.row(y) == text; }, kPatience);
-  }
-  static bool ends_with(e2e::PtySession& s, int y, const std::string& text) {
-    return s.wait_for([&] { return s.row(y).ends_with(text); }, kPatience);
-  }
   // The centred header of a page of Proba.page.
   static std::string header(int page) { return std::string(27, ' ') + "\"Proba.page\"-listázás -- " + std::to_string(page); }
 
@@ -32,20 +26,20 @@ class PagesOnATerminal : public ::testing::Test {
 
 TEST_F(PagesOnATerminal, LeafmakePagesTheSampleAndLeafviewListsItPageByPage) {
   e2e::PtySession s({e2e::program("Leafmake")}, {}, folder_.path());
-  ASSERT_TRUE(shows(s, 2, "Listázandó fájl (Proba):")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(2, "Listázandó fájl (Proba):", kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(1), std::string(23, ' ') + "Szövegfájl -> lapozott szövegfájl");
   s.send("\r");
-  ASSERT_TRUE(ends_with(s, 1, "\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row_end(1, "\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba", kPatience)) << s.screen_text();
   s.pump(300ms);
-  EXPECT_TRUE(ends_with(s, 1, "fájlba")) << "the message stays until a key";
+  EXPECT_TRUE(s.wait_for_row_end(1, "fájlba", kPatience)) << "the message stays until a key";
   EXPECT_EQ(folder_.read("Proba.page").substr(0, 4), "    ") << "written before the key wait";
   s.send("x");
-  ASSERT_TRUE(ends_with(s, 1, "Lapozott listázó program indítása a \"Proba.page\" fájlhoz")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row_end(1, "Lapozott listázó program indítása a \"Proba.page\" fájlhoz", kPatience)) << s.screen_text();
   s.pump(300ms);
   EXPECT_EQ(s.screen_text().find("listázás --"), std::string::npos) << "Leafview waits for a key";
 
   s.send("x");
-  ASSERT_TRUE(shows(s, 22, " 21|♀")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(22, " 21|♀", kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(1), header(1)) << "no prompt for the name";
   EXPECT_EQ(s.row(2), "  1|                      PRÓBASZÖVEG A FÁJLKEZELŐ PROGRAMOKHOZ");
   EXPECT_EQ(s.row(21), " 20|A fenti sorban csak szóközök állnak. A listázó kódolt módban minden futamot");
@@ -55,17 +49,17 @@ TEST_F(PagesOnATerminal, LeafmakePagesTheSampleAndLeafviewListsItPageByPage) {
   EXPECT_EQ(s.cursor_row(), 23) << "the key wait below the page-end line";
 
   s.send("x");
-  ASSERT_TRUE(shows(s, 1, header(2))) << s.screen_text();
-  ASSERT_TRUE(shows(s, 4, "  3|♀")) << "the page of the #12 line\n" << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(1, header(2), kPatience)) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(4, "  3|♀", kPatience)) << "the page of the #12 line\n" << s.screen_text();
   EXPECT_EQ(s.row(2), "  1|kiemelt jelként mutat: idézőjelek között a bájtot, utána egy x betűt és a");
   s.send("x");
-  ASSERT_TRUE(shows(s, 1, header(3))) << s.screen_text();
-  ASSERT_TRUE(shows(s, 22, " 21|♀")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(1, header(3), kPatience)) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(22, " 21|♀", kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(7), "  6|Ez a bekezdés szándékosan egyetlen hosszú sorban áll, hogy az átalakítónak")
       << "the long input line reflowed";
   s.send("x");
-  ASSERT_TRUE(shows(s, 1, header(4))) << s.screen_text();
-  ASSERT_TRUE(shows(s, 17, " 16|Vége a próbaszövegnek. Köszönjük a figyelmet!")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(1, header(4), kPatience)) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(17, " 16|Vége a próbaszövegnek. Köszönjük a figyelmet!", kPatience)) << s.screen_text();
 
   // Leafview ends after its last line; Leafmake waits for its last key.
   s.pump(300ms);
@@ -76,14 +70,14 @@ TEST_F(PagesOnATerminal, LeafmakePagesTheSampleAndLeafviewListsItPageByPage) {
 TEST_F(PagesOnATerminal, ANameWithBlanksIsListedWithoutASecondPrompt) {
   folder_.write("két szó", "egy sor\r\n");
   e2e::PtySession s({e2e::program("Leafmake")}, {}, folder_.path());
-  ASSERT_TRUE(shows(s, 2, "Listázandó fájl (Proba):")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(2, "Listázandó fájl (Proba):", kPatience)) << s.screen_text();
   s.send("két szó\r");
-  ASSERT_TRUE(ends_with(s, 1, "\"két szó.page\" fájlba")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row_end(1, "\"két szó.page\" fájlba", kPatience)) << s.screen_text();
   s.send("x");
-  ASSERT_TRUE(ends_with(s, 1, "indítása a \"két szó.page\" fájlhoz")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row_end(1, "indítása a \"két szó.page\" fájlhoz", kPatience)) << s.screen_text();
   s.send("x");
-  ASSERT_TRUE(shows(s, 2, "  1|egy sor")) << s.screen_text();
-  EXPECT_TRUE(ends_with(s, 1, "\"két szó.page\"-listázás -- 1"));
+  ASSERT_TRUE(s.wait_for_row(2, "  1|egy sor", kPatience)) << s.screen_text();
+  EXPECT_TRUE(s.wait_for_row_end(1, "\"két szó.page\"-listázás -- 1", kPatience));
   s.pump(300ms);
   EXPECT_TRUE(s.running());
   e2e::expect_key_ends_it(s, "x");

@@ -393,6 +393,14 @@ bool PtySession::wait_for_text(std::string_view utf8, milliseconds timeout) {
       timeout);
 }
 
+bool PtySession::wait_for_row(int y, std::string_view utf8, milliseconds timeout) {
+  return wait_for([&] { return row(y) == utf8; }, timeout);
+}
+
+bool PtySession::wait_for_row_end(int y, std::string_view utf8, milliseconds timeout) {
+  return wait_for([&] { return row(y).ends_with(utf8); }, timeout);
+}
+
 bool PtySession::reap_if_ended() {
   if (reaped_) return true;
   int st = 0;

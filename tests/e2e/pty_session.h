@@ -70,6 +70,9 @@ class PtySession {
   // Both return as soon as the condition holds; false on timeout.
   bool wait_for(std::function<bool()> pred, std::chrono::milliseconds timeout);
   bool wait_for_text(std::string_view utf8, std::chrono::milliseconds timeout);
+  // Row y (1-based) is exactly the text, or ends with it.
+  bool wait_for_row(int y, std::string_view utf8, std::chrono::milliseconds timeout);
+  bool wait_for_row_end(int y, std::string_view utf8, std::chrono::milliseconds timeout);
 
   // The window changes size as a user drags it: the program gets SIGWINCH, the rendering
   // follows. Rows and columns beyond the first 25 and 80 are then there too.

@@ -38,15 +38,11 @@ std::vector<std::string> trace_rows(int n) {
   return rows;
 }
 
-bool shows(e2e::PtySession& s, int y, const std::string& text) {
-  return s.wait_for([&] { return s.row(y) == text; }, kPatience);
-}
-
 TEST(RectraceOnATerminal, FullRunWithFiveDiscsEndsWithStatusZero) {
   e2e::PtySession s({e2e::program("Rectrace")});
-  ASSERT_TRUE(shows(s, 4, "N [0..20]:")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(4, "N [0..20]:", kPatience)) << s.screen_text();
   s.send("5\r");
-  ASSERT_TRUE(shows(s, 6, counts("6", "6"))) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(6, counts("6", "6"), kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(5), "Fakt(5):     120");
   EXPECT_EQ(s.cell(1, 5).fg_index, 15) << "the label in high intensity";
   EXPECT_EQ(s.cell(16, 5).fg_index, 15) << "and its value";
@@ -54,13 +50,13 @@ TEST(RectraceOnATerminal, FullRunWithFiveDiscsEndsWithStatusZero) {
   s.pump(200ms);
   EXPECT_EQ(s.row(7), "") << "the next block waits for a key";
   s.send("x");
-  ASSERT_TRUE(shows(s, 8, counts("15", "5"))) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(8, counts("15", "5"), kPatience)) << s.screen_text();
   s.send(" ");
-  ASSERT_TRUE(shows(s, 10, "K [0..5]:")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(10, "K [0..5]:", kPatience)) << s.screen_text();
   s.send("2\r");
-  ASSERT_TRUE(shows(s, 12, counts("19", "5"))) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(12, counts("19", "5"), kPatience)) << s.screen_text();
   s.send("\r");
-  ASSERT_TRUE(shows(s, 14, counts("3", "3"))) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(14, counts("3", "3"), kPatience)) << s.screen_text();
   s.send("x");
 
   // 31 moves: the block below them pushes the screen up by one row.
@@ -86,7 +82,7 @@ TEST(RectraceOnATerminal, FullRunWithFiveDiscsEndsWithStatusZero) {
   expected.push_back(counts("63", "6"));
   expected.push_back("");
   ASSERT_EQ(expected.size(), 25u);
-  ASSERT_TRUE(shows(s, 24, counts("63", "6"))) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(24, counts("63", "6"), kPatience)) << s.screen_text();
   EXPECT_EQ(s.rows(), expected) << s.screen_text();
   // A fifth move ends in column 80; the sixth starts the very next row.
   EXPECT_EQ(s.cell(80, 16).ch, "|");

@@ -18,38 +18,31 @@ class RunLengthOnATerminal : public ::testing::Test {
  protected:
   void SetUp() override { folder_.add_sample(); }
 
-  static bool shows(e2e::PtySession& s, int y, const std::string& text) {
-    return s.wait_for([&] { return s.row(y) == text; }, kPatience);
-  }
-  static bool ends_with(e2e::PtySession& s, int y, const std::string& text) {
-    return s.wait_for([&] { return s.row(y).ends_with(text); }, kPatience);
-  }
-
   e2e::ScratchFolder folder_{"runlength_e2e"};
 };
 
 TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
   e2e::PtySession s({e2e::program("Runpack")}, {}, folder_.path());
-  ASSERT_TRUE(shows(s, 2, "A tömörítendő fájl (Proba):")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(2, "A tömörítendő fájl (Proba):", kPatience)) << s.screen_text();
   s.send("\r");
-  ASSERT_TRUE(ends_with(s, 1, "\"Proba\" fájl konverziója a tömör \"Proba.fhk\" fájlba")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row_end(1, "\"Proba\" fájl konverziója a tömör \"Proba.fhk\" fájlba", kPatience)) << s.screen_text();
   s.pump(300ms);
-  EXPECT_TRUE(ends_with(s, 1, "fájlba")) << "the message stays until a key";
+  EXPECT_TRUE(s.wait_for_row_end(1, "fájlba", kPatience)) << "the message stays until a key";
   s.send("x");
-  ASSERT_TRUE(ends_with(s, 1, "Futamhossz-kódolás után")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row_end(1, "Futamhossz-kódolás után", kPatience)) << s.screen_text();
   s.send("x");
-  ASSERT_TRUE(ends_with(s, 1, "program indítása a \"Proba.fhk\" fájlhoz")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row_end(1, "program indítása a \"Proba.fhk\" fájlhoz", kPatience)) << s.screen_text();
   EXPECT_EQ(folder_.read("Proba.fhk").substr(0, 5), std::string("\0\0\x16 P", 5)) << "22 blanks as one coded run";
   s.pump(300ms);
   EXPECT_EQ(s.screen_text().find("Listázás-mód"), std::string::npos) << "Runview waits for a key";
 
   s.send("x");
-  ASSERT_TRUE(shows(s, 2, "Listázás-mód (K[ódolt]/N[ormál]):")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(2, "Listázás-mód (K[ódolt]/N[ormál]):", kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(1), std::string(24, ' ') + "Futamhossz-kódolt fájl-listázás") << "no prompt for the name";
   s.send("k");
   const std::string header = std::string(27, ' ') + "\"Proba.fhk\"-listázás -- ";
-  ASSERT_TRUE(shows(s, 1, header + "1")) << s.screen_text();
-  ASSERT_TRUE(shows(s, 18, " 20|")) << "three tokens, three numbers skipped\n" << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(1, header + "1", kPatience)) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(18, " 20|", kPatience)) << "three tokens, three numbers skipped\n" << s.screen_text();
   EXPECT_EQ(s.row(2), "  1|\" \"x22PRÓBASZÖVEG A FÁJLKEZELŐ PROGRAMOKHOZ");
   EXPECT_EQ(s.row(3), "  3|\"=\"x72") << "the line after a token skips a number";
   const auto text = s.cell(6, 7);
@@ -60,9 +53,9 @@ TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
   EXPECT_EQ(token.bg_index, 7);
   for (int page = 2; page <= 5; ++page) {
     s.send(" ");
-    ASSERT_TRUE(shows(s, 1, header + std::to_string(page))) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_row(1, header + std::to_string(page), kPatience)) << s.screen_text();
   }
-  ASSERT_TRUE(shows(s, 7, " 15|Vége a próbaszövegnek. Köszönjük a figyelmet!")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(7, " 15|Vége a próbaszövegnek. Köszönjük a figyelmet!", kPatience)) << s.screen_text();
 
   s.pump(300ms);
   EXPECT_TRUE(s.running()) << "back in Runpack, waiting for its last key";
@@ -72,9 +65,9 @@ TEST_F(RunLengthOnATerminal, RunpackCodesTheSampleAndRunviewListsItPageByPage) {
 TEST_F(RunLengthOnATerminal, RunviewStartedByHandListsANameWithABlank) {
   folder_.write("két szó.fhk", std::string("\0AB\r\nC\0\5-\r\n", 11));
   e2e::PtySession s({e2e::program("Runview"), "két szó.fhk"}, {}, folder_.path());
-  ASSERT_TRUE(shows(s, 2, "Listázás-mód (K[ódolt]/N[ormál]):")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(2, "Listázás-mód (K[ódolt]/N[ormál]):", kPatience)) << s.screen_text();
   s.send("n");
-  ASSERT_TRUE(shows(s, 1, std::string(26, ' ') + "\"két szó.fhk\"-listázás -- 1")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(1, std::string(26, ' ') + "\"két szó.fhk\"-listázás -- 1", kPatience)) << s.screen_text();
   const auto end = s.wait_exit(kPatience);
   ASSERT_TRUE(end.exited);
   EXPECT_EQ(end.status, 0) << "the lister ends without a key";

@@ -15,10 +15,6 @@ namespace {
 
 constexpr auto kPatience = 30s;  // two forms of a second each, more on a loaded machine
 
-bool shows(e2e::PtySession& s, int y, const std::string& text) {
-  return s.wait_for([&] { return s.row(y) == text; }, kPatience);
-}
-
 // The key prompt under a screen whose title row holds `title`.
 bool waits_under(e2e::PtySession& s, int y, const std::string& title, const std::string& prompt) {
   return s.wait_for(
@@ -44,11 +40,11 @@ void expect_time_line(const std::string& row, const std::vector<std::string>& lo
 TEST(ScanbenchOnATerminal, FullRunOfElevenElementsEndsWithStatusZero) {
   e2e::PtySession s({e2e::program("Scanbench")});
   const std::string prompt = "Sorozathossz [11..100000]:";
-  ASSERT_TRUE(shows(s, 3, prompt)) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(3, prompt, kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(1), std::string(30, ' ') + "Iteráció - rekurzió.");
   EXPECT_EQ(s.cell(31, 1).fg_index, 15) << "the title in high intensity";
   s.send("abc\r");
-  ASSERT_TRUE(shows(s, 5, prompt)) << "a text asks again: " << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(5, prompt, kPatience)) << "a text asks again: " << s.screen_text();
   s.send("11\r");
   ASSERT_TRUE(waits_under(s, 7, "A sorozat", "Space-re tovább.")) << s.screen_text();
   EXPECT_EQ(s.row(8), "     1.:       8     2.:      11     3.:      22     4.:      32     5.:      35");

@@ -14,10 +14,6 @@ namespace {
 
 constexpr auto kPatience = 20s;
 
-bool shows(e2e::PtySession& s, int y, const std::string& text) {
-  return s.wait_for([&] { return s.row(y) == text; }, kPatience);
-}
-
 e2e::PipedResult rectrace_piped(const std::string& input) {
   e2e::PipedRun run;
   run.argv = {e2e::program("Rectrace")};
@@ -27,23 +23,23 @@ e2e::PipedResult rectrace_piped(const std::string& input) {
 
 TEST(TypedInputOnATerminal, ATabSeparatesTheNumberAndShowsAsItsSymbol) {
   e2e::PtySession s({e2e::program("Rectrace")});
-  ASSERT_TRUE(shows(s, 4, "N [0..20]:")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(4, "N [0..20]:", kPatience)) << s.screen_text();
   s.send("1\t2\r");
-  ASSERT_TRUE(shows(s, 5, "Fakt(1):       1")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(5, "Fakt(1):       1", kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(4), "N [0..20]:1○2");
 }
 
 TEST(TypedInputOnATerminal, AKeyCodePage852LacksEndsAKeyWait) {
   e2e::PtySession s({e2e::program("Rectrace")});
-  ASSERT_TRUE(shows(s, 4, "N [0..20]:")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(4, "N [0..20]:", kPatience)) << s.screen_text();
   s.send("3\r");
-  ASSERT_TRUE(shows(s, 5, "Fakt(3):       6")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(5, "Fakt(3):       6", kPatience)) << s.screen_text();
   s.send("€");
-  ASSERT_TRUE(shows(s, 7, "Fibo(3):       2")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(7, "Fibo(3):       2", kPatience)) << s.screen_text();
   s.send("\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd");  // one emoji key with its skin tone
-  ASSERT_TRUE(shows(s, 10, "K [0..3]:")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(10, "K [0..3]:", kPatience)) << s.screen_text();
   s.send("2\r");
-  ASSERT_TRUE(shows(s, 11, "BinomP(3,2):       3")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_row(11, "BinomP(3,2):       3", kPatience)) << s.screen_text();
   EXPECT_EQ(s.row(10), "K [0..3]:2") << "the emoji was one key, not two";
 }
 
