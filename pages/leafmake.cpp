@@ -3,6 +3,7 @@
 #include "pages/conversion.h"
 #include "platform/cp852.h"
 #include "toolkit/billentyurevar.h"
+#include "toolkit/converter_input.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/file_names.h"
 #include "toolkit/ujlap.h"
@@ -19,19 +20,10 @@ constexpr std::string_view kEnding = ".page";
 
 }  // namespace
 
-void Leafmake::ask_for_input() {
-  platform::Console& con = machine_.console;
-  do {
-    con.write(to_cp852("Listázandó fájl (Proba):"));
-    FAJLNEV = toolkit::typed_file_name(con);
-    if (FAJLNEV.empty()) FAJLNEV = "Proba";
-  } while (!toolkit::OLVASASRANYIT(machine_.folder, BE, FAJLNEV) || toolkit::output_is_input(FAJLNEV, kEnding));
-}
-
 int Leafmake::run() {
   platform::Console& con = machine_.console;
   UJLAP(con, to_cp852("Szövegfájl -> lapozott szövegfájl"), 1);
-  ask_for_input();
+  toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (Proba):"), kEnding);
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
   UJLAP(con, toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a lapozott ") + toolkit::quoted_name(KINEV) + to_cp852(" fájlba"), 1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);

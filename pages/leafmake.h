@@ -14,8 +14,6 @@ class Leafmake {
   int run();
 
  private:
-  void ask_for_input();
-
   platform::Machine& machine_;
   std::string FAJLNEV;  // as the file system gets it (UTF-8)
   platform::TextFile BE;

@@ -4,6 +4,7 @@
 #include "platform/cp852.h"
 #include "runlength/run_coding.h"
 #include "toolkit/billentyurevar.h"
+#include "toolkit/converter_input.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/file_names.h"
 #include "toolkit/ujlap.h"
@@ -25,17 +26,9 @@ constexpr std::string_view kEnding = ".fhk";
 
 }  // namespace
 
-void Runpack::ask_for_input() {
-  do {
-    con_.write(to_cp852("A tömörítendő fájl (Proba):"));
-    FAJLNEV = typed_file_name(con_);
-    if (FAJLNEV.empty()) FAJLNEV = "Proba";
-  } while (!OLVASASRANYIT(machine_.folder, BE, FAJLNEV) || output_is_input(FAJLNEV, kEnding));
-}
-
 int Runpack::run() {
   file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás"), 1);
-  ask_for_input();
+  ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("A tömörítendő fájl (Proba):"), kEnding);
   const std::string KINEV = output_name(FAJLNEV, kEnding);
   file_form::UJLAP(con_, short_text(quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") + quoted_name(KINEV) + to_cp852(" fájlba")), 1);
   IRASRANYIT(machine_.folder, KI, KINEV);

@@ -14,8 +14,6 @@ class Runpack {
   int run();
 
  private:
-  void ask_for_input();
-
   platform::Machine& machine_;
   platform::Console& con_;
   std::string FAJLNEV;  // as the file system gets it (UTF-8)
