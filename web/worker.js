@@ -76,6 +76,7 @@ function endStatus(error, stackTop) {
       module._edition_stack_exhausted();
     } catch (stop) {
       if (stop instanceof ProgramEnd) return stop.status;
+      postMessage({ type: 'failure', text: String(stop) });
     }
     return STACK_EXHAUSTED;
   }

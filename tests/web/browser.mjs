@@ -41,6 +41,12 @@ export async function launchBrowser() {
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
-  browser.once('disconnected', () => fs.rmSync(profile, { recursive: true, force: true }));
+  browser.once('disconnected', () => {
+    try {
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    } catch {
+      // the browser's last writes raced the removal; the temporary folder goes with the system's
+    }
+  });
   return browser;
 }

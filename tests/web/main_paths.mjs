@@ -45,11 +45,15 @@ export const screenRows = (page) => page.evaluate(() => {
   return Array.from({ length: 25 }, (_, y) => buffer.getLine(buffer.baseY + y).translateToString(true).trimEnd());
 });
 
-export async function waitFor(what, check, timeoutMs) {
+export const screenText = async (page) =>
+  (await screenRows(page)).map((row, i) => `${String(i + 1).padStart(2)}|${row}`).join('\n');
+
+// Polls check until it holds; a timeout names what was awaited and shows the page's screen.
+export async function waitFor(what, check, timeoutMs, page = null) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     if (await check()) return;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}${page ? '\n' + (await screenText(page)) : ''}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
@@ -59,7 +63,6 @@ export const endedWith = (page) => page.evaluate(() =>
 
 // Plays the case on a page where its program has just started; throws on the first mismatch.
 export async function playMainPath(page, { program, steps }) {
-  const screen = async () => (await screenRows(page)).map((r, i) => `${String(i + 1).padStart(2)}|${r}`).join('\n');
   for (const step of steps) {
     const where = `${program}, ${step.kind} ${step.row ?? ''} ${JSON.stringify(step.text ?? step.status)}`;
     try {
@@ -77,7 +80,7 @@ export async function playMainPath(page, { program, steps }) {
         if (!holds) throw new Error(`row ${step.row} is ${JSON.stringify(row)}`);
       }
     } catch (error) {
-      throw new Error(`${where}: ${error.message}\n${await screen()}`);
+      throw new Error(`${where}: ${error.message}\n${await screenText(page)}`);
     }
   }
 }

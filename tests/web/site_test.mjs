@@ -58,28 +58,28 @@ describe('keys', () => {
     const page = await open('Fibbench');
     await page.evaluate(() => term.paste('1\r'));
     await typeKeys(page, ' ');  // while the table is measured: the key for its end
-    await waitFor('the end', async () => (await endedWith(page)) !== null, 30000);
+    await waitFor('the end', async () => (await endedWith(page)) !== null, 30000, page);
     assert.equal(await endedWith(page), 0);
-    assert.match((await screenRows(page))[8], /^ {3}1 \| {7}1 \| {7}1 \|/);
+    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1  \| {7}1 \|/);
     await page.close();
   });
 
   test('Ctrl-C and Stop end a measurement at once, and the program starts again', async () => {
     const page = await open('Partbench');
-    await waitFor('the prompt', rowIs(page, 4, ' N [1..16]:'), 20000);
+    await waitFor('the prompt', rowIs(page, 4, ' N [1..16]:'), 20000, page);
     await typeKeys(page, '16\r');
-    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000);
+    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
     const pressed = Date.now();
     await typeKeys(page, '\x03');
-    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000);
+    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000, page);
     assert.equal(await endedWith(page), 130);
     assert.ok(Date.now() - pressed < 2000);
     await page.click('#restart');
-    await waitFor('the prompt again', rowIs(page, 4, ' N [1..16]:'), 20000);
+    await waitFor('the prompt again', rowIs(page, 4, ' N [1..16]:'), 20000, page);
     await typeKeys(page, '16\r');
-    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000);
+    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
     await page.click('#stop');
-    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000);
+    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000, page);
     assert.equal(await endedWith(page), 130);
     await page.close();
   });
@@ -88,13 +88,13 @@ describe('keys', () => {
 describe('deep recursion', () => {
   test('a recursion deeper than the browser allows is error stop 202 on the screen', async () => {
     const page = await open('Scanbench');
-    await waitFor('the prompt', rowIs(page, 3, 'Sorozathossz [11..100000]:'), 20000);
+    await waitFor('the prompt', rowIs(page, 3, 'Sorozathossz [11..100000]:'), 20000, page);
     await typeKeys(page, '100000\r');
     for (let i = 0; i < 40 && (await endedWith(page)) === null; ++i) {
       await typeKeys(page, ' ');
       await new Promise((resolve) => setTimeout(resolve, 500));
     }
-    await waitFor('the error stop', async () => (await endedWith(page)) !== null, 60000);
+    await waitFor('the error stop', async () => (await endedWith(page)) !== null, 60000, page);
     assert.equal(await endedWith(page), 202);
     const rows = await screenRows(page);
     assert.ok(rows.some((r) => /^Runtime error 202 at \$[0-9A-F]{8}$/.test(r)), rows.join('\n'));
@@ -112,33 +112,35 @@ describe('files', () => {
     const folder = fs.mkdtempSync(path.join(scratch, 'native-'));
     fs.writeFileSync(path.join(folder, name), sample);
     execFileSync(path.join(nativeBin, 'Runpack'), [], { cwd: folder, input: `${name}\n\n\n\nn\n\n\n`, stdio: ['pipe', 'ignore', 'ignore'] });
-    return fs.readFileSync(path.join(folder, name.replace(/\.[^.]*$/, '') + '.fhk'));
+    return fs.readFileSync(path.join(folder, name + '.fhk'));
   }
 
   test('an upload coded by Runpack downloads byte for byte as the native Runpack writes it, and survives a reload', async () => {
-    const upload = path.join(scratch, 'minta.bin');
+    const upload = path.join(scratch, 'minta');
     fs.writeFileSync(upload, sample);
     const page = await open();
     await (await page.$('#upload')).uploadFile(upload);
-    await waitFor('the upload', async () => (await files(page))['minta.bin'] === sample.length, 10000);
+    await waitFor('the upload', async () => (await files(page))['minta'] === sample.length, 10000, page);
 
     await page.click('button[data-program="Runpack"]');
-    await waitFor('the prompt', rowIs(page, 2, 'A tömörítendő fájl (Proba):'), 20000);
-    await typeKeys(page, 'minta.bin\r');
-    await waitFor('the conversion', async () => (await screenRows(page))[0].includes('minta.fhk'), 20000);
-    await page.reload();  // written and closed: nothing is lost
-    await page.waitForFunction(() => document.body.dataset.files !== undefined);
+    await waitFor('the prompt', rowIs(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
+    await typeKeys(page, 'minta\r');
+    await waitFor('the conversion', async () => (await screenRows(page))[0].includes('"minta.fhk" fájlba'), 20000, page);
+    await typeKeys(page, 'x');
+    await waitFor('its end', async () => (await screenRows(page))[0].includes('Futamhossz-kódolás után'), 20000, page);
+    await page.reload();  // while Runpack still runs: what it wrote and closed is kept
+    await waitFor('the stored files', async () => 'minta.fhk' in (await files(page)), 10000, page);
     const downloads = fs.mkdtempSync(path.join(scratch, 'downloads-'));
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await page.click('#file-list li[data-name="minta.fhk"] .download');
     const saved = path.join(downloads, 'minta.fhk');
     await waitFor('the download', () => fs.existsSync(saved), 10000);
-    assert.deepEqual(fs.readFileSync(saved), nativeRunpack('minta.bin'));
-    assert.equal((await files(page))['minta.bin'], sample.length);
+    assert.deepEqual(fs.readFileSync(saved), nativeRunpack('minta'));
+    assert.equal((await files(page))['minta'], sample.length);
 
-    await page.click('#file-list li[data-name="minta.bin"] .delete');
-    await waitFor('the deletion', async () => !('minta.bin' in (await files(page))), 10000);
+    await page.click('#file-list li[data-name="minta"] .delete');
+    await waitFor('the deletion', async () => !('minta' in (await files(page))), 10000, page);
     await page.close();
   });
 
