@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/started_program.h"
+#include "platform/unfinished_files.h"
 
 namespace platform::terminal_session {
 namespace {
@@ -218,6 +219,7 @@ void start(const Setup& setup) {
 }
 
 void restore() {
+  unfinished_files::remove_all();
   const int was = state.exchange(kEnded);
   if (was != kRunning && was != kResuming) return;
   say_goodbye();
