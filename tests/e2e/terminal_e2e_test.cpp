@@ -193,6 +193,20 @@ TEST_F(Signals, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
   }
 }
 
+// nohup and a job started in the background ignore signals for the program: they stay ignored.
+TEST_F(Signals, ASignalTheCallerIgnoresStaysIgnored) {
+  PtySession s = rectrace_after("trap '' HUP USR1 INT");
+  ASSERT_TRUE(s.wait_for_text(kPrompt, kPatience));
+  for (int sig : {SIGHUP, SIGUSR1, SIGINT}) kill(s.pid(), sig);
+  s.pump(300ms);
+  EXPECT_TRUE(s.running());
+  kill(s.pid(), SIGTERM);
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.signal, SIGTERM);
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+}
+
 TEST_F(Signals, AStackOverflowGivesTheTerminalBackToo) {
   PtySession s({e2e::program("terminal_probe"), "overflow"});
   const auto end = s.wait_exit(kPatience);
