@@ -101,8 +101,8 @@ TEST(SmallWindow, ShrinkingShowsTheNoticeAndGrowingRepaintsEveryRow) {
   const std::vector<std::string> before = s.rows();
 
   s.resize(25, 40);
-  ASSERT_TRUE(row_is(s, 1, "Az ablak mérete 40x25, legalább 80x25 k")) << "cut short of the last column\n"
-                                                                         << s.screen_text();
+  ASSERT_TRUE(row_is(s, 1, "Az ablak mérete 40x25, legalább 80x25")) << s.screen_text();
+  EXPECT_EQ(s.row(2), "kell (Ctrl-C: kilépés).") << "wrapped, whole";
   s.resize(24, 80);
   ASSERT_TRUE(row_is(s, 1, notice(80, 24))) << s.screen_text();
   EXPECT_EQ(s.row(2), "");
