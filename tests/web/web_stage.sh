@@ -27,3 +27,4 @@ if [ ! -x "$native/Runpack" ]; then
   native=build-programs/bin
 fi
 node --test tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native"
+node --test tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")
