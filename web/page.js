@@ -6,7 +6,10 @@
 const MAX_UPLOAD_BYTES = 256 * 1024 * 1024;
 const INTERRUPTED = 130;
 
-const term = new Terminal({ cols: 80, rows: 25, fontFamily: 'monospace', fontSize: 16, cursorBlink: true });
+const term = new Terminal({
+  cols: 80, rows: 25, fontFamily: 'monospace', fontSize: 16, cursorBlink: true,
+  theme: { background: '#000000', black: '#000000' },  // black as the programs' own background
+});
 term.open(document.getElementById('terminal'));
 const encoder = new TextEncoder();
 const stopButton = document.getElementById('stop');

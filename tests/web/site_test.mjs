@@ -1,6 +1,6 @@
 // The browser edition in headless Chromium: every program's main path with the same screens
 // as on a terminal, the keys, Ctrl-C and Stop, the files and the deep recursion.
-// Usage: node site_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER
+// Usage: node site_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER [SCREENSHOT.png]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -13,7 +13,7 @@ import { launchBrowser, serveSite } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [site, nativeBin] = process.argv.slice(2);
+const [site, nativeBin, screenshot] = process.argv.slice(2);
 const mainPaths = readMainPaths(path.join(here, '../e2e/main_paths.txt'));
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-test-'));
 
@@ -81,6 +81,18 @@ describe('keys', () => {
     await page.click('#stop');
     await waitFor('the end', async () => (await endedWith(page)) !== null, 2000, page);
     assert.equal(await endedWith(page), 130);
+    await page.close();
+  });
+});
+
+describe('the page', () => {
+  test('shows a program at work beside the list and the files', { skip: !screenshot }, async () => {
+    const page = await open('Partbench');
+    await page.setViewport({ width: 1500, height: 620 });
+    await waitFor('the prompt', rowIs(page, 4, ' N [1..16]:'), 20000, page);
+    await typeKeys(page, '2\r');
+    await waitFor('the second row', async () => (await screenRows(page))[8].length >= 71, 30000, page);
+    await page.screenshot({ path: screenshot });
     await page.close();
   });
 });
