@@ -57,7 +57,7 @@ class Reflow {
 
   // Places what of the line's characters `text` decides and returns how many that is: all of
   // them when `whole`, else all but a word that may still fit, which waits for more of the
-  // line behind it. A text that is not `whole` fills the input buffer (128 or more).
+  // line behind it. A text that is not `whole` fills the input buffer (256 or more).
   std::size_t place(std::string_view text, bool whole) {
     std::size_t at = 0;
     while (at < text.size()) {

@@ -106,7 +106,7 @@ std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
   return std::make_unique<FdSink>(fd, path, regular);
 }
 
-TextFile::TextFile(std::size_t block) : block_(std::max<std::size_t>(block, 128)), buffer_(new std::uint8_t[block_]) {}
+TextFile::TextFile(std::size_t block) : block_(std::max<std::size_t>(block, 256)), buffer_(new std::uint8_t[block_]) {}
 TextFile::~TextFile() = default;
 
 bool TextFile::open_for_reading(Folder& folder, const std::string& name) {
@@ -160,13 +160,12 @@ std::string TextFile::read_line() {
 
 TextFile::LineAhead TextFile::line_ahead() {
   std::size_t searched = 0;  // bytes from next_ on known to hold no line end
-  for (;;) {
+  for (bool read = true;; read = read_more()) {
     const std::string_view buffered(reinterpret_cast<const char*>(buffer_.get() + next_), end_ - next_);
     const std::size_t end = ByteSet<'\r', '\n', kEndOfFileByte>::find(buffered, searched);
-    if (end < buffered.size()) return {buffered.substr(0, end), true};
+    if (end < buffered.size() || !read) return {buffered.substr(0, end), true};
     if (buffered.size() == block_) return {buffered, false};
     searched = buffered.size();
-    if (!read_more()) return {buffered, true};
   }
 }
 

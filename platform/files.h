@@ -69,7 +69,7 @@ class TextFile {
  public:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
 
-  // `block` is the buffer's size, at least 128 (tests take a small one to reach its edges).
+  // `block` is the buffer's size, at least 256 (tests take a small one to reach its edges).
   explicit TextFile(std::size_t block = kBlock);
   ~TextFile();
   TextFile(const TextFile&) = delete;
