@@ -20,13 +20,15 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;  // its shadow memory needs terabytes of address space
+// Its shadow memory needs terabytes of address space, and it lists some 30 times slower:
+// there the bound on the resident memory alone shows a line is not held.
+constexpr bool kAddressSanitizer = true;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
 constexpr rlim_t kAddressSpace = rlim_t{256} << 20;
-constexpr long kReadPast = 320L << 20;
-constexpr long kMostResidentKb = kAddressSanitizer ? 160 * 1024 : 16 * 1024;
+constexpr long kReadPast = kAddressSanitizer ? 24L << 20 : 320L << 20;
+constexpr long kMostResidentKb = 16 * 1024;
 
 // The number after `key` in a /proc file of the process, -1 when it is not there.
 long proc_field(pid_t pid, const std::string& file, const std::string& key) {
