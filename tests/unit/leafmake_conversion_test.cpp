@@ -85,6 +85,7 @@ TEST(Conversion, LinesLongerThanTheBufferAsWhenSeenWhole) {
   const std::string spaces(600, ' '), word(700, 'w');
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"9-letter words across many edges", times(kNineLetters, 300) + "\r\n"},
+      {"a few leading spaces on a long line", "   " + times(kNineLetters, 60) + "\r\n"},
       {"words of every length to 90", [] {
          std::string line;
          for (int n = 1; n <= 90; ++n) line += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + n % 26)) + (n % 7 ? " " : " \f ");
