@@ -16,7 +16,27 @@ const keys = [];
 let waiting = null;  // the program's key wait: { wakeUp, timer }
 let module = null;
 
-function store(callback) { module.FS.syncfs(false, (error) => callback(!error)); }
+// A store the browser refuses (its quota full) aborts the IndexedDB transaction, which the
+// file system's sync never reports: the abort ends the store as failed instead.
+let storeAborted = null;
+const openTransaction = IDBDatabase.prototype.transaction;
+IDBDatabase.prototype.transaction = function transaction(...args) {
+  const opened = openTransaction.apply(this, args);
+  opened.addEventListener('abort', () => storeAborted?.());
+  return opened;
+};
+
+function store(callback) {
+  let settled = false;
+  const finish = (ok) => {
+    if (settled) return;
+    settled = true;
+    storeAborted = null;
+    callback(ok);
+  };
+  storeAborted = () => finish(false);
+  module.FS.syncfs(false, (error) => finish(!error));
+}
 const stored = () => new Promise((resolve) => store(resolve));
 
 // What the module's imports call (see the platform's web units).

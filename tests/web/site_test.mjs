@@ -116,6 +116,7 @@ describe('deep recursion', () => {
 });
 
 describe('files', () => {
+
   // Every byte value, runs long and short, no line structure: what Runpack must code exactly.
   const sample = Buffer.concat([Buffer.from(Array.from({ length: 256 }, (_, i) => i)), Buffer.alloc(300, 0x41),
     Buffer.from('ab\r\nccc\n\x1a after the end byte'), Buffer.alloc(5, 0xff)]);

@@ -31,5 +31,5 @@ if [ ! -x "$native/Runpack" ]; then
   cmake --build --preset programs --target Runpack
   native=build-programs/bin
 fi
-node --test tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "$PWD/build-web/web-edition.png"
-node --test tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")
+node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "$PWD/build-web/web-edition.png"
+node tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")
