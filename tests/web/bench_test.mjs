@@ -31,9 +31,10 @@ test('the forms grow in the browser as their call counts say', async () => {
     }
     console.log(`FIBREK(30) in the browser: ${r.fibrek.large.toFixed(2)} ms`);
     if (nativeBenchmarks) {
-      const out = execFileSync(nativeBenchmarks, ['--benchmark_filter=BM_FIBREK/30$', '--benchmark_format=json'], { encoding: 'utf8' });
-      const native = JSON.parse(out.slice(out.indexOf('{'))).benchmarks.find((b) => b.name.startsWith('BM_FIBREK/30'));
-      const nativeMs = native.real_time / { ns: 1e6, us: 1e3, ms: 1 }[native.time_unit];
+      const out = execFileSync(nativeBenchmarks, ['--benchmark_filter=BM_FIBREK/30/'], { encoding: 'utf8' })
+        .replace(/\x1b\[[0-9;]*m/g, '');
+      const [, time, unit] = /BM_FIBREK\/30\/\S*_median\s+([\d.]+) (ns|us|ms)/.exec(out);
+      const nativeMs = Number(time) / { ns: 1e6, us: 1e3, ms: 1 }[unit];
       console.log(`FIBREK(30) natively: ${nativeMs.toFixed(2)} ms; the browser takes ${(r.fibrek.large / nativeMs).toFixed(2)} times as long`);
     }
     for (const [name, [ratio, low, high]] of Object.entries(figures)) {
