@@ -16,7 +16,7 @@
 #include "platform/program_main.h"
 #include "platform/random.h"
 #include "scan/sequence.h"
-#include "toolkit/csv_file.h"
+#include "tables/csv_file.h"
 #include "toolkit/stopwatch.h"
 
 namespace scanbench {

@@ -1,12 +1,13 @@
 #include "timing/choosebench.h"
 
 #include "platform/cp852.h"
+#include "tables/table_text.h"
+#include "tables/timing_table_files.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/file_options.h"
 #include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
-#include "toolkit/timing_table_files.h"
 #include "toolkit/ujlap.h"
 
 namespace choosebench {

@@ -6,12 +6,13 @@
 
 #include "platform/cp852.h"
 #include "platform/optimiser_barrier.h"
+#include "tables/table_text.h"
+#include "tables/timing_table_files.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/file_options.h"
 #include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
-#include "toolkit/timing_table_files.h"
 #include "toolkit/ujlap.h"
 
 namespace partbench {

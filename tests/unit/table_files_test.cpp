@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/memory_folder.h"
-#include "toolkit/chart_axes.h"
-#include "toolkit/csv_file.h"
+#include "tables/chart_axes.h"
+#include "tables/csv_file.h"
+#include "tables/growth_fit.h"
+#include "tables/table_text.h"
 #include "toolkit/file_options.h"
-#include "toolkit/growth_fit.h"
-#include "toolkit/table_text.h"
 
 namespace {
 

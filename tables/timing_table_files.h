@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "toolkit/csv_file.h"
-#include "toolkit/svg_chart.h"
+#include "tables/csv_file.h"
+#include "tables/svg_chart.h"
 
 namespace toolkit {
 

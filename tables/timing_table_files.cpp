@@ -1,6 +1,6 @@
-#include "toolkit/timing_table_files.h"
+#include "tables/timing_table_files.h"
 
-#include "toolkit/table_text.h"
+#include "tables/table_text.h"
 
 namespace toolkit {
 

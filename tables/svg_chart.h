@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/growth_fit.h"
+#include "tables/growth_fit.h"
 
 namespace toolkit {
 

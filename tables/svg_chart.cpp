@@ -1,11 +1,11 @@
-#include "toolkit/svg_chart.h"
+#include "tables/svg_chart.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string_view>
 
-#include "toolkit/chart_axes.h"
+#include "tables/chart_axes.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/table_text.h"
+#include "tables/table_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +22,13 @@ std::string fixed_text(double value, int decimals) {
   char buf[352];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
   return buf;
+}
+
+std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
+                                    double IDO3) {
+  std::vector<std::string> cells = {std::to_string(DIK), std::to_string(DB1), std::to_string(DB2)};
+  for (double ido : {IDO1, IDO2, IDO3}) cells.push_back(fixed_text(100 * ido, 5));
+  return cells;
 }
 
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "toolkit/csv_file.h"
+#include "tables/csv_file.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/chart_axes.h"
+#include "tables/chart_axes.h"
 
 #include <algorithm>
 #include <cmath>

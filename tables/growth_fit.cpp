@@ -1,4 +1,4 @@
-#include "toolkit/growth_fit.h"
+#include "tables/growth_fit.h"
 
 namespace toolkit {
 
