@@ -208,7 +208,7 @@ void Scanbench::add_row(platform::Cp852Literal by, const std::string& result, do
                         bool sorting) {
   if (!rows_.is_open()) return;
   rows_.add_row({std::string(demonstration_), std::string(by.utf8()), NSZOV, platform::cp852_to_utf8(result),
-                 toolkit::fixed_text(hundredths, 5), toolkit::fixed_text(loops, 0),
+                 tables::fixed_text(hundredths, 5), tables::fixed_text(loops, 0),
                  sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
 }
 

@@ -108,7 +108,7 @@ class Scanbench {
   toolkit::Stopwatch stopwatch_;
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
-  toolkit::CsvFile rows_;
+  tables::CsvFile rows_;
   std::string_view demonstration_;  // UTF-8
 };
 

@@ -1,6 +1,6 @@
 #include "tables/csv_file.h"
 
-namespace toolkit {
+namespace tables {
 
 std::string csv_field(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -27,4 +27,4 @@ void CsvFile::add_row(const std::vector<std::string>& cells) {
   file_.flush();
 }
 
-}  // namespace toolkit
+}  // namespace tables

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 
-namespace toolkit {
+namespace tables {
 
 class CsvFile {
  public:
@@ -25,4 +25,4 @@ class CsvFile {
 // A cell as it stands in a row: quoted when it holds a comma, a quote or a line end.
 std::string csv_field(std::string_view text);
 
-}  // namespace toolkit
+}  // namespace tables

@@ -7,7 +7,7 @@
 
 #include "tables/chart_axes.h"
 
-namespace toolkit {
+namespace tables {
 namespace {
 
 constexpr double kWidth = 860;
@@ -244,4 +244,4 @@ std::string Drawing::document() {
 
 std::string svg_chart(const Chart& chart) { return Drawing(chart).document(); }
 
-}  // namespace toolkit
+}  // namespace tables

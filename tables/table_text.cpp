@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace toolkit {
+namespace tables {
 
 std::vector<std::string> column_names(std::string_view header) {
   std::vector<std::string> names;
@@ -31,4 +31,4 @@ std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::ui
   return cells;
 }
 
-}  // namespace toolkit
+}  // namespace tables

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace toolkit {
+namespace tables {
 
 // The columns of a header line, split at its bars, blanks trimmed.
 std::vector<std::string> column_names(std::string_view header);
@@ -17,4 +17,4 @@ std::string fixed_text(double value, int decimals);
 std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
                                     double IDO3);
 
-}  // namespace toolkit
+}  // namespace tables

@@ -2,7 +2,7 @@
 
 #include "tables/table_text.h"
 
-namespace toolkit {
+namespace tables {
 
 TimingTableFiles::TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name,
                                    std::string_view header, Chart chart)
@@ -28,4 +28,4 @@ void TimingTableFiles::finish() {
   svg.close();
 }
 
-}  // namespace toolkit
+}  // namespace tables

@@ -9,7 +9,7 @@
 #include "tables/csv_file.h"
 #include "tables/svg_chart.h"
 
-namespace toolkit {
+namespace tables {
 
 // Times of the tables and their files: ten-thousandths of a second per run.
 inline constexpr std::string_view kTimeAxisLabel = "egy futás ideje / time of one run (10⁻⁴ s)";
@@ -40,4 +40,4 @@ class TimingTableFiles {
   Chart chart_;
 };
 
-}  // namespace toolkit
+}  // namespace tables

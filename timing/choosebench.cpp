@@ -17,7 +17,7 @@ constexpr platform::Cp852Literal kTitle = "Binomiális együtthatók (N-alatt-a-
 constexpr platform::Cp852Literal kHeader =
     "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
-toolkit::Chart chart() {
+tables::Chart chart() {
   return {std::string(kTitle.utf8()),
           "Computation times of the binomial coefficients C(N, K)",
           "K",
@@ -40,7 +40,7 @@ double Choosebench::time_form(Form form) {
 int Choosebench::run() {
   const auto names = toolkit::file_options("Choosebench", {"--csv", "--svg"}, m_.arguments);
   if (!names) return toolkit::kUsageStatus;
-  toolkit::TimingTableFiles files(m_.folder, (*names)[0], (*names)[1], kHeader.utf8(), chart());
+  tables::TimingTableFiles files(m_.folder, (*names)[0], (*names)[1], kHeader.utf8(), chart());
   platform::Console& con = m_.console;
   toolkit::plain::UJLAP(con, to_cp852(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN) + "]:", N, 1, MAXN);
@@ -59,7 +59,7 @@ int Choosebench::run() {
     });
     E3 = time_form(BINOMITE);
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    files.add_row(toolkit::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
+    files.add_row(tables::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
                   {{100 * E1, static_cast<double>(calls.HIVDB1)},
                    {100 * E2, static_cast<double>(calls.HIVDB2)},
                    {100 * E3, static_cast<double>(K)}});
