@@ -356,7 +356,7 @@ int run(platform::Machine& machine) {
   const auto names = toolkit::file_options("Scanbench", {"--csv"}, machine.arguments);
   if (!names) return toolkit::kUsageStatus;
   // Four arrays of MAXN elements: on the heap, the stack is for the recursions.
-  auto program = std::make_unique<Scanbench>(machine.console, machine.clock, machine.random);
+  auto program = std::make_unique<Scanbench>(machine);
   // Before the title, so that a name that cannot be created stops the program before it asks anything.
   if (const std::string& csv = names->front(); !csv.empty()) program->write_rows_to(machine.folder, csv);
   return program->run();

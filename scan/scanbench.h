@@ -34,8 +34,8 @@ std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM);
 
 class Scanbench {
  public:
-  Scanbench(platform::Console& console, platform::Clock& clock, platform::Random& random)
-      : con_(console), random_(random), stopwatch_(clock) {}
+  explicit Scanbench(platform::Machine& machine)
+      : con_(machine.console), random_(machine.random), stopwatch_(machine.clock) {}
   int run();
 
   // Creates the CSV file that every measured form then goes to, a header row first. A failure

@@ -77,7 +77,11 @@ struct ScanRun {
   platform::Console console{keyboard};
   ControlledClock clock{0, 1};
   platform::Random random;
-  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(console, clock, random);
+  platform::MemoryFolder folder;
+  platform::RecordingLauncher launcher;
+  std::vector<std::string> arguments;
+  platform::Machine machine{console, clock, random, arguments, folder, launcher};
+  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(machine);
 };
 
 std::vector<std::string> rows(const platform::Screen& screen, int from, int to) {
