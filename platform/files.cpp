@@ -33,6 +33,8 @@ std::string file_system_name(std::string_view name) {
 
 namespace {
 
+bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 class FdSource final : public ByteSource {
  public:
   explicit FdSource(int fd) : fd_(fd) {}
@@ -79,6 +81,18 @@ class FdSink final : public ByteSink {
 };
 
 }  // namespace
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return ::stat(file_system_name(a).c_str(), &first) == 0 && ::stat(file_system_name(b).c_str(), &second) == 0 &&
+         same_inode(first, second);
+}
+
+bool same_file(const std::string& name, int descriptor) {
+  struct stat named, open;
+  return ::stat(file_system_name(name).c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 &&
+         same_inode(named, open);
+}
 
 std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& name) {
   const std::string path = file_system_name(name);

@@ -31,6 +31,12 @@ inline constexpr std::size_t kMaxNameLength = 255;
 // The name as the file system gets it: cut after its 255th character (UTF-8 sequences whole).
 std::string file_system_name(std::string_view name);
 
+// The two names are one file, by device and inode: whatever the spelling, a symlink or a hard
+// link. False when either does not exist.
+bool same_file(const std::string& a, const std::string& b);
+// The name is the file open on the descriptor (standard input, say).
+bool same_file(const std::string& name, int descriptor);
+
 // The bytes of a file open for reading; a failure is an error stop.
 class ByteSource {
  public:
