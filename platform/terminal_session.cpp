@@ -9,7 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/started_program.h"
+#include "platform/launcher.h"
 
 namespace platform::terminal_session {
 namespace {
