@@ -14,7 +14,6 @@
 #include "scan/max_selection.h"
 #include "scan/searches.h"
 #include "tables/table_text.h"
-#include "toolkit/file_options.h"
 #include "toolkit/number_prompt.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
@@ -353,12 +352,10 @@ int Scanbench::run() {
 }
 
 int run(platform::Machine& machine) {
-  const auto names = toolkit::file_options("Scanbench", {"--csv"}, machine.arguments);
-  if (!names) return toolkit::kUsageStatus;
   // Four arrays of MAXN elements: on the heap, the stack is for the recursions.
   auto program = std::make_unique<Scanbench>(machine);
   // Before the title, so that a name that cannot be created stops the program before it asks anything.
-  if (const std::string& csv = names->front(); !csv.empty()) program->write_rows_to(machine.folder, csv);
+  if (const std::string csv = machine.file("--csv"); !csv.empty()) program->write_rows_to(machine.folder, csv);
   return program->run();
 }
 

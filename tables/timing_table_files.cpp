@@ -4,11 +4,12 @@
 
 namespace tables {
 
-TimingTableFiles::TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name,
-                                   std::string_view header, Chart chart)
-    : folder_(folder), svg_name_(std::move(svg_name)), chart_(std::move(chart)) {
+TimingTableFiles::TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart)
+    : folder_(machine.folder), svg_name_(machine.file("--svg")), chart_(std::move(chart)) {
   chart_.y_label = kTimeAxisLabel;
-  if (!csv_name.empty()) csv_.create(folder_, csv_name, column_names(header));
+  if (const std::string csv_name = machine.file("--csv"); !csv_name.empty()) {
+    csv_.create(folder_, csv_name, column_names(header));
+  }
 }
 
 void TimingTableFiles::add_row(const std::vector<std::string>& cells, double argument,

@@ -566,6 +566,7 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
     testing_support::RunOptions options;
     options.typed = passes.script.typed;
     options.arguments = std::move(arguments);
+    options.file_options = {"--csv"};
     options.folder = &folder;
     return testing_support::run_program(scanbench::run, options);
   };
@@ -580,16 +581,8 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 17) << csv;
   EXPECT_EQ(dump(with_file.screen), dump(plain.screen));
 
-  // A chart is the timing tables' option only.
-  platform::MemoryFolder folder;
-  testing::internal::CaptureStderr();
-  const testing_support::ProgramRun refused = run({"--svg", "t.svg"}, folder);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scanbench: unknown option --svg; usage: Scanbench [--csv FILE]\n");
-  EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.screen_text(), std::string(platform::Screen::kRows, '\n'));
-  EXPECT_TRUE(folder.files.empty());
-
   // A name that cannot be created stops the program before it asks anything.
+  platform::MemoryFolder folder;
   folder.fail_create("t.csv", 5);
   const testing_support::ProgramRun denied = run({"--csv", "t.csv"}, folder);
   EXPECT_EQ(denied.status, 5);

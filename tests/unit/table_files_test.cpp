@@ -1,8 +1,7 @@
-// The pieces a timing table's files are made of: the command-line options that name them,
-// the CSV rows, the growth a chart draws beside the times, and its axes.
+// The pieces a timing table's files are made of: the CSV rows, the growth a chart draws
+// beside the times, and its axes.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,60 +10,10 @@
 #include "tables/csv_file.h"
 #include "tables/growth_fit.h"
 #include "tables/table_text.h"
-#include "toolkit/file_options.h"
 
 namespace {
 
-using Arguments = std::vector<std::string>;
 using Names = std::vector<std::string>;
-
-std::optional<Names> options_of(const Arguments& arguments, std::string& complaint) {
-  testing::internal::CaptureStderr();
-  auto names = toolkit::file_options("Partbench", {"--csv", "--svg"}, arguments);
-  complaint = testing::internal::GetCapturedStderr();
-  return names;
-}
-
-TEST(FileOptions, NamesInAnyOrderEachAtMostOnce) {
-  struct Case {
-    Arguments arguments;
-    Names names;
-  };
-  const std::vector<Case> cases = {
-      {{}, {"", ""}},
-      {{"--csv", "a.csv"}, {"a.csv", ""}},
-      {{"--svg", "b.svg", "--csv", "a.csv"}, {"a.csv", "b.svg"}},
-      {{"--csv=a.csv", "--svg=b=c.svg"}, {"a.csv", "b=c.svg"}},
-      {{"--svg", "mérés ábrája.svg"}, {"", "mérés ábrája.svg"}},
-      {{"--csv", "-"}, {"-", ""}},
-  };
-  for (const Case& c : cases) {
-    std::string complaint;
-    EXPECT_EQ(options_of(c.arguments, complaint), c.names) << testing::PrintToString(c.arguments);
-    EXPECT_EQ(complaint, "");
-  }
-}
-
-TEST(FileOptions, AnythingElseIsOneLineWithTheUsage) {
-  struct Case {
-    Arguments arguments;
-    std::string problem;
-  };
-  const std::vector<Case> cases = {
-      {{"--cvs", "a.csv"}, "unknown option --cvs"},
-      {{"-c"}, "unknown option -c"},
-      {{"a.csv"}, "unexpected argument a.csv"},
-      {{"--csv"}, "--csv needs a file name"},
-      {{"--csv", "--svg", "b.svg"}, "--csv needs a file name"},
-      {{"--svg="}, "--svg needs a file name"},
-      {{"--csv", "a", "--csv=b"}, "--csv is given twice"},
-  };
-  for (const Case& c : cases) {
-    std::string complaint;
-    EXPECT_EQ(options_of(c.arguments, complaint), std::nullopt) << c.problem;
-    EXPECT_EQ(complaint, "Partbench: " + c.problem + "; usage: Partbench [--csv FILE] [--svg FILE]\n");
-  }
-}
 
 TEST(CsvFile, EachRowIsOnTheFileAsSoonAsItIsAdded) {
   platform::MemoryFolder folder;
