@@ -52,9 +52,10 @@ std::string clashes(const std::vector<std::string_view>& options, const NamedFil
   for (std::string_view option : options) {
     const auto named = files.find(option);
     if (named == files.end()) continue;
-    if (same_file(named->second, STDIN_FILENO)) return std::string(option) + " names standard input";
+    const std::string name = file_system_name(named->second);
+    if (same_file(name, STDIN_FILENO)) return std::string(option) + " names standard input";
     for (auto other = std::next(named); other != files.end(); ++other) {
-      if (same_file(named->second, other->second) || place(named->second) == place(other->second)) {
+      if (same_file(name, file_system_name(other->second)) || place(named->second) == place(other->second)) {
         return named->first + " and " + other->first + " name the same file";
       }
     }

@@ -31,11 +31,10 @@ inline constexpr std::size_t kMaxNameLength = 255;
 // The name as the file system gets it: cut after its 255th character (UTF-8 sequences whole).
 std::string file_system_name(std::string_view name);
 
-// The two names are one file, by device and inode: whatever the spelling, a symlink or a hard
-// link. False when either does not exist.
-bool same_file(const std::string& a, const std::string& b);
-// The name is the file open on the descriptor (standard input, say).
-bool same_file(const std::string& name, int descriptor);
+// One file, by device and inode, whatever the spelling: another path, a symbolic link, a hard
+// link. False when a name does not exist or the descriptor is not open.
+bool same_file(const std::string& name, const std::string& other);
+bool same_file(const std::string& name, int fd);
 
 // The bytes of a file open for reading; a failure is an error stop.
 class ByteSource {
@@ -61,6 +60,13 @@ class Folder {
   virtual std::unique_ptr<ByteSource> open_for_reading(const std::string& name) = 0;
   // Creates the file empty, replacing one of that name; a failure is an error stop.
   virtual std::unique_ptr<ByteSink> create(const std::string& name) = 0;
+  // As create, but the new file takes the name only once it is closed whole: until then the
+  // name holds what it held, and every other end drops what was written.
+  virtual std::unique_ptr<ByteSink> create_whole(const std::string& name) { return create(name); }
+  // Writing `output` would write over a file the program reads: `input`, or standard input.
+  virtual bool writes_over_input(const std::string& output, const std::string& input) {
+    return file_system_name(output) == file_system_name(input);
+  }
 };
 
 // The current directory of the process; names are passed to the system as they are (UTF-8).
@@ -68,6 +74,10 @@ class SystemFolder final : public Folder {
  public:
   std::unique_ptr<ByteSource> open_for_reading(const std::string& name) override;
   std::unique_ptr<ByteSink> create(const std::string& name) override;
+  // A temporary file beside the output (beside the file a symbolic link leads to, so the link
+  // stays), renamed over it on close. A device or a FIFO is written in place.
+  std::unique_ptr<ByteSink> create_whole(const std::string& name) override;
+  bool writes_over_input(const std::string& output, const std::string& input) override;
 };
 
 // A file variable: closed, open for reading or open for writing.
@@ -75,7 +85,8 @@ class TextFile {
  public:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
 
-  TextFile();
+  // `block` is the buffer's size, at least 256 (tests take a small one to reach its edges).
+  explicit TextFile(std::size_t block = kBlock);
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -83,6 +94,7 @@ class TextFile {
   // False when the file does not open; the file variable is then closed.
   bool open_for_reading(Folder& folder, const std::string& name);
   void create(Folder& folder, const std::string& name);
+  void create_whole(Folder& folder, const std::string& name);
   // Writes out what is buffered and closes; a closed file stays closed.
   void close();
   bool is_open() const { return source_ != nullptr || sink_ != nullptr; }
@@ -99,6 +111,28 @@ class TextFile {
   }
   // The characters up to the next line end, which is consumed; stops before a byte 26.
   std::string read_line();
+  // The current line's characters buffered ahead, not consumed: all the rest of the line when
+  // `whole`, else a full buffer of it, the line going on after them. Consume them with `skip`,
+  // then the line end with `skip_line_end`; so a line of any length is read in bounded memory.
+  struct LineAhead {
+    std::string_view text;
+    bool whole;
+  };
+  LineAhead line_ahead();
+  // Consumes a CR LF, a LF or a CR; nothing before a byte 26 or at the physical end.
+  void skip_line_end();
+  // The next line a piece at a time, each at most a buffer long, handed to `take` in order;
+  // the line end is consumed.
+  template <typename Take>
+  void read_line_pieces(Take take) {
+    for (;;) {
+      const LineAhead piece = line_ahead();
+      take(piece.text);
+      skip(piece.text.size());
+      if (piece.whole) break;
+    }
+    skip_line_end();
+  }
   // For scanning a block at a time: the bytes buffered ahead, refilled when none are left
   // (empty only at the physical end); `skip` consumes the first `count` of them.
   std::span<const std::uint8_t> ahead() {
@@ -108,7 +142,7 @@ class TextFile {
   void skip(std::size_t count) { next_ += count; }
 
   void write_byte(std::uint8_t byte) {
-    if (end_ == kBlock) flush();
+    if (end_ == block_) flush();
     buffer_[end_++] = byte;
   }
   void write(std::string_view bytes);
@@ -120,9 +154,13 @@ class TextFile {
 
  private:
   bool refill();
+  // Moves the unread bytes to the buffer's start and reads more after them; false at the
+  // physical end.
+  bool read_more();
   // Buffered bytes ahead, refilling when none are left; false at the physical end.
   bool more() { return next_ < end_ || refill(); }
 
+  std::size_t block_;
   std::unique_ptr<std::uint8_t[]> buffer_;
   std::size_t next_ = 0;  // reading: the next unread byte
   std::size_t end_ = 0;   // reading: end of the bytes read in; writing: bytes buffered

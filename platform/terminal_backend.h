@@ -23,6 +23,7 @@ class TerminalBackend final : public ConsoleBackend {
   int next_byte(int timeout_ms) override;
   bool keyboard_is_terminal() const override { return keyboard_.is_terminal(); }
   void pause(int ms) override;
+  void drop_line_feed() override { keyboard_.drop_if_next('\n'); }
   void hand_over_terminal() override;
   void take_back_terminal() override;
   [[noreturn]] void end_program(int status) override;
@@ -49,6 +50,7 @@ class PlainBackend final : public ConsoleBackend {
   int next_byte(int timeout_ms) override;
   bool keyboard_is_terminal() const override { return keyboard_.is_terminal(); }
   void pause(int ms) override;
+  void drop_line_feed() override { keyboard_.drop_if_next('\n'); }
   void hand_over_terminal() override;
   void take_back_terminal() override;
   [[noreturn]] void end_program(int status) override;
