@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file(reinterpret_cast<const char*>(data + 1), size - 1);
   folder.files["f.fhk"] = file;
   fuzzing::FuzzBackend backend(coded ? "k" : "N", ' ');
-  const int status = fuzzing::run_body(runlength::run_runview, backend, folder, {"f.fhk"});
+  const int status = fuzzing::run_body(runview::run, backend, folder, {"f.fhk"});
   fuzzing::require(status == 0, "the listing ends normally");
   const auto mode_key = std::find(backend.seen.begin(), backend.seen.end(), fuzzing::kKeyRead);
   fuzzing::require(mode_key != backend.seen.end(), "the mode is asked");

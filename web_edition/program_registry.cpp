@@ -24,8 +24,8 @@ platform::ProgramBody find_program(std::string_view name) {
       {"Rectrace", rectrace::run},
       {"Leafmake", leafmake::run},
       {"Leafview", leafview::run},
-      {"Runpack", runlength::run_runpack},
-      {"Runview", runlength::run_runview},
+      {"Runpack", runpack::run},
+      {"Runview", runview::run},
   }};
   for (const auto& [program, body] : kPrograms) {
     if (program == name) return body;

@@ -13,7 +13,7 @@ using testing_support::ProgramRun;
 
 // Runview started on f.fhk holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
-  return testing_support::run_lister(runlength::run_runview, "f.fhk", contents, keys);
+  return testing_support::run_lister(runview::run, "f.fhk", contents, keys);
 }
 
 std::string header(int page, const std::string& name = "f.fhk") { return testing_support::page_header(name, page); }
@@ -129,7 +129,7 @@ TEST(RunviewDialogue, ANameWithABlankOrHungarianLettersIsShownInTheHeader) {
   options.typed = "n";
   options.arguments = {"árvíztűrő tükör.fhk"};
   options.folder = &folder;
-  const auto run = testing_support::run_program(runlength::run_runview, options);
+  const auto run = testing_support::run_program(runview::run, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.row(1), header(1, "árvíztűrő tükör.fhk"));
   EXPECT_EQ(run.row(2), "  1|x");
@@ -141,7 +141,7 @@ TEST(RunviewDialogue, WithoutAParameterTheDefaultIsAskedFor) {
   testing_support::RunOptions options;
   options.typed = "\rn";
   options.folder = &folder;
-  const auto run = testing_support::run_program(runlength::run_runview, options);
+  const auto run = testing_support::run_program(runview::run, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.row(1), header(1, "_.fhk"));
 }
