@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "pages/leafmake.h"
-#include "platform/memory_folder.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
 using testing_support::ProgramRun;
 using testing_support::centred;
 
-ProgramRun make(platform::MemoryFolder& folder, const std::string& typed) {
+ProgramRun make(test_doubles::MemoryFolder& folder, const std::string& typed) {
   testing_support::RunOptions options;
   options.typed = typed;
   options.folder = &folder;
@@ -20,18 +20,18 @@ ProgramRun make(platform::MemoryFolder& folder, const std::string& typed) {
 }
 
 TEST(LeafmakeDialogue, EnterConvertsProbaAndStartsTheListerOnProbaPage) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["Proba"] = "Hello world\r\n";
   const auto run = make(folder, "\rabc");
   EXPECT_EQ(run.status, 0) << run.screen_text();
   EXPECT_EQ(run.files.at("Proba.page"), "Hello world\r\n");
-  EXPECT_EQ(run.started, (std::vector<platform::RecordingLauncher::Start>{{"Leafview.exe ", {"Proba.page"}}}));
+  EXPECT_EQ(run.started, (std::vector<test_doubles::RecordingLauncher::Start>{{"Leafview.exe ", {"Proba.page"}}}));
   EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{
                                 centred("Lapozott listázó program indítása a \"Proba.page\" fájlhoz"), ""}));
 }
 
 TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["Proba"] = "x\r\n";
   const auto run = make(folder, "\r");
   EXPECT_EQ(run.row(1), centred("\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba"));
@@ -40,7 +40,7 @@ TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
 }
 
 TEST(LeafmakeDialogue, AFileThatDoesNotOpenBringsThePromptBack) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   const auto run = make(folder, "nincs\r\r");
   EXPECT_EQ(run.rows(1, 4),
             (std::vector<std::string>{centred("Szövegfájl -> lapozott szövegfájl"), "Listázandó fájl (Proba):nincs",
@@ -49,17 +49,17 @@ TEST(LeafmakeDialogue, AFileThatDoesNotOpenBringsThePromptBack) {
 }
 
 TEST(LeafmakeDialogue, ANameWithBlanksReachesTheListerAsOneParameter) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["két szó"] = "a\r\n";
   const auto run = make(folder, "két szó\rabc");
   EXPECT_EQ(run.status, 0) << run.screen_text();
   EXPECT_EQ(run.files.at("két szó.page"), "a\r\n");
-  EXPECT_EQ(run.started, (std::vector<platform::RecordingLauncher::Start>{{"Leafview.exe ", {"két szó.page"}}}));
+  EXPECT_EQ(run.started, (std::vector<test_doubles::RecordingLauncher::Start>{{"Leafview.exe ", {"két szó.page"}}}));
 }
 
 // 255 characters and more: the cut name of the paged file would be the input itself.
 TEST(LeafmakeDialogue, ANameWhosePagedFileWouldBeTheInputIsAskedAgain) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   const std::string long_name(255, 'n');
   folder.files[long_name] = "megmarad\r\n";
   folder.files["Proba"] = "a\r\n";
@@ -70,7 +70,7 @@ TEST(LeafmakeDialogue, ANameWhosePagedFileWouldBeTheInputIsAskedAgain) {
 }
 
 TEST(LeafmakeDialogue, AnOutputFileThatCannotBeCreatedIsAnErrorStop) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["Proba"] = "a\r\n";
   folder.fail_create("Proba.page", 5);
   const auto run = make(folder, "\rabc");

@@ -5,8 +5,8 @@
 
 #include "pages/leafview.h"
 #include "platform/cp852.h"
-#include "platform/memory_folder.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(LeafviewDialogue, LineNumbersAbove999AreWrittenInFull) {
 
 TEST(LeafviewDialogue, WithoutOneParameterItAsksAndAnEmptyAnswerOpensTheDefault) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"Proba.page", "x"}}) {
-    platform::MemoryFolder folder;
+    test_doubles::MemoryFolder folder;
     folder.files["_.page"] = "alap\r\n";
     testing_support::RunOptions options;
     options.typed = "\r";

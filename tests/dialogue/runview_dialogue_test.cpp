@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_folder.h"
 #include "runlength/runview.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(RunviewDialogue, EveryOtherKeyAsksForTheModeAgainOnTheSameLine) {
 }
 
 TEST(RunviewDialogue, ANameWithABlankOrHungarianLettersIsShownInTheHeader) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["árvíztűrő tükör.fhk"] = M + "x";
   testing_support::RunOptions options;
   options.typed = "n";
@@ -136,7 +136,7 @@ TEST(RunviewDialogue, ANameWithABlankOrHungarianLettersIsShownInTheHeader) {
 }
 
 TEST(RunviewDialogue, WithoutAParameterTheDefaultIsAskedFor) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["_.fhk"] = M + "x";
   testing_support::RunOptions options;
   options.typed = "\rn";

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/memory_folder.h"
 #include "platform/random.h"
-#include "platform/test_backend.h"
 #include "scan/inversions.h"
 #include "scan/scanbench.h"
 #include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class Keyboard final : public platform::ConsoleBackend {
     return static_cast<unsigned char>(typed_[next_++]);
   }
   void pause(int) override {}
-  [[noreturn]] void end_program(int status) override { throw platform::ProgramEnded{status}; }
+  [[noreturn]] void end_program(int status) override { throw test_doubles::ProgramEnded{status}; }
 
   std::vector<platform::Screen> waits;  // waits[k]: the screen before byte k was read
   std::function<void()> on_wait;        // called before each byte is read
@@ -62,7 +62,7 @@ struct ScanRun {
       } else {
         return part(*program);
       }
-    } catch (const platform::ProgramEnded& end) {
+    } catch (const test_doubles::ProgramEnded& end) {
       return end.status;
     }
   }
@@ -511,7 +511,7 @@ std::string dump(const platform::Screen& screen) {
 // sort's row is there while the user looks at the second sort's result.
 TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasured) {
   const CsvRun passes;
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   ScanRun r(passes.script.typed);
   std::vector<std::string> on_disk;  // on_disk[k]: the file before key k was read
   r.keyboard.on_wait = [&] {
@@ -542,7 +542,7 @@ TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasur
 
 TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {
   const CsvRun passes;
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   ScanRun plain(passes.script.typed), with_file(passes.script.typed);
   plain.keyboard.on_wait = [&] { step_by_key(plain); };
   with_file.keyboard.on_wait = [&] { step_by_key(with_file); };
@@ -558,14 +558,14 @@ TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {
 
 TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
   const CsvRun passes;
-  auto run = [&](std::vector<std::string> arguments, platform::MemoryFolder& folder) {
+  auto run = [&](std::vector<std::string> arguments, test_doubles::MemoryFolder& folder) {
     testing_support::RunOptions options;
     options.typed = passes.script.typed;
     options.arguments = std::move(arguments);
     options.folder = &folder;
     return testing_support::run_program(scanbench::run, options);
   };
-  platform::MemoryFolder none, named;
+  test_doubles::MemoryFolder none, named;
   const testing_support::ProgramRun plain = run({}, none);
   const testing_support::ProgramRun with_file = run({"--csv", "mérés eredménye.csv"}, named);
   EXPECT_EQ(plain.status, 0);
@@ -577,7 +577,7 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
   EXPECT_EQ(dump(with_file.screen), dump(plain.screen));
 
   // A chart is the timing tables' option only.
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   testing::internal::CaptureStderr();
   const testing_support::ProgramRun refused = run({"--svg", "t.svg"}, folder);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scanbench: unknown option --svg; usage: Scanbench [--csv FILE]\n");
@@ -597,7 +597,7 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
 // a row goes to the file before the screen shows it.
 TEST(ScanbenchCsv, AFailedWriteIsAnErrorStopBelowWhatTheScreenShowed) {
   const CsvRun passes;
-  platform::MemoryFolder whole;
+  test_doubles::MemoryFolder whole;
   ScanRun full(passes.script.typed);
   full.program->write_rows_to(whole, "t.csv");
   ASSERT_EQ(full.run(), 0);
@@ -616,7 +616,7 @@ TEST(ScanbenchCsv, AFailedWriteIsAnErrorStopBelowWhatTheScreenShowed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row);
-    platform::MemoryFolder folder;
+    test_doubles::MemoryFolder folder;
     folder.fill_disk_after(ends[c.row] - 1);
     ScanRun r(passes.script.typed);
     r.program->write_rows_to(folder, "t.csv");

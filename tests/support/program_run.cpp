@@ -3,8 +3,8 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/random.h"
-#include "platform/test_backend.h"
 #include "support/controlled_clock.h"
+#include "testing/test_backend.h"
 
 namespace testing_support {
 
@@ -12,7 +12,7 @@ std::string utf8_row(const platform::Screen& screen, int y) { return platform::c
 
 ProgramRun run_lister(platform::ProgramBody body, const std::string& name, const std::string& contents,
                       const std::string& typed) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files[name] = contents;
   RunOptions options;
   options.typed = typed;
@@ -47,19 +47,19 @@ std::string ProgramRun::screen_text() const {
 }
 
 ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
-  platform::TestBackend backend(options.typed);
+  test_doubles::TestBackend backend(options.typed);
   platform::Console console(backend);
   ControlledClock own_clock;
   platform::Random random;
-  platform::MemoryFolder own_folder;
-  platform::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
-  platform::RecordingLauncher launcher;
+  test_doubles::MemoryFolder own_folder;
+  test_doubles::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
+  test_doubles::RecordingLauncher launcher;
   platform::Clock& clock = options.clock != nullptr ? *options.clock : own_clock;
   platform::Machine machine{console, clock, random, options.arguments, folder, launcher};
   ProgramRun run;
   try {
     run.status = body(machine);
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     run.status = end.status;
   }
   run.screen = console.screen();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/launcher.h"
-#include "platform/memory_folder.h"
 #include "platform/program_main.h"
 #include "platform/screen.h"
+#include "testing/memory_folder.h"
+#include "testing/recording_launcher.h"
 
 namespace testing_support {
 
@@ -26,7 +26,7 @@ struct ProgramRun {
   std::uint8_t attr(int x, int y) const { return screen.cell(x, y).attr; }
   // The folder after the run, and the programs the run would have started.
   std::map<std::string, std::string> files;
-  std::vector<platform::RecordingLauncher::Start> started;
+  std::vector<test_doubles::RecordingLauncher::Start> started;
 };
 
 struct RunOptions {
@@ -34,7 +34,7 @@ struct RunOptions {
   std::string typed;
   platform::Clock* clock = nullptr;  // nullptr: a controlled clock of its own
   std::vector<std::string> arguments;
-  platform::MemoryFolder* folder = nullptr;  // nullptr: an empty folder of its own
+  test_doubles::MemoryFolder* folder = nullptr;  // nullptr: an empty folder of its own
 };
 
 // A program that reads past the typed script ends with the end-of-input error stop.

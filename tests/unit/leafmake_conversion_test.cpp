@@ -6,12 +6,12 @@
 
 #include "pages/conversion.h"
 #include "platform/files.h"
-#include "platform/memory_folder.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
 std::string converted(const std::string& input) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["in"] = input;
   platform::TextFile BE, KI;
   EXPECT_TRUE(BE.open_for_reading(folder, "in"));

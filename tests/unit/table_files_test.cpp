@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_folder.h"
+#include "testing/memory_folder.h"
 #include "toolkit/chart_axes.h"
 #include "toolkit/csv_file.h"
 #include "toolkit/file_options.h"
@@ -67,7 +67,7 @@ TEST(FileOptions, AnythingElseIsOneLineWithTheUsage) {
 }
 
 TEST(CsvFile, EachRowIsOnTheFileAsSoonAsItIsAdded) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   toolkit::CsvFile csv;
   csv.create(folder, "t.csv", {"N", "Rek1-idő"});
   EXPECT_EQ(folder.files["t.csv"], "N,Rek1-idő\r\n");
