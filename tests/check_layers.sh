@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
 # The layers stay visible: a file of platform/ includes only platform/, a file of toolkit/
 # only toolkit/ and platform/. Every project include names its folder, so a quoted include
-# outside the allowed folders is a break. Usage: check_layers.sh <source root>
+# outside the allowed folders is a break. The test doubles (tests/testing, tests/support) stay
+# out of everything shipped: no folder outside tests/, fuzz/ and bench/ includes them or names
+# their libraries in its CMake files. Usage: check_layers.sh <source root>
 set -uo pipefail
 cd "$1" || exit 2
 breaks=0
-check() {
-  local layer=$1 allowed=$2 hit
+report() {
+  local message=$1 hit
   while IFS= read -r hit; do
-    echo "$layer/ reaches above itself: $hit"
+    echo "$message: $hit"
     breaks=1
-  done < <(find "$layer" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"' {} + |
-           grep -vE "#\s*include\s*\"($allowed)/")
+  done
+}
+check() {
+  local layer=$1 allowed=$2
+  report "$layer/ reaches above itself" < <(
+    find "$layer" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"' {} + |
+      grep -vE "#\s*include\s*\"($allowed)/")
 }
 check platform 'platform'
 check toolkit 'platform|toolkit'
+
+mapfile -t shipped < <(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \
+                         ! -name tests ! -name fuzz ! -name bench -printf '%P\n' | sort)
+if ((${#shipped[@]} > 0)); then
+  report "a shipped folder includes a test double" < <(
+    find "${shipped[@]}" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"(testing|support)/' {} +)
+  report "a shipped folder links a test double" < <(
+    find "${shipped[@]}" \( -name CMakeLists.txt -o -name '*.cmake' \) \
+      -exec awk '{ code = $0; sub(/#.*/, "", code) }
+                 code ~ /(^|[^A-Za-z0-9_])(testing|test_support)([^A-Za-z0-9_]|$)/ { print FILENAME ":" FNR ":" $0 }' {} +)
+fi
 exit $breaks
