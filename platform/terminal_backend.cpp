@@ -11,9 +11,10 @@
 namespace platform {
 namespace {
 
+// An interrupted sleep sleeps the rest; any other failure (a bad time) ends the pause.
 void sleep_ms(int ms) {
   timespec left{ms / 1000, (ms % 1000) * 1000000L};
-  while (::nanosleep(&left, &left) != 0) {
+  while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
   }
 }
 
