@@ -101,4 +101,8 @@ TEST(AnsiRenderer, TheSmallWindowNoticeFitsTheRowItHas) {
       << "11 characters, short of the last column";
 }
 
+TEST(AnsiRenderer, TheWayOutResetsAttributesAndRegionKeepingTheCursorAndShowsIt) {
+  EXPECT_EQ(AnsiRenderer::reset_sequence(), "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h");
+}
+
 }  // namespace
