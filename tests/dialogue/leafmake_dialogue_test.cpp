@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "pages/leafmake.h"
 #include "support/program_run.h"

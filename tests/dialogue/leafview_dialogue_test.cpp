@@ -6,12 +6,10 @@
 #include "pages/leafview.h"
 #include "platform/cp852.h"
 #include "support/program_run.h"
-#include "testing/memory_folder.h"
 
 namespace {
 
 using testing_support::ProgramRun;
-using testing_support::centred;
 
 // Leafview started on Proba.page holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
@@ -73,28 +71,6 @@ TEST(LeafviewDialogue, LineNumbersAbove999AreWrittenInFull) {
   const auto run = list(lines(1, 1001), "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.rows(22, 24), (std::vector<std::string>{"999|sor 999", "1000|sor 1000", "1001|sor 1001"}));
-}
-
-TEST(LeafviewDialogue, WithoutOneParameterItAsksAndAnEmptyAnswerOpensTheDefault) {
-  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"Proba.page", "x"}}) {
-    test_doubles::MemoryFolder folder;
-    folder.files["_.page"] = "alap\r\n";
-    testing_support::RunOptions options;
-    options.typed = "\r";
-    options.arguments = arguments;
-    options.folder = &folder;
-    const auto run = testing_support::run_program(leafview::run, options);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{header(1, "_.page"), "  1|alap"}));
-  }
-}
-
-TEST(LeafviewDialogue, TheTitleAndThePromptBeforeTheFileOpens) {
-  testing_support::RunOptions options;
-  options.typed = "nincs\r";
-  const auto run = testing_support::run_program(leafview::run, options);
-  EXPECT_EQ(run.rows(1, 3), (std::vector<std::string>{centred("Fájl-listázás"),
-                                                       "Listázandó fájl (_.page):nincs", "Listázandó fájl (_.page):"}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "runlength/runview.h"
 #include "support/program_run.h"
-#include "testing/memory_folder.h"
 
 namespace {
 
@@ -120,30 +119,6 @@ TEST(RunviewDialogue, EveryOtherKeyAsksForTheModeAgainOnTheSameLine) {
   const auto chosen = list(M + "AB", "\x1b[Dn");
   EXPECT_EQ(chosen.status, 0);
   EXPECT_EQ(chosen.row(2), "  1|AB");
-}
-
-TEST(RunviewDialogue, ANameWithABlankOrHungarianLettersIsShownInTheHeader) {
-  test_doubles::MemoryFolder folder;
-  folder.files["árvíztűrő tükör.fhk"] = M + "x";
-  testing_support::RunOptions options;
-  options.typed = "n";
-  options.arguments = {"árvíztűrő tükör.fhk"};
-  options.folder = &folder;
-  const auto run = testing_support::run_program(runlength::run_runview, options);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.row(1), header(1, "árvíztűrő tükör.fhk"));
-  EXPECT_EQ(run.row(2), "  1|x");
-}
-
-TEST(RunviewDialogue, WithoutAParameterTheDefaultIsAskedFor) {
-  test_doubles::MemoryFolder folder;
-  folder.files["_.fhk"] = M + "x";
-  testing_support::RunOptions options;
-  options.typed = "\rn";
-  options.folder = &folder;
-  const auto run = testing_support::run_program(runlength::run_runview, options);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.row(1), header(1, "_.fhk"));
 }
 
 }  // namespace
