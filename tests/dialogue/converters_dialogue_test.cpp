@@ -36,11 +36,11 @@ void PrintTo(const Converter& c, std::ostream* os) { *os << c.name; }
 
 const Converter kConverters[] = {
     {"Leafmake", leafmake::run, "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):", "abc",
-     "Hello world\r\n", "Hello world\r\n", ".page", "Leafview.exe ", "Lapozott listázó program indítása a \"",
-     "\" fájlhoz"},
-    {"Runpack", runlength::run_runpack, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw", "AAAAAB\r\n",
-     std::string("\0\0\5AB\r\n", 7), ".fhk", "Runview.exe", "Futamhossz-kódolt fájlt listázó program indítása a \"",
-     "\" fájlhoz"},
+     "Hello world\r\n", "Hello world\r\n", ".page", "Leafview.exe ",
+     "Lapozott listázó program indítása a \"", "\" fájlhoz"},
+    {"Runpack", runlength::run_runpack, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw",
+     "AAAAAB\r\n", std::string("\0\0\5AB\r\n", 7), ".fhk", "Runview.exe",
+     "Futamhossz-kódolt fájlt listázó program indítása a \"", "\" fájlhoz"},
 };
 
 class ConverterDialogue : public ::testing::TestWithParam<Converter> {
@@ -63,8 +63,8 @@ TEST_P(ConverterDialogue, EnterConvertsProbaAndStartsTheListerOnTheOutput) {
   EXPECT_EQ(run.files.at("Proba"), c.text);
   EXPECT_EQ(run.files.at("Proba" + c.ending), c.converted);
   EXPECT_EQ(run.started, (Starts{{c.lister, {"Proba" + c.ending}}}));
-  EXPECT_EQ(run.rows(1, 2),
-            (std::vector<std::string>{centred(c.start_message_before + "Proba" + c.ending + c.start_message_after), ""}));
+  const std::string start_message = c.start_message_before + "Proba" + c.ending + c.start_message_after;
+  EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{centred(start_message), ""}));
 }
 
 TEST_P(ConverterDialogue, AFileThatDoesNotOpenBringsThePromptBackWithoutAMessage) {
