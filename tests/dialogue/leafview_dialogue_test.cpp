@@ -10,6 +10,8 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::lines;
+using testing_support::waits_for_a_key_on;
 
 // Leafview started on Proba.page holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
@@ -18,20 +20,10 @@ ProgramRun list(const std::string& contents, const std::string& keys) {
 
 std::string header(int page, const std::string& name = "Proba.page") { return testing_support::page_header(name, page); }
 
-std::string lines(int from, int to) {
-  std::string text;
-  for (int i = from; i <= to; ++i) text += "sor " + std::to_string(i) + "\r\n";
-  return text;
-}
-
 std::vector<std::string> numbered(int from, int to) {
   std::vector<std::string> rows;
   for (int i = from; i <= to; ++i) rows.push_back((i < 10 ? "  " : " ") + std::to_string(i) + "|sor " + std::to_string(i));
   return rows;
-}
-
-bool waits_for_a_key_on(const ProgramRun& run, int y) {
-  return run.status == 100 && run.row(y).rfind("Runtime error 100", 0) == 0;
 }
 
 TEST(LeafviewDialogue, AFullPageWaitsForAKeyAfterItsPageEndLine) {

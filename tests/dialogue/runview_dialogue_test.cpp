@@ -9,6 +9,8 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::lines;
+using testing_support::waits_for_a_key_on;
 
 // Runview started on f.fhk holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
@@ -19,12 +21,6 @@ std::string header(int page, const std::string& name = "f.fhk") { return testing
 
 const std::string kPrompt = "Listázás-mód (K[ódolt]/N[ormál]):";
 
-std::string lines(int from, int to) {
-  std::string text;
-  for (int i = from; i <= to; ++i) text += "sor " + std::to_string(i) + "\r\n";
-  return text;
-}
-
 std::vector<std::string> numbered(int from, int to) {
   std::vector<std::string> rows;
   for (int i = from; i <= to; ++i) {
@@ -32,10 +28,6 @@ std::vector<std::string> numbered(int from, int to) {
     rows.push_back((on_page < 10 ? "  " : " ") + std::to_string(on_page) + "|sor " + std::to_string(i));
   }
   return rows;
-}
-
-bool waits_for_a_key_on(const ProgramRun& run, int y) {
-  return run.status == 100 && run.row(y).rfind("Runtime error 100", 0) == 0;
 }
 
 const std::string M(1, '\0');  // the marker Runpack writes

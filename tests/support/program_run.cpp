@@ -32,6 +32,16 @@ std::string page_header(const std::string& name, int page) {
   return centred("\"" + name + "\"-listázás -- " + std::to_string(page));
 }
 
+std::string lines(int from, int to) {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "sor " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+bool waits_for_a_key_on(const ProgramRun& run, int y) {
+  return run.status == 100 && run.row(y).rfind("Runtime error 100", 0) == 0;
+}
+
 std::string ProgramRun::row(int y) const { return utf8_row(screen, y); }
 
 std::vector<std::string> ProgramRun::rows(int from, int to) const {

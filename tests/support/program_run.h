@@ -51,6 +51,12 @@ std::string centred(const std::string& utf8_title);
 // The centred header of a lister's page.
 std::string page_header(const std::string& name, int page);
 
+// A text file of the lines "sor <from>" to "sor <to>".
+std::string lines(int from, int to);
+
+// The run ended at a key wait on row y: the end of the typed script stopped it there.
+bool waits_for_a_key_on(const ProgramRun& run, int y);
+
 // The screen of a console after the given actions, as UTF-8 rows.
 std::string utf8_row(const platform::Screen& screen, int y);
 
