@@ -13,11 +13,11 @@ namespace bench {
 using Work = std::function<void()>;
 
 // Seconds per call of each work, the median of batches of at least 10 ms taken by turns
-// over two seconds, and over five rounds at least.
+// over a second, and over two rounds at least.
 std::vector<double> alternately(const std::vector<Work>& works);
 
-// Registers one benchmark per name; each reports its time from a single alternated
-// measurement of all the works, made when the first of them runs. Where units are given,
+// Registers one benchmark per name; each repetition of them reports its time from one
+// alternated measurement of all the works, made when the first of them needs it. Where units are given,
 // the time is per unit of its work (a sort's n log2 n, say) rather than per call. `prepare`,
 // when given, runs once before that measurement (large inputs are written only when measured).
 void register_alternated(const std::vector<std::string>& names, std::vector<Work> works,

@@ -57,9 +57,12 @@ constexpr platform::Cp852Literal kByRecursion = "Rekurzióval";
 
 std::string result_label(platform::Cp852Literal by) { return to_cp852(by) + ": "; }
 
-// The CSV columns: the words of the screen where it has them.
-const std::vector<std::string> kCsvHeader = {"Bemutató", "Alak",       "N",       "Eredmény",
-                                             "Ideje",    "CiklusSzám", "invSzám", "rendFok"};
+// The CSV columns: the words of the screen where it has them. A pass is told apart by its
+// number within the demonstration, its degree of disorder or its sought value.
+const std::vector<std::string> kCsvHeader = {
+    "Bemutató",  "Menet",      "Alak",      "N",          "Rendezetlenségi fok",
+    "Keresett",  "Benne van",  "Eredmény",  "Ideje",      toolkit::seconds_column("Ideje"),
+    "CiklusSzám", "invSzám",   "rendFok"};
 
 struct PerRun {
   double hundredths;
@@ -135,6 +138,7 @@ void Scanbench::KEVERES() {
     const std::optional<double> degree = answer.empty() ? 1.0 / N : parse_degree(answer);
     if (degree && *degree >= 0 && *degree <= 1) {
       FOK = *degree;
+      pass_.degree = FOK;
       break;
     }
   }
@@ -154,7 +158,8 @@ void Scanbench::KERESETTVALASZT(std::int32_t& sought) {
   if (BILL != 13 && BILL != 10 && BILL != 8) con_.write_char(BILL);
   const std::uint32_t k = 1 + random_.below(N / 3);
   con_.write("  Mit:");
-  if (BILL == 'i' || BILL == 'I') {
+  pass_.sought_present = BILL == 'i' || BILL == 'I';
+  if (*pass_.sought_present) {
     sought = seq.X[k];
     con_.write_int(sought);
     con_.write(to_cp852(", sorszáma:"));
@@ -167,6 +172,7 @@ void Scanbench::KERESETTVALASZT(std::int32_t& sought) {
     con_.write_uint(k);
     con_.writeln(")+1");
   }
+  pass_.sought = sought;
 }
 
 void Scanbench::KILEPKERDES(std::uint8_t& key) {
@@ -207,8 +213,12 @@ void Scanbench::write_time_line(double hundredths, double loops) {
 void Scanbench::add_row(platform::Cp852Literal by, const std::string& result, double hundredths, double loops,
                         bool sorting) {
   if (!rows_.is_open()) return;
-  rows_.add_row({std::string(demonstration_), std::string(by.utf8()), NSZOV, platform::cp852_to_utf8(result),
-                 toolkit::fixed_text(hundredths, 5), toolkit::fixed_text(loops, 0),
+  rows_.add_row({std::string(demonstration_), std::to_string(pass_.number), std::string(by.utf8()), NSZOV,
+                 pass_.degree ? toolkit::significant_text(*pass_.degree) : "",
+                 pass_.sought ? std::to_string(*pass_.sought) : "",
+                 pass_.sought_present ? (*pass_.sought_present ? "TRUE" : "FALSE") : "",
+                 platform::cp852_to_utf8(result), toolkit::fixed_text(hundredths, 5),
+                 toolkit::significant_text(hundredths / 100), toolkit::fixed_text(loops, 0),
                  sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
 }
 
@@ -331,7 +341,10 @@ void Scanbench::maximum_selection_sorts() {
 }
 
 void Scanbench::until_space(void (Scanbench::*pass)()) {
+  std::uint32_t passes = 0;
   do {
+    pass_ = Pass{};
+    pass_.number = ++passes;
     (this->*pass)();
     KILEPKERDES(BILL);
   } while (BILL != ' ');

@@ -6,6 +6,7 @@
 // file as a row, as soon as it is measured.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,14 @@ class Scanbench {
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
   toolkit::CsvFile rows_;
   std::string_view demonstration_;  // UTF-8
+  // What tells the passes of a demonstration apart in the CSV rows, as far as it has them.
+  struct Pass {
+    std::uint32_t number = 0;  // from 1 within the demonstration
+    std::optional<double> degree;
+    std::optional<std::int32_t> sought;
+    std::optional<bool> sought_present;
+  };
+  Pass pass_;
 };
 
 int run(platform::Machine& machine);

@@ -1,5 +1,7 @@
 #include "toolkit/csv_file.h"
 
+#include <cstdio>
+
 namespace toolkit {
 
 std::string csv_field(std::string_view text) {
@@ -11,6 +13,14 @@ std::string csv_field(std::string_view text) {
   }
   return field + '"';
 }
+
+std::string significant_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+std::string seconds_column(std::string_view name) { return std::string(name) + " (s)"; }
 
 void CsvFile::create(platform::Folder& folder, const std::string& name, const std::vector<std::string>& header) {
   file_.create(folder, name);

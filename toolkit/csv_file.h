@@ -25,4 +25,10 @@ class CsvFile {
 // A cell as it stands in a row: quoted when it holds a comma, a quote or a line end.
 std::string csv_field(std::string_view text);
 
+// A real with six significant digits: the screen's fixed decimals show a fast form's time
+// as zero, the file keeps what was measured.
+std::string significant_text(double value);
+// The column of a time in seconds beside the screen's column `name`: "Ideje (s)".
+std::string seconds_column(std::string_view name);
+
 }  // namespace toolkit

@@ -1,19 +1,45 @@
 #include "toolkit/timing_table_files.h"
 
+#include <functional>
+
 #include "toolkit/table_text.h"
 
 namespace toolkit {
+
+namespace {
+
+// The cells with `beside(i)` after the time of form i, the times being the last `forms` cells.
+std::vector<std::string> after_each_time(const std::vector<std::string>& cells, std::size_t forms,
+                                         const std::function<std::string(std::size_t)>& beside) {
+  const std::size_t first_time = cells.size() - forms;
+  std::vector<std::string> out(cells.begin(), cells.begin() + static_cast<long>(first_time));
+  for (std::size_t i = 0; i < forms; ++i) {
+    out.push_back(cells[first_time + i]);
+    out.push_back(beside(i));
+  }
+  return out;
+}
+
+}  // namespace
 
 TimingTableFiles::TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name,
                                    std::string_view header, Chart chart)
     : folder_(folder), svg_name_(std::move(svg_name)), chart_(std::move(chart)) {
   chart_.y_label = kTimeAxisLabel;
-  if (!csv_name.empty()) csv_.create(folder_, csv_name, column_names(header));
+  if (csv_name.empty()) return;
+  const std::vector<std::string> names = column_names(header);
+  const std::size_t forms = chart_.forms.size(), first_time = names.size() - forms;
+  csv_.create(folder_, csv_name,
+              after_each_time(names, forms, [&](std::size_t i) { return seconds_column(names[first_time + i]); }));
 }
 
 void TimingTableFiles::add_row(const std::vector<std::string>& cells, double argument,
                                const std::vector<FormTime>& times) {
-  if (csv_.is_open()) csv_.add_row(cells);
+  if (csv_.is_open()) {
+    csv_.add_row(after_each_time(cells, times.size(), [&](std::size_t i) {
+      return significant_text(times[i].time * kSecondsPerTimeUnit);
+    }));
+  }
   for (std::size_t i = 0; i < chart_.forms.size(); ++i) {
     chart_.forms[i].rows.push_back({argument, times[i].time, times[i].growth});
   }

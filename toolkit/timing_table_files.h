@@ -13,11 +13,14 @@ namespace toolkit {
 
 // Times of the tables and their files: ten-thousandths of a second per run.
 inline constexpr std::string_view kTimeAxisLabel = "egy futás ideje / time of one run (10⁻⁴ s)";
+inline constexpr double kSecondsPerTimeUnit = 1e-4;
 
 class TimingTableFiles {
  public:
   // An empty name asks for no file. The CSV file is created at once, with the header's columns
-  // as its first row. `chart` holds the titles and the forms, in the order of add_row's times.
+  // as its first row. `chart` holds the titles and the forms, in the order of add_row's times;
+  // the header's last columns are their times, one per form, and in the file each is followed
+  // by the same time in seconds.
   TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name, std::string_view header,
                    Chart chart);
 
@@ -25,7 +28,8 @@ class TimingTableFiles {
     double time;    // in the unit of the table
     double growth;  // what theory predicts, in any unit
   };
-  // A row as the screen shows it: its cells as text; for the chart its argument and each form's time.
+  // A row as the screen shows it: its cells as text, the times last; for the chart its argument
+  // and each form's time.
   void add_row(const std::vector<std::string>& cells, double argument, const std::vector<FormTime>& times);
   // Closes the CSV file and writes the chart.
   void finish();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -433,11 +434,17 @@ TEST(ScanbenchRun, FiveDemonstrationsWithoutListings) {
 // The measured forms as a CSV file. Two passes of most demonstrations; the maximum
 // selection at the recommended degree and at none, the sorts at 1 and at the recommended.
 struct CsvRun {
+  struct Pass {
+    std::string_view keys;
+    std::string number;  // within its demonstration
+    std::string degree;  // of disorder, as typed or recommended (1/11)
+  };
+  static inline const Pass kPasses[] = {{"ix", "1", ""},          {"n ", "2", ""},        {"i ", "1", ""},
+                                        {"n ", "1", ""},          {"\rx", "1", "0.0909091"}, {"0\r ", "2", "0"},
+                                        {"1\r   x", "1", "1"},     {"\r    ", "2", "0.0909091"}};
   CsvRun() {
     script.then("11\r ");
-    for (std::string_view keys : {"ix", "n ", "i ", "n ", "\rx", "0\r ", "1\r   x", "\r    "}) {
-      pass_ends.push_back(script.then(keys));
-    }
+    for (const Pass& pass : kPasses) pass_ends.push_back(script.then(pass.keys));
   }
   Script script;
   std::vector<std::size_t> pass_ends;  // the key that ends each pass
@@ -447,7 +454,10 @@ struct CsvRun {
 // times differ from pass to pass and from sort to sort.
 void step_by_key(ScanRun& run) { run.clock.set_step(static_cast<std::uint32_t>(1 + run.keyboard.waits.size() % 3)); }
 
-const std::string kCsvHeader = "Bemutató,Alak,N,Eredmény,Ideje,CiklusSzám,invSzám,rendFok\r\n";
+const std::string kCsvHeader =
+    "Bemutató,Menet,Alak,N,Rendezetlenségi fok,Keresett,Benne van,Eredmény,Ideje,Ideje (s),CiklusSzám,invSzám,"
+    "rendFok\r\n";
+constexpr std::size_t kHundredthsColumn = 8, kSecondsColumn = 9;
 
 std::vector<std::string> split(std::string_view text, char separator) {
   std::vector<std::string> parts;
@@ -459,6 +469,36 @@ std::vector<std::string> split(std::string_view text, char separator) {
   }
 }
 
+std::string joined(const std::vector<std::string>& cells) {
+  std::string line;
+  for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + cell;
+  return line;
+}
+
+// Seconds of six significant digits and the same time in hundredths with five decimals agree
+// within the rounding of both.
+void expect_same_time(const std::string& seconds, const std::string& hundredths) {
+  const double shown = std::stod(hundredths);
+  EXPECT_NEAR(std::stod(seconds) * 100, shown, 0.5e-5 + 5e-6 * std::abs(shown)) << seconds << " s, " << hundredths;
+}
+
+// The file without its seconds column, each of whose cells is first checked against the
+// hundredths beside it.
+std::string without_seconds(const std::string& csv) {
+  std::string rest;
+  for (const std::string& line : split(csv, '\n')) {
+    if (line.empty()) continue;
+    std::vector<std::string> cells = split(line.substr(0, line.size() - 1), ',');
+    if (cells.size() <= kSecondsColumn) return "(short row) " + line;
+    if (!rest.empty()) {
+      expect_same_time(cells[kSecondsColumn], cells[kHundredthsColumn]);
+    }
+    cells.erase(cells.begin() + kSecondsColumn);
+    rest += joined(cells) + "\r\n";
+  }
+  return rest;
+}
+
 // The text after `label` in a line, up to the next blank after it.
 std::string after(std::string_view line, std::string_view label) {
   std::size_t at = line.find(label);
@@ -467,9 +507,23 @@ std::string after(std::string_view line, std::string_view label) {
   return std::string(line.substr(at, line.find(' ', at) - at));
 }
 
-// The CSV rows of the forms a pass's last screen shows: the title's name and N, for the sorts
-// also its inversions and order degree; each form's result, time and loop count.
-std::string shown_rows(const platform::Screen& screen) {
+// The sought value and whether it is in the sequence, as the question's line shows them:
+// "Mit:6, sorszáma:3." for a value of the sequence, "Mit:7=X(3)+1" for one that is not.
+std::string sought_cells(const platform::Screen& screen) {
+  for (int y = 2; y < platform::Screen::kRows; ++y) {
+    const std::string line = testing_support::utf8_row(screen, y);
+    const std::size_t at = line.find("Mit:");
+    if (at == std::string::npos) continue;
+    const std::string value = line.substr(at + 4, line.find_first_of(",=", at) - at - 4);
+    return value + "," + (line.find(", sorszáma:") != std::string::npos ? "TRUE" : "FALSE");
+  }
+  return ",";
+}
+
+// The CSV rows of the forms a pass's last screen shows, but for their seconds: the title's
+// name and N, for the sorts also its inversions and order degree; the pass's number and
+// degree; the sought value; each form's result, time and loop count.
+std::string shown_rows(const platform::Screen& screen, const CsvRun::Pass& pass) {
   std::string title = testing_support::utf8_row(screen, 1);
   title.erase(0, title.find_first_not_of(' '));
   const std::size_t open = title.find(" (N:");
@@ -488,8 +542,9 @@ std::string shown_rows(const platform::Screen& screen) {
       if (!line.starts_with(form + ":")) continue;
       const std::string result = line.substr(std::min(line.size(), form.size() + 2));
       const std::string time_line = testing_support::utf8_row(screen, y + 1);
-      rows += title.substr(0, open) + "," + form + "," + figures[0] + "," + result + "," + after(time_line, "Ideje:") +
-              "," + after(time_line, "CiklusSzám:") + sort_cells + "\r\n";
+      rows += joined({title.substr(0, open), pass.number, form, figures[0], pass.degree, sought_cells(screen), result,
+                      after(time_line, "Ideje:"), after(time_line, "CiklusSzám:")}) +
+              sort_cells + "\r\n";
     }
   }
   return rows;
@@ -521,23 +576,75 @@ TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasur
   r.program->write_rows_to(folder, "mérés eredménye.csv");
   ASSERT_EQ(r.run(), 0) << text(r.screen());
 
-  std::string expected = kCsvHeader, shown;
+  std::string expected = without_seconds(kCsvHeader), shown;
   std::set<std::string> times;
-  for (std::size_t end : passes.pass_ends) {
+  for (std::size_t k = 0; k < passes.pass_ends.size(); ++k) {
+    const std::size_t end = passes.pass_ends[k];
     SCOPED_TRACE(text(r.at(end)));
-    shown = shown_rows(r.at(end));
+    shown = shown_rows(r.at(end), CsvRun::kPasses[k]);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2);
     expected += shown;
-    EXPECT_EQ(on_disk.at(end), expected);
+    EXPECT_EQ(without_seconds(on_disk.at(end)), expected);
     for (const std::string& row : split(shown, '\n')) {
-      if (!row.empty()) times.insert(split(row, ',').at(4));
+      if (!row.empty()) times.insert(split(row, ',').at(kHundredthsColumn));
     }
   }
-  EXPECT_EQ(folder.files["mérés eredménye.csv"], expected);
+  EXPECT_TRUE(folder.files["mérés eredménye.csv"].starts_with(kCsvHeader));
+  EXPECT_EQ(without_seconds(folder.files["mérés eredménye.csv"]), expected);
   EXPECT_GE(times.size(), 5u) << "times that differ, so that a row with another row's time would show";
   // While the last pass lists the recursive sort's result, only the iterative sort's row is there.
   const std::string iterative_sort = shown.substr(0, shown.find('\n') + 1);
-  EXPECT_EQ(on_disk.at(passes.pass_ends.back() - 1), expected.substr(0, expected.size() - shown.size()) + iterative_sort);
+  EXPECT_EQ(without_seconds(on_disk.at(passes.pass_ends.back() - 1)),
+            expected.substr(0, expected.size() - shown.size()) + iterative_sort);
+}
+
+// A clock that goes on by one hundredth every `readings_per_hundredth` readings.
+class SlowClock final : public platform::Clock {
+ public:
+  std::uint32_t hundredths_of_day() override { return readings_++ / readings_per_hundredth; }
+  std::uint32_t tick_ms() override { return 4711; }
+  std::uint32_t readings_per_hundredth = 1000;
+
+ private:
+  std::uint32_t readings_ = 0;
+};
+
+std::size_t significant_digits(const std::string& number) {
+  const std::string mantissa = number.substr(0, number.find('e'));
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string::npos) return 0;
+  return static_cast<std::size_t>(
+      std::count_if(mantissa.begin() + static_cast<long>(first), mantissa.end(), [](char c) { return c != '.'; }));
+}
+
+// Forms of a hundred thousand runs a second: the screen's five decimals of hundredths show three
+// digits of their time, the file six.
+TEST(ScanbenchCsv, TheSecondsKeepTheDigitsThatTheScreensHundredthsRoundAway) {
+  Script script;
+  script.then("11\r i i i \r ");
+  const std::size_t sorts = script.then("\r") + 1;  // the restoring copies run at a hundredth a reading
+  script.then("    ");
+  Keyboard keyboard(script.typed);
+  platform::Console console{keyboard};
+  SlowClock clock;
+  keyboard.on_wait = [&] {
+    if (keyboard.waits.size() == sorts) clock.readings_per_hundredth = 1;
+  };
+  platform::Random random;
+  platform::MemoryFolder folder;
+  auto program = std::make_unique<Scanbench>(console, clock, random);
+  program->write_rows_to(folder, "t.csv");
+  ASSERT_EQ(program->run(), 0);
+
+  const std::vector<std::string> lines = split(folder.files["t.csv"], '\n');
+  ASSERT_EQ(lines.size(), 1 + 10 + 1u) << folder.files["t.csv"];
+  for (std::size_t row = 1; row <= 8; ++row) {
+    const std::vector<std::string> cells = split(lines[row], ',');
+    SCOPED_TRACE(lines[row]);
+    EXPECT_EQ(cells.at(kHundredthsColumn).substr(0, 5), "0.001");
+    EXPECT_EQ(significant_digits(cells.at(kSecondsColumn)), 6u);
+    expect_same_time(cells.at(kSecondsColumn), cells.at(kHundredthsColumn));
+  }
 }
 
 TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {

@@ -115,6 +115,22 @@ std::vector<Cells> csv_table(const std::string& bytes) {
   return table;
 }
 
+// The table of a CSV file without its seconds columns, each of whose cells is first checked
+// against the time beside it in ten-thousandths: the same, within the rounding of both.
+std::vector<Cells> screen_columns(std::vector<Cells> table) {
+  if (table.empty()) return table;
+  const Cells header = table.front();
+  for (std::size_t c = header.size(); c-- > 1;) {
+    if (header[c] != header[c - 1] + " (s)") continue;
+    for (std::size_t row = 1; row < table.size(); ++row) {
+      const double shown = std::stod(table[row].at(c - 1));
+      EXPECT_NEAR(std::stod(table[row].at(c)) * 1e4, shown, 0.5e-5 + 5e-6 * std::abs(shown)) << header[c];
+    }
+    for (Cells& cells : table) cells.erase(cells.begin() + static_cast<long>(c));
+  }
+  return table;
+}
+
 // Every cell's character and attribute, and the cursor.
 std::string screen_dump(const ProgramRun& run) {
   std::string dump;
@@ -135,7 +151,13 @@ TEST(TableFiles, TheCsvHoldsTheScreensTableRowForRow) {
     ASSERT_EQ(result.status, 0) << result.screen_text();
     const std::vector<Cells> table = screen_table(result);
     ASSERT_EQ(table.size(), program.rows + 1) << result.screen_text();
-    EXPECT_EQ(csv_table(folder.files["mérés eredménye.csv"]), table);
+    const std::vector<Cells> csv = csv_table(folder.files["mérés eredménye.csv"]);
+    Cells seconds_columns;
+    for (const std::string& name : csv.at(0)) {
+      if (name.ends_with("-idő (s)")) seconds_columns.push_back(name);
+    }
+    EXPECT_EQ(seconds_columns.size(), program.forms.size()) << "a column in seconds after each time";
+    EXPECT_EQ(screen_columns(csv), table);
   }
 }
 
@@ -198,7 +220,7 @@ TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
       const int after = row_after_table(result);
       EXPECT_EQ(result.row(after), "") << result.screen_text();
       EXPECT_TRUE(result.row(after + 1).starts_with("Runtime error 5 at $")) << result.screen_text();
-      EXPECT_EQ(csv_table(folder.files["t.csv"]), table) << "the rows written stay";
+      EXPECT_EQ(screen_columns(csv_table(folder.files["t.csv"])), table) << "the rows written stay";
     }
     {
       // A disk that fills at the last row: the file gets each row before the screen does, so

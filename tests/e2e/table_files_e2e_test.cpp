@@ -2,6 +2,7 @@
 // run ended with Ctrl-C, names with blanks and Hungarian letters, a command line refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,22 @@ std::vector<Cells> csv_rows(const std::filesystem::path& file) {
   return rows;
 }
 
+// The rows without the seconds column after each time, each of whose cells is first checked
+// against the time beside it in ten-thousandths: the same, within the rounding of both.
+std::vector<Cells> without_seconds(std::vector<Cells> rows) {
+  if (rows.empty()) return rows;
+  const Cells header = rows.front();
+  for (std::size_t c = header.size(); c-- > 1;) {
+    if (header[c] != header[c - 1] + " (s)") continue;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+      const double shown = std::stod(rows[row].at(c - 1));
+      EXPECT_NEAR(std::stod(rows[row].at(c)) * 1e4, shown, 0.5e-5 + 5e-6 * std::abs(shown)) << header[c];
+    }
+    for (Cells& cells : rows) cells.erase(cells.begin() + static_cast<long>(c));
+  }
+  return rows;
+}
+
 std::vector<Cells> screen_rows(const e2e::PtySession& s, int first, int last) {
   std::vector<Cells> rows;
   for (int y = first; y <= last; ++y) rows.push_back(split(s.row(y), '|'));
@@ -72,9 +89,13 @@ TEST_F(TableFolder, CtrlCAfterTheThirdRowLeavesThreeRowsInTheCsv) {
   EXPECT_EQ(end.status, 130);
   EXPECT_EQ(s.row(11), "") << "no fourth row: " << s.screen_text();
 
+  const std::vector<Cells> rows = csv_rows(csv);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], (Cells{"K", "hívDb1", "hívDb2", "Rek1-idő", "Rek1-idő (s)", "Rek2-idő", "Rek2-idő (s)", "Ite-idő",
+                            "Ite-idő (s)"}));
   std::vector<Cells> expected = {{"K", "hívDb1", "hívDb2", "Rek1-idő", "Rek2-idő", "Ite-idő"}};
   for (const Cells& row : screen_rows(s, 8, 10)) expected.push_back(row);
-  EXPECT_EQ(csv_rows(csv), expected);
+  EXPECT_EQ(without_seconds(rows), expected);
 }
 
 TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
@@ -89,7 +110,7 @@ TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
 
   std::vector<Cells> expected = {{"N", "Fib(N)", "hívDb", "Rek-idő", "Ite-idő"}};
   for (const Cells& row : screen_rows(s, 8, 9)) expected.push_back(row);
-  EXPECT_EQ(csv_rows(csv), expected);
+  EXPECT_EQ(without_seconds(csv_rows(csv)), expected);
   std::ifstream in(svg);
   const std::string chart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(chart.starts_with("<?xml")) << chart;
