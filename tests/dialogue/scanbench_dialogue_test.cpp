@@ -631,7 +631,7 @@ TEST(ScanbenchCsv, TheSecondsKeepTheDigitsThatTheScreensHundredthsRoundAway) {
     if (keyboard.waits.size() == sorts) clock.readings_per_hundredth = 1;
   };
   platform::Random random;
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   auto program = std::make_unique<Scanbench>(console, clock, random);
   program->write_rows_to(folder, "t.csv");
   ASSERT_EQ(program->run(), 0);
