@@ -24,14 +24,16 @@ int Leafmake::run() {
   platform::Console& con = machine_.console;
   UJLAP(con, to_cp852("Szövegfájl -> lapozott szövegfájl"), 1);
   toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (Proba):"), kEnding);
+  // The titles name the output whole; only the file system and the lister get it cut.
+  const std::string shown_output = toolkit::quoted_name(FAJLNEV + std::string(kEnding));
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
-  UJLAP(con, toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a lapozott ") + toolkit::quoted_name(KINEV) + to_cp852(" fájlba"), 1);
+  UJLAP(con, toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a lapozott ") + shown_output + to_cp852(" fájlba"), 1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   convert_to_pages(BE, KI);
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   BILLENTYUREVAR(con);
-  UJLAP(con, to_cp852("Lapozott listázó program indítása a ") + toolkit::quoted_name(KINEV) + to_cp852(" fájlhoz"), 1);
+  UJLAP(con, to_cp852("Lapozott listázó program indítása a ") + shown_output + to_cp852(" fájlhoz"), 1);
   BILLENTYUREVAR(con);
   // The name is one argument, whatever it holds; no shell sees it.
   machine_.launcher.run_and_wait("Leafview.exe ", {KINEV});

@@ -52,13 +52,27 @@ std::string_view AnsiRenderer::reset_sequence() {
 }
 
 std::string AnsiRenderer::small_window_notice(int cols, int rows) {
-  std::string text = to_cp852("Az ablak mérete ") + std::to_string(cols) + "x" + std::to_string(rows) +
-                     to_cp852(", legalább ") + std::to_string(Screen::kCols) + "x" +
-                     std::to_string(Screen::kRows) + to_cp852(" kell (Ctrl-C: kilépés).");
-  // Short of the last column, so no terminal wraps it.
-  if (cols >= 1 && text.size() >= static_cast<std::size_t>(cols)) text.resize(static_cast<std::size_t>(cols - 1));
+  const std::string text = to_cp852("Az ablak mérete ") + std::to_string(cols) + "x" + std::to_string(rows) +
+                           to_cp852(", legalább ") + std::to_string(Screen::kCols) + "x" +
+                           std::to_string(Screen::kRows) + to_cp852(" kell (Ctrl-C: kilépés).");
+  // Rows short of the last column, so no terminal wraps them itself; broken at blanks.
+  const std::size_t width = cols >= 2 ? static_cast<std::size_t>(cols - 1) : text.size();
+  std::string wrapped, row;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word(text.data() + start, end - start);
+    if (!row.empty() && row.size() + 1 + word.size() > width) {
+      wrapped += row + "\r\n";
+      row.clear();
+    }
+    if (!row.empty()) row += ' ';
+    row += word;
+    for (; row.size() > width; row.erase(0, width)) wrapped += row.substr(0, width) + "\r\n";  // a word too long
+    start = end + 1;
+  }
   return std::string(kNormal) + std::string(kWholeScreenRegion) + std::string(kClear) + std::string(kHome) +
-         cp852_to_utf8(text);
+         cp852_to_utf8(wrapped + row);
 }
 
 void AnsiRenderer::forget() {

@@ -38,7 +38,8 @@ class AnsiRenderer {
 
   // Puts the terminal's attributes, scroll region and cursor back to normal.
   static std::string_view reset_sequence();
-  // One row on a cleared terminal of cols x rows: the size the programs need, and this one.
+  // On a cleared terminal of cols x rows, in rows that fit it: the size the programs need, and
+  // this one.
   static std::string small_window_notice(int cols, int rows);
 
  private:

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/unfinished_files.h"
+
 namespace platform {
 namespace {
 
@@ -188,6 +190,7 @@ void Console::error_stop(int code, std::string_view explanation) {
 
 void runtime_error(int code) {
   if (active_console != nullptr) active_console->error_stop(code);
+  unfinished_files::remove_all();
   std::fprintf(stderr, "%s\n", error_stop_text(code, __builtin_return_address(0)).c_str());
   _exit(code);
 }

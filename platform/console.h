@@ -30,6 +30,8 @@ class ConsoleBackend {
   // Around the run of another program in the same terminal: the terminal in the modes it had
   // before this program, then back in this program's modes.
   virtual void hand_over_terminal() {}
+  // A LF that is the keyboard's next byte, already there, is dropped: it ends the line of a CR.
+  virtual void drop_line_feed() {}
   virtual void take_back_terminal() {}
   // Ends the program with this status, the terminal restored.
   [[noreturn]] virtual void end_program(int status) = 0;
@@ -77,7 +79,11 @@ class Console {
   // Drops what is left of the current typed line.
   void discard_line() { pending_line_.clear(); }
   void pause(int ms) { backend_.pause(ms); }
-  void hand_over_terminal() { backend_.hand_over_terminal(); }
+  // A CR LF stays one line end when the CR was this program's last key.
+  void hand_over_terminal() {
+    if (decoder_.forget_cr()) backend_.drop_line_feed();
+    backend_.hand_over_terminal();
+  }
   void take_back_terminal() { backend_.take_back_terminal(); }
 
   // Writes "Runtime error N at $ADDR" (and a line of explanation) and ends the program.

@@ -77,6 +77,11 @@ int KeyboardReader::next(int timeout_ms) {
   return buffer_[next_++];
 }
 
+void KeyboardReader::drop_if_next(unsigned char byte) {
+  const int got = next(0);
+  if (got >= 0 && got != byte) --next_;  // next() handed it out of the buffer: it goes back
+}
+
 // A failed poll lets the read report the end.
 bool KeyboardReader::wait_readable(int timeout_ms) { return poll_one(fd_, POLLIN, timeout_ms) != 0; }
 

@@ -23,6 +23,8 @@ class KeyboardReader {
   // One byte, or ConsoleBackend::kEndOfInput / kTimedOut; a negative timeout waits without limit.
   int next(int timeout_ms);
   bool is_terminal() const { return kind_ == Kind::terminal; }
+  // Takes the next byte if it is `byte` and is there already.
+  void drop_if_next(unsigned char byte);
   // Before another program reads the descriptor: the bytes not handed out yet go back to a
   // pipe or a file. A terminal's type-ahead stays here.
   void give_back();

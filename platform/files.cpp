@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/fd_io.h"
+#include "platform/unfinished_files.h"
 
 namespace platform {
 
@@ -17,7 +19,8 @@ int file_error_from_errno(int error, int otherwise) {
     case ENOENT: return file_error::kNotFound;
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return file_error::kPathNotFound;
     case EMFILE: case ENFILE: return file_error::kTooManyOpenFiles;
-    case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: return file_error::kAccessDenied;
+    // ENXIO: a FIFO that no one reads.
+    case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: case ENXIO: return file_error::kAccessDenied;
     default: return otherwise;
   }
 }
@@ -29,6 +32,17 @@ std::string file_system_name(std::string_view name) {
     if (!continuation && ++characters > kMaxNameLength) return std::string(name.substr(0, i));
   }
   return std::string(name);
+}
+
+bool same_file(const std::string& name, const std::string& other) {
+  struct stat a {}, b {};
+  return ::stat(name.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+bool same_file(const std::string& name, int fd) {
+  struct stat a {}, b {};
+  return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 namespace {
@@ -49,13 +63,18 @@ class FdSource final : public ByteSource {
   int fd_;
 };
 
-// Removes the file when a write or the close fails, so no half-written file looks complete; a
-// device or a pipe that was named as the file stays.
+// Writes a file in place, or a temporary file that takes the output's name on close. A failed
+// write or close removes what was written, so no half-written file looks complete; a device
+// or a pipe that was named as the file stays. A temporary never closed is removed.
 class FdSink final : public ByteSink {
  public:
-  FdSink(int fd, std::string name, bool regular) : fd_(fd), name_(std::move(name)), regular_(regular) {}
+  FdSink(int fd, std::string path, bool removable) : fd_(fd), path_(std::move(path)), removable_(removable) {}
+  FdSink(int fd, std::string temporary, std::string output, int slot)
+      : fd_(fd), path_(std::move(temporary)), removable_(true), output_(std::move(output)), slot_(slot) {}
   ~FdSink() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    ::close(fd_);
+    if (slot_ >= 0) drop();
   }
   void write(const std::uint8_t* bytes, std::size_t count) override {
     if (!write_all(fd_, {reinterpret_cast<const char*>(bytes), count})) fail();
@@ -64,19 +83,79 @@ class FdSink final : public ByteSink {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) fail();
+    if (slot_ < 0) return;
+    if (::rename(path_.c_str(), output_.c_str()) != 0) fail();
+    unfinished_files::forget(slot_);
+    slot_ = -1;
   }
 
  private:
+  void drop() {
+    ::unlink(path_.c_str());
+    if (slot_ >= 0) unfinished_files::forget(slot_);
+    slot_ = -1;
+  }
   [[noreturn]] void fail() {
     const int error = errno;
-    if (regular_) ::unlink(name_.c_str());
+    if (removable_) drop();
     runtime_error(file_error_from_errno(error, file_error::kWriteError));
   }
 
   int fd_;
-  std::string name_;
-  bool regular_;
+  std::string path_;
+  bool removable_;
+  std::string output_;
+  int slot_ = -1;
 };
+
+// Creating, a missing entry can only be a folder of the path.
+[[noreturn]] void creating_failed(int error) {
+  runtime_error(error == ENOENT ? file_error::kPathNotFound : file_error_from_errno(error, file_error::kAccessDenied));
+}
+
+// Non-blocking, so a FIFO without a reader fails at once instead of hanging the open.
+std::unique_ptr<ByteSink> create_in_place(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) creating_failed(errno);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) creating_failed(errno);
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  return std::make_unique<FdSink>(fd, path, regular);
+}
+
+// The file a name leads to through its symbolic links: the name itself when it is no link.
+std::string followed_links(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) return path;
+    std::string next(target, static_cast<std::size_t>(n));
+    if (next.front() != '/') next.insert(0, path.substr(0, path.rfind('/') + 1));
+    path = std::move(next);
+  }
+  runtime_error(file_error::kPathNotFound);  // a loop of links, as opening it would find
+}
+
+// A new file beside `output`, named after it and this process, held for removal.
+int create_temporary(const std::string& output, std::string& temporary, int& slot) {
+  const std::size_t start = output.rfind('/') + 1;
+  std::size_t length = std::min<std::size_t>(output.size() - start, 200);
+  while (length > 0 && start + length < output.size() && (static_cast<unsigned char>(output[start + length]) & 0xC0) == 0x80) {
+    --length;  // a UTF-8 sequence stays whole
+  }
+  const std::string stem = output.substr(0, start) + "." + output.substr(start, length) + "." + std::to_string(::getpid());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = stem + (attempt > 0 ? "-" + std::to_string(attempt) : "") + ".tmp";
+    if (!unfinished_files::hold(temporary, slot)) runtime_error(file_error::kTooManyOpenFiles);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    unfinished_files::forget(slot);
+    if (error != EEXIST) creating_failed(error);
+  }
+  runtime_error(file_error::kAccessDenied);
+}
 
 }  // namespace
 
@@ -101,13 +180,27 @@ std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& na
 }
 
 std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
-  const std::string path = file_system_name(name);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  // Creating, a missing entry can only be a folder of the path.
-  if (fd < 0) runtime_error(errno == ENOENT ? file_error::kPathNotFound : file_error_from_errno(errno, file_error::kAccessDenied));
+  return create_in_place(file_system_name(name));
+}
+
+std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
+  const std::string output = followed_links(file_system_name(name));
   struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  return std::make_unique<FdSink>(fd, path, regular);
+  const bool exists = ::stat(output.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) return create_in_place(output);
+  // A file that could not be emptied stays as it is, as it would without the temporary.
+  if (exists && ::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) creating_failed(errno);
+  std::string temporary;
+  int slot = -1;
+  const int fd = create_temporary(output, temporary, slot);
+  auto sink = std::make_unique<FdSink>(fd, temporary, output, slot);
+  if (exists && ::fchmod(fd, info.st_mode & 07777) != 0) creating_failed(errno);
+  return sink;
+}
+
+bool SystemFolder::writes_over_input(const std::string& output, const std::string& input) {
+  const std::string path = file_system_name(output);
+  return same_file(path, file_system_name(input)) || same_file(path, STDIN_FILENO);
 }
 
 TextFile::TextFile() : buffer_(new std::uint8_t[kBlock]) {}
@@ -122,6 +215,11 @@ bool TextFile::open_for_reading(Folder& folder, const std::string& name) {
 void TextFile::create(Folder& folder, const std::string& name) {
   close();
   sink_ = folder.create(name);
+}
+
+void TextFile::create_whole(Folder& folder, const std::string& name) {
+  close();
+  sink_ = folder.create_whole(name);
 }
 
 void TextFile::close() {

@@ -31,6 +31,11 @@ inline constexpr std::size_t kMaxNameLength = 255;
 // The name as the file system gets it: cut after its 255th character (UTF-8 sequences whole).
 std::string file_system_name(std::string_view name);
 
+// One file, by device and inode, whatever the spelling: another path, a symbolic link, a hard
+// link. False when a name does not exist or the descriptor is not open.
+bool same_file(const std::string& name, const std::string& other);
+bool same_file(const std::string& name, int fd);
+
 // The bytes of a file open for reading; a failure is an error stop.
 class ByteSource {
  public:
@@ -55,6 +60,13 @@ class Folder {
   virtual std::unique_ptr<ByteSource> open_for_reading(const std::string& name) = 0;
   // Creates the file empty, replacing one of that name; a failure is an error stop.
   virtual std::unique_ptr<ByteSink> create(const std::string& name) = 0;
+  // As create, but the new file takes the name only once it is closed whole: until then the
+  // name holds what it held, and every other end drops what was written.
+  virtual std::unique_ptr<ByteSink> create_whole(const std::string& name) { return create(name); }
+  // Writing `output` would write over a file the program reads: `input`, or standard input.
+  virtual bool writes_over_input(const std::string& output, const std::string& input) {
+    return file_system_name(output) == file_system_name(input);
+  }
 };
 
 // The current directory of the process; names are passed to the system as they are (UTF-8).
@@ -62,6 +74,10 @@ class SystemFolder final : public Folder {
  public:
   std::unique_ptr<ByteSource> open_for_reading(const std::string& name) override;
   std::unique_ptr<ByteSink> create(const std::string& name) override;
+  // A temporary file beside the output (beside the file a symbolic link leads to, so the link
+  // stays), renamed over it on close. A device or a FIFO is written in place.
+  std::unique_ptr<ByteSink> create_whole(const std::string& name) override;
+  bool writes_over_input(const std::string& output, const std::string& input) override;
 };
 
 // A file variable: closed, open for reading or open for writing.
@@ -77,6 +93,7 @@ class TextFile {
   // False when the file does not open; the file variable is then closed.
   bool open_for_reading(Folder& folder, const std::string& name);
   void create(Folder& folder, const std::string& name);
+  void create_whole(Folder& folder, const std::string& name);
   // Writes out what is buffered and closes; a closed file stays closed.
   void close();
   bool is_open() const { return source_ != nullptr || sink_ != nullptr; }

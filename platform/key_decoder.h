@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/cp852.h"
 
@@ -25,6 +26,9 @@ class KeyDecoder {
   // unfinished sequence is dropped.
   void timeout(std::deque<int>& keys);
   bool waiting() const { return state_ != State::ground || utf8_.in_sequence(); }
+  // The last byte was a CR, whose LF would be no key of its own. Forgets the CR: the bytes
+  // after it may go to another program.
+  bool forget_cr() { return std::exchange(after_cr_, false); }
 
  private:
   enum class State { ground, escape, csi, ss3, linux_function_key, mouse_report };

@@ -49,13 +49,14 @@ std::string find_executable(const std::string& name) {
   return {};
 }
 
-// This program ignores SIGPIPE; the started one gets the default.
+// This program ignores SIGPIPE and SIGXFSZ; the started one gets the defaults.
 class SpawnAttributes {
  public:
   SpawnAttributes() : made_(::posix_spawnattr_init(&attributes_) == 0) {
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     ready_ = made_ && ::posix_spawnattr_setsigdefault(&attributes_, &defaults) == 0 &&
              ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF) == 0;
   }

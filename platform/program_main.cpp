@@ -1,16 +1,21 @@
 #include "platform/program_main.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <new>
 #include <pthread.h>
 #include <unistd.h>
 
 #include "platform/standard_options.h"
 #include "platform/terminal_backend.h"
+#include "platform/terminal_session.h"
 
 namespace platform {
 namespace {
@@ -29,6 +34,28 @@ std::unique_ptr<ConsoleBackend> backend_for_environment() {
 
 // The body cannot get the stack its recursions need.
 constexpr int kStackError = 202;
+constexpr int kHeapOverflow = 203;
+
+// A closed standard descriptor would be taken by the next file or pipe the program opens: the
+// keyboard would read our own pipe. /dev/null in its place reads as the end of input, and,
+// opened for reading only, still fails every write as the closed one did.
+void fill_closed_standard_descriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (::open("/dev/null", O_RDONLY) != fd) _exit(file_error::kAccessDenied);
+  }
+}
+
+// Memory ran out: an error stop, never an uncaught exception. The stop itself may need a
+// little memory; should that fail too, the program ends without the message.
+void on_heap_overflow() {
+  static std::atomic<bool> stopping{false};
+  if (stopping.exchange(true)) {
+    terminal_session::restore();
+    _exit(kHeapOverflow);
+  }
+  runtime_error(kHeapOverflow);
+}
 
 struct StackJob {
   const std::function<int()>* body;
@@ -98,6 +125,8 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 }
 
 int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help) {
+  fill_closed_standard_descriptors();
+  std::set_new_handler(on_heap_overflow);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const std::string_view path = argc > 0 ? argv[0] : "";
   if (const auto answer = standard_option_answer(arguments, path.substr(path.find_last_of('/') + 1), help)) {

@@ -17,6 +17,7 @@ class ProcessBackend : public ConsoleBackend {
   int next_byte(int timeout_ms) override { return keyboard_.next(timeout_ms); }
   bool keyboard_is_terminal() const override { return keyboard_.is_terminal(); }
   void pause(int ms) override;
+  void drop_line_feed() override { keyboard_.drop_if_next('\n'); }
   void hand_over_terminal() override;
   void take_back_terminal() override;
   [[noreturn]] void end_program(int status) override;

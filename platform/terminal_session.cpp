@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/started_program.h"
+#include "platform/unfinished_files.h"
 
 namespace platform::terminal_session {
 namespace {
@@ -81,6 +82,13 @@ bool install(int sig, void (*handler)(int), int flags) {
   return ::sigaction(sig, &action, nullptr) == 0;
 }
 
+// A signal that whoever started the program ignores (nohup, say) stays ignored.
+bool install_unless_ignored(int sig, void (*handler)(int), int flags) {
+  struct sigaction before {};
+  if (::sigaction(sig, nullptr, &before) != 0) return false;
+  return before.sa_handler == SIG_IGN || install(sig, handler, flags);
+}
+
 extern "C" void on_interrupt(int sig) {
   KeepErrno keep;
   if (state.load() == kHandedOver) {  // the other program ends on it; this one follows it
@@ -147,20 +155,22 @@ extern "C" void on_resize(int) {
 bool install_ending_handlers() {
   bool ok = true;
   for (int sig : {SIGHUP, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGALRM,
-                  SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS}) {
-    ok = install(sig, on_ending_signal, SA_RESETHAND | SA_ONSTACK) && ok;
+                  SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS}) {
+    ok = install_unless_ignored(sig, on_ending_signal, SA_RESETHAND | SA_ONSTACK) && ok;
   }
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) ok = install(sig, on_ending_signal, SA_RESETHAND) && ok;
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) ok = install_unless_ignored(sig, on_ending_signal, SA_RESETHAND) && ok;
   return ok;
 }
 
 bool install_handlers() {
   bool ok = install_ending_handlers();
-  ok = install(SIGINT, on_interrupt, SA_RESTART) && ok;
+  ok = install_unless_ignored(SIGINT, on_interrupt, SA_RESTART) && ok;
   ok = install(SIGTSTP, on_stop, SA_RESTART) && ok;
   ok = install(SIGCONT, on_continue, SA_RESTART) && ok;
   ok = install(SIGWINCH, on_resize, SA_RESTART) && ok;
-  // A closed pipe is a failed write, reported as an error stop.
+  // A closed pipe and a write beyond the file-size limit are failed writes, reported as error
+  // stops that remove the cut file.
+  ok = install(SIGXFSZ, SIG_IGN, 0) && ok;
   return install(SIGPIPE, SIG_IGN, 0) && ok;
 }
 
@@ -209,6 +219,7 @@ void start(const Setup& setup) {
 }
 
 void restore() {
+  unfinished_files::remove_all();
   const int was = state.exchange(kEnded);
   if (was != kRunning && was != kResuming) return;
   say_goodbye();

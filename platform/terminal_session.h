@@ -2,7 +2,7 @@
 // The terminal of the whole process: the keyboard in raw mode while the program runs, given back
 // on every way out (end, error stop, any signal that ends the program, a stop from outside) and
 // around the run of another program. Process-wide because the signal handlers reach it; they
-// use only atomics, tcsetattr, tcflush, write, kill, waitpid, sigaction, pthread_sigmask, raise and
+// use only atomics, tcsetattr, tcflush, write, unlink, kill, waitpid, sigaction, pthread_sigmask, raise and
 // _exit.
 #include <string_view>
 
@@ -19,7 +19,8 @@ struct Setup {
 // echo, Ctrl-C still a signal. Once, before any other call.
 void start(const Setup& setup);
 // The terminal as it was before the program, pending type-ahead dropped; whoever comes first
-// (the end, an error stop, a signal) does it, once.
+// (the end, an error stop, a signal) does it, once. Every way out passes here, so it also
+// removes the temporary files of unfinished outputs.
 void restore();
 
 // Around the run of another program in the same terminal. take_back is false when Ctrl-C came

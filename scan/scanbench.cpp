@@ -30,10 +30,12 @@ namespace {
 // Longest list that fits one screen: 19 lines of five items under the title.
 constexpr std::uint32_t kLongestListing = 95;
 
+// Blanks and tabs, as the number prompts skip them.
 std::string_view without_blanks_around(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // A real in decimal notation with a point, an optional sign and exponent.

@@ -24,10 +24,4 @@ inline std::string output_name(const std::string& input, std::string_view ending
   return platform::file_system_name(input + std::string(ending));
 }
 
-// A name so long that the cut leaves no ending on: the output would be the input itself,
-// emptied before it is read.
-inline bool output_is_input(const std::string& input, std::string_view ending) {
-  return output_name(input, ending) == platform::file_system_name(input);
-}
-
 }  // namespace toolkit

@@ -15,8 +15,9 @@ using platform::TextFile;
 inline bool OLVASASRANYIT(platform::Folder& folder, TextFile& F, const std::string& name) {
   return F.open_for_reading(folder, name);
 }
-// Creates the file empty, replacing one of that name; a failure is an error stop.
-inline void IRASRANYIT(platform::Folder& folder, TextFile& F, const std::string& name) { F.create(folder, name); }
+// Creates the file, which replaces one of that name only once it is closed whole; a failure is
+// an error stop.
+inline void IRASRANYIT(platform::Folder& folder, TextFile& F, const std::string& name) { F.create_whole(folder, name); }
 inline std::string SOROLVAS(TextFile& F) { return F.read_line(); }
 inline std::uint8_t KARAKTEROLVAS(TextFile& F) { return F.read_byte(); }
 inline bool FAJLVEGE(TextFile& F) { return F.at_end(); }

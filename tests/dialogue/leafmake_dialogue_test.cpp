@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pages/leafmake.h"
 #include "support/program_run.h"
@@ -25,6 +26,26 @@ TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
   EXPECT_EQ(run.row(1), centred("\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba"));
   EXPECT_EQ(run.row(2).rfind("Runtime error 100", 0), 0u) << "it waits for a key: " << run.screen_text();
   EXPECT_EQ(run.files.at("Proba.page"), "x\r\n") << "written and closed before the wait";
+}
+
+// The file system and the lister get the name cut after 255 characters; the titles show it whole.
+TEST(LeafmakeDialogue, TheTitlesNameTheOutputWholeWhereTheFileSystemCutsIt) {
+  test_doubles::MemoryFolder folder;
+  const std::string name(251, 'n');
+  folder.files[name] = "a\r\n";
+  auto title_of = [](const ProgramRun& run) {  // the rows a long title fills, joined
+    std::string rows;
+    for (const std::string& row : run.rows(1, 8)) rows += row;
+    return rows;
+  };
+  const auto converting = make(folder, name + "\r");
+  EXPECT_NE(title_of(converting).find("\"" + name + "\" fájl konverziója a lapozott \"" + name + ".page\" fájlba"),
+            std::string::npos)
+      << converting.screen_text();
+  const auto run = make(folder, name + "\rabc");
+  EXPECT_NE(title_of(run).find("indítása a \"" + name + ".page\" fájlhoz"), std::string::npos) << run.screen_text();
+  EXPECT_EQ(run.files.at(name + ".pag"), "a\r\n");
+  EXPECT_EQ(run.started.at(0).arguments, std::vector<std::string>{name + ".pag"});
 }
 
 }  // namespace

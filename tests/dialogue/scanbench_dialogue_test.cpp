@@ -195,6 +195,7 @@ TEST(ScanbenchDegree, AnswersAcceptedAndRefused) {
   const Case cases[] = {
       {"", true, 1.0 / 11}, {"0,5", false, 0}, {"1", true, 1},     {"-0.1", false, 0},  {"1.1", false, 0},
       {"1e-1", true, 0.1},  {" 0.5", true, 0.5}, {"abc", false, 0}, {"+0.25", true, 0.25},
+      {"\t0.5 \t", true, 0.5}, {"\t", true, 1.0 / 11}, {"0.\t5", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("answer \"" + c.typed + "\"");

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -76,6 +80,23 @@ class FileFaults : public ::testing::Test {
                                            : slurp(entry.path());
     }
     return files;
+  }
+
+  // The folder's names alone: a FIFO in it is never read.
+  std::set<std::string> names() const {
+    std::set<std::string> all;
+    for (const auto& entry : fs::directory_iterator(dir_)) all.insert(entry.path().filename());
+    return all;
+  }
+
+  // What the converter writes for `text`: the keys end at the wait after the conversion.
+  std::string complete_output(const FileProgram& p, const std::string& text) const {
+    spit(path("ref"), text);
+    EXPECT_EQ(run(p, p.name == std::string("Runpack") ? "ref\nx" : "ref\n").status, 100);
+    std::string bytes = slurp(path(std::string("ref") + p.output_ending));
+    fs::remove(path("ref"));
+    fs::remove(path(std::string("ref") + p.output_ending));
+    return bytes;
   }
 
   e2e::PipedResult run(const FileProgram& p, const std::string& keys, std::vector<std::string> arguments = {},
@@ -236,6 +257,148 @@ TEST_F(FileFaults, AConverterNeverWritesItsOutputOverItsInput) {
   spit(path(name), kText);
   const auto before = folder();
   for (const FileProgram& p : kConverters) expect_asked_again(p, run(p, name + "\n"), 2, before);
+}
+
+// The output by another name of the input, or of the file the keys come from: each is the
+// file the converter reads, so the name is asked again, as for an output that is the input.
+TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsBringsThePromptBack) {
+  const struct {
+    const char* what;
+    void (*make)(const std::string& dir, const std::string& output);
+    bool keys_from_output;
+  } cases[] = {
+      {"a symbolic link to the input", [](const std::string&, const std::string& o) { fs::create_symlink("be", o); }, false},
+      {"a link by a longer path", [](const std::string& d, const std::string& o) { fs::create_symlink(d + "/./be", o); }, false},
+      {"a hard link to the input", [](const std::string& d, const std::string& o) { fs::create_hard_link(d + "/be", o); }, false},
+      {"the file of the keys", [](const std::string&, const std::string& o) { std::ofstream(o) << "be\n"; }, true},
+  };
+  for (const FileProgram& p : kConverters) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(p.name) + ", the output " + c.what);
+      spit(path("be"), kText);
+      const std::string output = std::string("be") + p.output_ending;
+      c.make(dir_, path(output));
+      const auto before = folder();
+      const auto r = c.keys_from_output ? run(p, "", {}, {"/bin/sh", "-c", "exec \"$0\" < '" + output + "'"})
+                                        : run(p, "be\n");
+      expect_asked_again(p, r, 2, before);
+      fs::remove(path(output));
+    }
+  }
+}
+
+// Whatever ends a conversion, the output's name holds the complete new file or what it held
+// before, and no temporary file stays.
+TEST_F(FileFaults, AConversionCutShortLeavesTheOldOutputAndNoTemporaryFile) {
+  const std::vector<std::string> size_limit = {"/bin/sh", "-c", "ulimit -f 1; exec \"$0\""};
+  const struct {
+    const char* what;
+    FileProgram p;
+    std::vector<std::string> prefix;
+    std::string keys;
+    int status;
+    bool complete;
+  } cases[] = {
+      {"the keys end before the coding", kRunpack, {}, "be\n", 100, false},
+      {"the keys end right after the coding", kRunpack, {}, "be\nx", 100, true},
+      {"the keys end right after the reflow", kLeafmake, {}, "be\n", 100, true},
+      {"a write beyond the file-size limit", kRunpack, size_limit, "be\n" + kManyKeys, 101, false},
+      {"a write beyond the file-size limit", kLeafmake, size_limit, "be\n" + kManyKeys, 101, false},
+  };
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += kText;
+  for (const auto& c : cases) {
+    const std::string output = std::string("be") + c.p.output_ending;
+    const std::string complete = complete_output(c.p, text);
+    for (const bool old : {false, true}) {
+      SCOPED_TRACE(std::string(c.p.name) + ": " + c.what + (old ? ", an old output there" : ""));
+      spit(path("be"), text);
+      if (old) spit(path(output), "old");
+      const auto r = run(c.p, c.keys, {}, c.prefix);
+      ASSERT_TRUE(r.exited);
+      EXPECT_EQ(r.status, c.status) << r.out.substr(0, 2000);
+      EXPECT_EQ(error_number(r.out), c.status);
+      std::map<std::string, std::string> expected = {{"be", text}};
+      if (c.complete || old) expected[output] = c.complete ? complete : "old";
+      EXPECT_EQ(folder(), expected);
+      fs::remove(path(output));
+    }
+  }
+}
+
+// The same for Ctrl-C and SIGTERM on a terminal, while the input (a FIFO) still comes and once
+// it is all converted.
+TEST_F(FileFaults, CtrlCOrSigtermDuringOrAfterAConversionLeavesTheOldOrTheCompleteOutput) {
+  const std::string text(30000, 'a');  // fits the FIFO's buffer
+  for (const FileProgram& p : kConverters) {
+    const std::string output = std::string("be") + p.output_ending;
+    const std::string complete = complete_output(p, text);
+    for (const bool sigterm : {false, true}) {
+      for (const bool finished : {false, true}) {
+        for (const bool old : {false, true}) {
+          SCOPED_TRACE(std::string(p.name) + (sigterm ? ", SIGTERM" : ", Ctrl-C") +
+                       (finished ? " after the conversion" : " during it") + (old ? ", an old output there" : ""));
+          ASSERT_EQ(mkfifo(path("be").c_str(), 0600), 0);
+          const int fifo = open(path("be").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);  // a writer there from the start
+          ASSERT_GE(fifo, 0);
+          if (old) spit(path(output), "old");
+          e2e::PtySession s({e2e::program(p.name)}, {}, dir_);
+          ASSERT_TRUE(s.wait_for_text(p.prompt, std::chrono::seconds(20)));
+          s.send(p.name == std::string("Runpack") ? "be\rx" : "be\r");  // Runpack waits a key before it codes
+          ASSERT_EQ(write(fifo, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+          const auto temporary_there = [&] { return names().size() == (old ? 3u : 2u); };
+          ASSERT_TRUE(s.wait_for(temporary_there, std::chrono::seconds(20))) << "the conversion goes on";
+          if (finished) {
+            close(fifo);
+            ASSERT_TRUE(s.wait_for([&] { return slurp(path(output)) == complete; }, std::chrono::seconds(20)));
+          }
+          if (sigterm) {
+            kill(s.pid(), SIGTERM);
+          } else {
+            s.send("\x03");
+          }
+          const auto end = s.wait_exit(std::chrono::seconds(20));
+          if (!finished) close(fifo);
+          ASSERT_TRUE(end.exited);
+          EXPECT_EQ(end.status, sigterm ? -1 : 130);
+          const std::string left = finished ? complete : old ? "old" : "";
+          const std::set<std::string> expected = left.empty() ? std::set<std::string>{"be"} : std::set<std::string>{"be", output};
+          EXPECT_EQ(names(), expected);
+          EXPECT_EQ(slurp(path(output)), left);
+          fs::remove(path("be"));
+          fs::remove(path(output));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FileFaults, AFifoOutputWithoutAReaderIsAnErrorStopAtOnce) {
+  spit(path("be"), kText);
+  for (const FileProgram& p : kConverters) {
+    const std::string output = std::string("be") + p.output_ending;
+    ASSERT_EQ(mkfifo(path(output).c_str(), 0600), 0);
+    const auto started = std::chrono::steady_clock::now();
+    const auto r = run(p, "be\n" + kManyKeys);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << p.name;
+    ASSERT_TRUE(r.exited) << p.name << ": no hang";
+    EXPECT_EQ(r.status, 5) << p.name;
+    EXPECT_EQ(error_number(r.out), 5) << p.name;
+    EXPECT_EQ(names(), (std::set<std::string>{"be", output})) << "the FIFO stays";
+    fs::remove(path(output));
+  }
+}
+
+// A CR LF is one line end also when the CR is the converter's last key: the lister gets no
+// key of it, so its mode prompt comes once.
+TEST_F(FileFaults, ALineEndTypedAsTheLastKeyBeforeTheListerIsOneKey) {
+  spit(path("be"), kText);
+  for (const std::string ending : {"\r\n", "\n", "\r"}) {
+    const auto r = run(kRunpack, "be" + ending + "ab" + ending + "Nx" + kManyKeys);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r.out, "Listázás-mód"), 1u) << r.out;
+  }
 }
 
 // The input grows while it is read: each converter ends normally with an output that holds

@@ -101,8 +101,8 @@ TEST(SmallWindow, ShrinkingShowsTheNoticeAndGrowingRepaintsEveryRow) {
   const std::vector<std::string> before = s.rows();
 
   s.resize(25, 40);
-  ASSERT_TRUE(row_is(s, 1, "Az ablak mérete 40x25, legalább 80x25 k")) << "cut short of the last column\n"
-                                                                         << s.screen_text();
+  ASSERT_TRUE(row_is(s, 1, "Az ablak mérete 40x25, legalább 80x25")) << s.screen_text();
+  EXPECT_EQ(s.row(2), "kell (Ctrl-C: kilépés).") << "wrapped, whole";
   s.resize(24, 80);
   ASSERT_TRUE(row_is(s, 1, notice(80, 24))) << s.screen_text();
   EXPECT_EQ(s.row(2), "");
@@ -174,8 +174,9 @@ class Signals : public ::testing::Test {
   }
 };
 
+// (SIGXFSZ is no ending signal here: a write beyond the size limit is a write error.)
 TEST_F(Signals, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
-  for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGTERM,
+  for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGTERM,
                   SIGHUP, SIGQUIT, SIGIO, SIGPWR, SIGRTMIN + 1}) {
     SCOPED_TRACE(sig);
     PtySession s = rectrace();
@@ -190,6 +191,20 @@ TEST_F(Signals, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
     EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
     EXPECT_EQ(s.cursor_col(), 1) << "the line ended on the way out";
   }
+}
+
+// nohup and a job started in the background ignore signals for the program: they stay ignored.
+TEST_F(Signals, ASignalTheCallerIgnoresStaysIgnored) {
+  PtySession s = rectrace_after("trap '' HUP USR1 INT");
+  ASSERT_TRUE(s.wait_for_text(kPrompt, kPatience));
+  for (int sig : {SIGHUP, SIGUSR1, SIGINT}) kill(s.pid(), sig);
+  s.pump(300ms);
+  EXPECT_TRUE(s.running());
+  kill(s.pid(), SIGTERM);
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.signal, SIGTERM);
+  EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
 }
 
 TEST_F(Signals, AStackOverflowGivesTheTerminalBackToo) {

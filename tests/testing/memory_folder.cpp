@@ -25,24 +25,29 @@ class MemorySource final : public platform::ByteSource {
   std::size_t next_ = 0;
 };
 
+// Writes into the folder's file, or, whole, into its own bytes that replace the file on close.
 class MemorySink final : public platform::ByteSink {
  public:
-  MemorySink(std::map<std::string, std::string>& files, std::string name, std::optional<std::size_t>& room)
-      : files_(files), name_(std::move(name)), room_(room) {}
+  MemorySink(std::map<std::string, std::string>& files, std::string name, std::optional<std::size_t>& room, bool whole)
+      : files_(files), name_(std::move(name)), room_(room), whole_(whole) {}
   void write(const std::uint8_t* bytes, std::size_t count) override {
     if (room_ && count > *room_) {
-      files_.erase(name_);  // as the system folder does with a half-written file
+      if (!whole_) files_.erase(name_);  // as the system folder does with a half-written file
       platform::runtime_error(platform::file_error::kWriteError);
     }
     if (room_) *room_ -= count;
-    files_[name_].append(reinterpret_cast<const char*>(bytes), count);
+    (whole_ ? pending_ : files_[name_]).append(reinterpret_cast<const char*>(bytes), count);
   }
-  void close() override {}
+  void close() override {
+    if (whole_) files_[name_] = std::move(pending_);
+  }
 
  private:
   std::map<std::string, std::string>& files_;
   std::string name_;
   std::optional<std::size_t>& room_;
+  bool whole_;
+  std::string pending_;
 };
 
 }  // namespace
@@ -54,11 +59,20 @@ std::unique_ptr<platform::ByteSource> MemoryFolder::open_for_reading(const std::
 }
 
 std::unique_ptr<platform::ByteSink> MemoryFolder::create(const std::string& name) {
-  const std::string path = platform::file_system_name(name);
+  const std::string path = checked_create(name);
+  files[path].clear();
+  return std::make_unique<MemorySink>(files, path, disk_room_, false);
+}
+
+std::unique_ptr<platform::ByteSink> MemoryFolder::create_whole(const std::string& name) {
+  return std::make_unique<MemorySink>(files, checked_create(name), disk_room_, true);
+}
+
+std::string MemoryFolder::checked_create(const std::string& name) const {
+  std::string path = platform::file_system_name(name);
   const auto failure = create_failures_.find(path);
   if (failure != create_failures_.end()) platform::runtime_error(failure->second);
-  files[path].clear();
-  return std::make_unique<MemorySink>(files, path, disk_room_);
+  return path;
 }
 
 }  // namespace test_doubles

@@ -23,11 +23,16 @@ class MemoryFolder final : public platform::Folder {
 
   std::unique_ptr<platform::ByteSource> open_for_reading(const std::string& name) override;
   std::unique_ptr<platform::ByteSink> create(const std::string& name) override;
+  // The name keeps what it held until the file is closed.
+  std::unique_ptr<platform::ByteSink> create_whole(const std::string& name) override;
 
   // Name to contents; a test fills it and reads it back.
   std::map<std::string, std::string> files;
 
  private:
+  // The file-system name, unless its create is to fail.
+  std::string checked_create(const std::string& name) const;
+
   std::map<std::string, int> create_failures_;
   std::optional<std::size_t> disk_room_;
   std::size_t piece_ = SIZE_MAX;

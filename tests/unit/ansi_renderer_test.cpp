@@ -94,11 +94,21 @@ TEST(AnsiRenderer, ForgettingPaintsEveryCellAgainAndARepaintClearsFirst) {
   EXPECT_NE(repainted.find("kept"), std::string::npos);
 }
 
-TEST(AnsiRenderer, TheSmallWindowNoticeFitsTheRowItHas) {
-  EXPECT_EQ(AnsiRenderer::small_window_notice(80, 24),
-            "\x1b[0m\x1b[r\x1b[2J\x1b[HAz ablak mérete 80x24, legalább 80x25 kell (Ctrl-C: kilépés).");
-  EXPECT_EQ(AnsiRenderer::small_window_notice(12, 30), "\x1b[0m\x1b[r\x1b[2J\x1b[HAz ablak mé")
-      << "11 characters, short of the last column";
+// Whole at every width, in rows short of the last column, broken at blanks.
+TEST(AnsiRenderer, TheSmallWindowNoticeFitsTheWindowItHas) {
+  const std::string clear = "\x1b[0m\x1b[r\x1b[2J\x1b[H";
+  const struct {
+    int cols;
+    std::string rows;
+  } cases[] = {
+      {80, "Az ablak mérete 80x24, legalább 80x25 kell (Ctrl-C: kilépés)."},
+      {62, "Az ablak mérete 62x24, legalább 80x25 kell (Ctrl-C: kilépés)."},
+      {61, "Az ablak mérete 61x24, legalább 80x25 kell (Ctrl-C:\r\nkilépés)."},
+      {40, "Az ablak mérete 40x24, legalább 80x25\r\nkell (Ctrl-C: kilépés)."},
+      {12, "Az ablak\r\nmérete\r\n12x24,\r\nlegalább\r\n80x25 kell\r\n(Ctrl-C:\r\nkilépés)."},
+      {5, "Az\r\nabla\r\nk\r\nmére\r\nte\r\n5x24\r\n,\r\nlega\r\nlább\r\n80x2\r\n5\r\nkell\r\n(Ctr\r\nl-C:\r\nkilé\r\npés)\r\n."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AnsiRenderer::small_window_notice(c.cols, 24), clear + c.rows) << c.cols;
 }
 
 TEST(AnsiRenderer, TheWayOutResetsAttributesAndRegionKeepingTheCursorAndShowsIt) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,6 +97,21 @@ class SystemFiles : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string slurp(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void spit(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  // Every name in the folder and its subfolders, hidden ones too.
+  std::set<std::string> names() const {
+    std::set<std::string> all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
+      all.insert(entry.path().lexically_relative(dir_).string());
+    }
+    return all;
+  }
 
   // The exit status of a child that runs `body` against the console of a test.
   static int status_of(void (*body)(const std::string&), const std::string& arg) {
@@ -132,6 +152,80 @@ TEST_F(SystemFiles, WriteThenReadBack) {
   ASSERT_TRUE(file.open_for_reading(folder, path("név with blank")));
   EXPECT_EQ(file.read_line(), "első");
   EXPECT_TRUE(file.at_end());
+}
+
+TEST_F(SystemFiles, AWholeFileTakesItsNameOnlyOnceClosed) {
+  spit("out", "old");
+  chmod(path("out").c_str(), 0640);
+  ASSERT_EQ(link(path("out").c_str(), path("other").c_str()), 0);
+  const std::string bytes(3 * TextFile::kBlock, 'n');
+  platform::SystemFolder folder;
+  {
+    TextFile abandoned;
+    abandoned.create_whole(folder, path("out"));
+    abandoned.write(bytes);
+    abandoned.flush();
+    EXPECT_EQ(names().size(), 3u) << "a temporary beside the output";
+  }
+  EXPECT_EQ(slurp("out"), "old") << "a file never closed takes no name";
+  EXPECT_EQ(names(), (std::set<std::string>{"out", "other"})) << "and is removed";
+
+  TextFile file;
+  file.create_whole(folder, path("out"));
+  file.write(bytes);
+  file.flush();
+  EXPECT_EQ(slurp("out"), "old") << "until the close";
+  file.close();
+  EXPECT_EQ(slurp("out"), bytes);
+  struct stat info {};
+  ASSERT_EQ(stat(path("out").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file's permissions stay";
+  EXPECT_EQ(slurp("other"), "old") << "another name of the old file keeps it";
+  EXPECT_EQ(names(), (std::set<std::string>{"out", "other"}));
+}
+
+// A symbolic link is followed: the file it leads to gets the new bytes, the link stays.
+TEST_F(SystemFiles, AWholeFileThroughASymbolicLinkReplacesWhatTheLinkLeadsTo) {
+  std::filesystem::create_directory(path("sub"));
+  spit("sub/target", "old");
+  ASSERT_EQ(symlink("sub/target", path("link").c_str()), 0);
+  ASSERT_EQ(symlink("link", path("link2").c_str()), 0);
+  ASSERT_EQ(symlink("sub/new", path("dangling").c_str()), 0);
+  platform::SystemFolder folder;
+  for (const char* name : {"link2", "dangling"}) {
+    TextFile file;
+    file.create_whole(folder, path(name));
+    file.write(name);
+    file.close();
+  }
+  EXPECT_EQ(slurp("sub/target"), "link2");
+  EXPECT_EQ(slurp("sub/new"), "dangling");
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link")));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link2")));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("dangling")));
+  EXPECT_EQ(names(), (std::set<std::string>{"sub", "sub/target", "sub/new", "link", "link2", "dangling"}));
+}
+
+TEST_F(SystemFiles, TheSameFileIsFoundByDeviceAndInodeWhateverItsName) {
+  spit("file", "x");
+  spit("twin", "x");
+  ASSERT_EQ(link(path("file").c_str(), path("hard").c_str()), 0);
+  ASSERT_EQ(symlink("file", path("soft").c_str()), 0);
+  const struct {
+    std::string name;
+    bool same;
+  } cases[] = {
+      {path("file"), true},           {dir_ + "/./file", true}, {path("hard"), true},
+      {path("soft"), true},           {path("twin"), false},    {path("missing"), false},
+  };
+  const int fd = open(path("file").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::same_file(c.name, path("file")), c.same) << c.name;
+    EXPECT_EQ(platform::same_file(c.name, fd), c.same) << c.name << " against a descriptor";
+  }
+  close(fd);
+  EXPECT_FALSE(platform::same_file(path("file"), -1)) << "a descriptor not open";
 }
 
 TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {
