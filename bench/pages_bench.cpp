@@ -1,6 +1,6 @@
 // Leafmake's conversion through its own file layer: linear in the input whatever the line
-// lengths (one 64 MB line against 64 MB of 60-character lines), and on a 200 MB text no
-// slower than `fold -s -w 77`, which does the same reflow.
+// lengths (one 64 MB line against 64 MB of 60-character lines), and on a 200 MB text in at
+// most half the time of `fold -s -w 77`, which does the same reflow.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -82,6 +82,6 @@ const bool registered = [] {
 }();
 
 const bench::RegisterRatio linear("BM_Leafmake/64MB_one_line", "BM_Leafmake/64MB_60_character_lines", 0.0, 1.5);
-const bench::RegisterRatio against_fold("BM_Leafmake/200MB_text", "BM_fold_s_w77/200MB_text", 0.0, 1.0);
+const bench::RegisterRatio against_fold("BM_Leafmake/200MB_text", "BM_fold_s_w77/200MB_text", 0.0, 0.5);
 
 }  // namespace

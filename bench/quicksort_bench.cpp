@@ -102,7 +102,11 @@ const bool registered = [] {
   return true;
 }();
 
-const bench::RegisterRatio clock_ratio("BM_ELTELTSZMP", "BM_clock_gettime_realtime", 0.0, 0.3);
+// The precise query waits on the time-stamp counter, whose latency other work on the machine
+// leaves alone, while the coarse reading is a few instructions that a busy sibling core slows:
+// the ratio is about 0.22 on a quiet machine and 0.33 to 0.37 beside a build. A time-zone
+// lookup per reading (about 60) or a precise query (1 and more) still fails at once.
+const bench::RegisterRatio clock_ratio("BM_ELTELTSZMP", "BM_clock_gettime_realtime", 0.0, 0.5);
 const bench::RegisterRatio qs1_ratio("BM_QSREK1", "BM_std_sort", 0.0, 1.5);
 const bench::RegisterRatio qs2_ratio("BM_QSREK2", "BM_std_sort", 0.0, 1.5);
 const bench::RegisterRatio qsi_ratio("BM_QSITE", "BM_std_sort", 0.0, 1.5);

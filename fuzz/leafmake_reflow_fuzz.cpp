@@ -1,13 +1,15 @@
 // The reflow of any text ends, and gives every character of every input line back in order,
 // on lines that follow the rule: whole words, shorter than 77 before their trailing
 // separators (a longer word alone on its line), each as full as the next word allows, 20 to
-// a page with a page-end line between pages and for every "#12" line.
+// a page with a page-end line between pages and for every "#12" line; and through the
+// smallest input buffer, which cuts long lines into pieces, byte for byte the same.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz_console.h"
 #include "pages/conversion.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
@@ -50,11 +52,23 @@ void check_line(std::string_view line, std::string_view rest) {
   }
 }
 
+std::string converted_in_small_buffer(const std::string& input) {
+  test_doubles::MemoryFolder folder;
+  folder.files["in"] = input;
+  platform::TextFile BE(256), KI;
+  fuzzing::require(BE.open_for_reading(folder, "in"), "the input opens");
+  KI.create(folder, "out");
+  leafmake::convert_to_pages(BE, KI);
+  KI.close();
+  return folder.files["out"];
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const auto [input, output] = fuzzing::convert(data, size, leafmake::convert_to_pages);
+  fuzzing::require(converted_in_small_buffer(input) == output, "the same through a small buffer");
   const std::vector<std::string> out = written_lines(output);
   std::size_t next = 0;
   auto take = [&]() -> const std::string& {

@@ -30,12 +30,17 @@ int Leafview::run() {
   LAPSZAM = 1;
   new_page();
   while (!toolkit::FAJLVEGE(BE)) {
-    SOR = toolkit::SOROLVAS(BE);
     ++LAPSOR;
-    LAPVEGE = !SOR.empty() && toolkit::UTOLSO(SOR) == kLapvege;
     con.write_int(LAPSOR, 3);
     con.write("|");
-    con.writeln(SOR);
+    // The line is shown as it is read, so a line of any length takes no more memory than a
+    // piece of it.
+    LAPVEGE = false;
+    toolkit::SOROLVAS_DARABONKENT(BE, [&](std::string_view SOR) {
+      if (!SOR.empty()) LAPVEGE = toolkit::UTOLSO(SOR) == kLapvege;
+      con.write(SOR);
+    });
+    con.writeln();
     if (LAPVEGE) {
       toolkit::BILLENTYUREVAR(con);
       if (!toolkit::FAJLVEGE(BE)) {

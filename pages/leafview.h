@@ -20,7 +20,6 @@ class Leafview {
   platform::Machine& machine_;
   std::string FAJLNEV;  // as the file system gets it (UTF-8)
   platform::TextFile BE;
-  std::string SOR;
   std::int32_t LAPSOR = 0;
   std::int32_t LAPSZAM = 1;
   bool LAPVEGE = false;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/byte_search.h"
 #include "platform/console.h"
 #include "platform/fd_io.h"
 #include "platform/unfinished_files.h"
@@ -203,7 +204,7 @@ bool SystemFolder::writes_over_input(const std::string& output, const std::strin
   return same_file(path, file_system_name(input)) || same_file(path, STDIN_FILENO);
 }
 
-TextFile::TextFile() : buffer_(new std::uint8_t[kBlock]) {}
+TextFile::TextFile(std::size_t block) : block_(std::max<std::size_t>(block, 256)), buffer_(new std::uint8_t[block_]) {}
 TextFile::~TextFile() = default;
 
 bool TextFile::open_for_reading(Folder& folder, const std::string& name) {
@@ -235,8 +236,18 @@ void TextFile::close() {
 bool TextFile::refill() {
   if (!source_) return false;
   next_ = 0;
-  end_ = source_->read(buffer_.get(), kBlock);
+  end_ = source_->read(buffer_.get(), block_);
   return end_ > 0;
+}
+
+bool TextFile::read_more() {
+  if (!source_) return false;
+  std::memmove(buffer_.get(), buffer_.get() + next_, end_ - next_);
+  end_ -= next_;
+  next_ = 0;
+  const std::size_t n = source_->read(buffer_.get() + end_, block_ - end_);
+  end_ += n;
+  return n > 0;
 }
 
 void TextFile::flush() {
@@ -246,24 +257,33 @@ void TextFile::flush() {
 
 std::string TextFile::read_line() {
   std::string line;
-  while (more()) {
-    const std::size_t start = next_;
-    while (next_ < end_ && buffer_[next_] != '\r' && buffer_[next_] != '\n' && buffer_[next_] != kEndOfFileByte) ++next_;
-    line.append(reinterpret_cast<const char*>(buffer_.get() + start), next_ - start);
-    if (next_ == end_) continue;
-    const std::uint8_t ending = buffer_[next_];
-    if (ending == kEndOfFileByte) break;
-    ++next_;
-    if (ending == '\r' && more() && buffer_[next_] == '\n') ++next_;
-    break;
-  }
+  read_line_pieces([&line](std::string_view piece) { line.append(piece); });
   return line;
+}
+
+TextFile::LineAhead TextFile::line_ahead() {
+  std::size_t searched = 0;  // bytes from next_ on known to hold no line end
+  for (bool read = true;; read = read_more()) {
+    const std::string_view buffered(reinterpret_cast<const char*>(buffer_.get() + next_), end_ - next_);
+    const std::size_t end = ByteSet<'\r', '\n', kEndOfFileByte>::find(buffered, searched);
+    if (end < buffered.size() || !read) return {buffered.substr(0, end), true};
+    if (buffered.size() == block_) return {buffered, false};
+    searched = buffered.size();
+  }
+}
+
+void TextFile::skip_line_end() {
+  if (!more()) return;
+  const std::uint8_t ending = buffer_[next_];
+  if (ending != '\r' && ending != '\n') return;
+  ++next_;
+  if (ending == '\r' && more() && buffer_[next_] == '\n') ++next_;
 }
 
 void TextFile::write(std::string_view bytes) {
   while (!bytes.empty()) {
-    if (end_ == kBlock) flush();
-    const std::size_t n = std::min(bytes.size(), kBlock - end_);
+    if (end_ == block_) flush();
+    const std::size_t n = std::min(bytes.size(), block_ - end_);
     std::memcpy(buffer_.get() + end_, bytes.data(), n);
     end_ += n;
     bytes.remove_prefix(n);

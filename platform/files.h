@@ -85,7 +85,8 @@ class TextFile {
  public:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
 
-  TextFile();
+  // `block` is the buffer's size, at least 256 (tests take a small one to reach its edges).
+  explicit TextFile(std::size_t block = kBlock);
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -110,6 +111,28 @@ class TextFile {
   }
   // The characters up to the next line end, which is consumed; stops before a byte 26.
   std::string read_line();
+  // The current line's characters buffered ahead, not consumed: all the rest of the line when
+  // `whole`, else a full buffer of it, the line going on after them. Consume them with `skip`,
+  // then the line end with `skip_line_end`; so a line of any length is read in bounded memory.
+  struct LineAhead {
+    std::string_view text;
+    bool whole;
+  };
+  LineAhead line_ahead();
+  // Consumes a CR LF, a LF or a CR; nothing before a byte 26 or at the physical end.
+  void skip_line_end();
+  // The next line a piece at a time, each at most a buffer long, handed to `take` in order;
+  // the line end is consumed.
+  template <typename Take>
+  void read_line_pieces(Take take) {
+    for (;;) {
+      const LineAhead piece = line_ahead();
+      take(piece.text);
+      skip(piece.text.size());
+      if (piece.whole) break;
+    }
+    skip_line_end();
+  }
   // For scanning a block at a time: the bytes buffered ahead, refilled when none are left
   // (empty only at the physical end); `skip` consumes the first `count` of them.
   std::span<const std::uint8_t> ahead() {
@@ -119,7 +142,7 @@ class TextFile {
   void skip(std::size_t count) { next_ += count; }
 
   void write_byte(std::uint8_t byte) {
-    if (end_ == kBlock) flush();
+    if (end_ == block_) flush();
     buffer_[end_++] = byte;
   }
   void write(std::string_view bytes);
@@ -131,9 +154,13 @@ class TextFile {
 
  private:
   bool refill();
+  // Moves the unread bytes to the buffer's start and reads more after them; false at the
+  // physical end.
+  bool read_more();
   // Buffered bytes ahead, refilling when none are left; false at the physical end.
   bool more() { return next_ < end_ || refill(); }
 
+  std::size_t block_;
   std::unique_ptr<std::uint8_t[]> buffer_;
   std::size_t next_ = 0;  // reading: the next unread byte
   std::size_t end_ = 0;   // reading: end of the bytes read in; writing: bytes buffered

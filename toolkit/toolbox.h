@@ -19,6 +19,12 @@ inline bool OLVASASRANYIT(platform::Folder& folder, TextFile& F, const std::stri
 // an error stop.
 inline void IRASRANYIT(platform::Folder& folder, TextFile& F, const std::string& name) { F.create_whole(folder, name); }
 inline std::string SOROLVAS(TextFile& F) { return F.read_line(); }
+// SOROLVAS in bounded memory: the line's pieces, each at most a buffer long, go to `take` in
+// order.
+template <typename Take>
+void SOROLVAS_DARABONKENT(TextFile& F, Take take) {
+  F.read_line_pieces(take);
+}
 inline std::uint8_t KARAKTEROLVAS(TextFile& F) { return F.read_byte(); }
 inline bool FAJLVEGE(TextFile& F) { return F.at_end(); }
 inline void SORIR(TextFile& F, std::string_view S) { F.write_line(S); }

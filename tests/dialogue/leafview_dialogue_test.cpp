@@ -5,6 +5,7 @@
 
 #include "pages/leafview.h"
 #include "platform/cp852.h"
+#include "platform/files.h"
 #include "support/program_run.h"
 
 namespace {
@@ -63,6 +64,22 @@ TEST(LeafviewDialogue, LineNumbersAbove999AreWrittenInFull) {
   const auto run = list(lines(1, 1001), "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.rows(22, 24), (std::vector<std::string>{"999|sor 999", "1000|sor 1000", "1001|sor 1001"}));
+}
+
+// The line is read a buffer at a time: a form feed at the end of its first piece is inside
+// the line and ends no page, and the screen shows the line whole.
+TEST(LeafviewDialogue, ALineLongerThanTheFileBufferIsShownWholeAndOnlyItsLastByteCanEndThePage) {
+  const std::size_t block = platform::TextFile::kBlock;
+  std::string line;
+  for (std::size_t i = 0; i < 2 * block + 36; ++i) line += static_cast<char>('a' + i % 26);
+  line[block - 1] = '\f';
+  const auto run = list(line + "\r\nnext\f\r\nmore\r\n", "");
+  int stop = 1;
+  while (stop < 25 && !waits_for_a_key_on(run, stop)) ++stop;
+  ASSERT_TRUE(waits_for_a_key_on(run, stop)) << run.screen_text();
+  const std::size_t on_last_row = (4 + line.size()) % 80;
+  EXPECT_EQ(run.rows(stop - 3, stop - 1), (std::vector<std::string>{line.substr(line.size() - on_last_row - 80, 80),
+                                                                     line.substr(line.size() - on_last_row), "  2|next\f"}));
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ struct LineCase {
   std::vector<std::string> lines;
 };
 
-std::vector<std::string> lines_of(const std::string& bytes) {
+std::vector<std::string> lines_of(const std::string& bytes, std::size_t block) {
   test_doubles::MemoryFolder folder;
   folder.files["in"] = bytes;
-  TextFile file;
+  TextFile file(block);
   EXPECT_TRUE(file.open_for_reading(folder, "in"));
   std::vector<std::string> lines;
   while (!file.at_end()) lines.push_back(file.read_line());
@@ -49,8 +49,12 @@ TEST(TextFile, LineEndsAndTheEndOfFileByte) {
       {"empty file", "", {}},
       {"a line longer than a block", std::string(TextFile::kBlock + 7, 'x') + "\r\ny", {std::string(TextFile::kBlock + 7, 'x'), "y"}},
       {"CR LF split across blocks", std::string(TextFile::kBlock - 1, 'x') + "\r\ny", {std::string(TextFile::kBlock - 1, 'x'), "y"}},
+      {"a short last line behind a long one", std::string(300, 'x') + "\nab", {std::string(300, 'x'), "ab"}},
+      {"CR LF split across small blocks", std::string(255, 'x') + "\r\ny\r\n", {std::string(255, 'x'), "y"}},
   };
-  for (const LineCase& c : cases) EXPECT_EQ(lines_of(c.bytes), c.lines) << c.what;
+  for (const std::size_t block : {TextFile::kBlock, std::size_t{256}}) {
+    for (const LineCase& c : cases) EXPECT_EQ(lines_of(c.bytes, block), c.lines) << c.what << ", block " << block;
+  }
 }
 
 TEST(TextFile, BytesReadAsStoredAnd26AtThePhysicalEnd) {

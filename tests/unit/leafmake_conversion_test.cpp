@@ -10,10 +10,11 @@
 
 namespace {
 
-std::string converted(const std::string& input) {
+// `block` is the input buffer's size: a line longer than it is reflowed as it streams.
+std::string converted(const std::string& input, std::size_t block = platform::TextFile::kBlock) {
   test_doubles::MemoryFolder folder;
   folder.files["in"] = input;
-  platform::TextFile BE, KI;
+  platform::TextFile BE(block), KI;
   EXPECT_TRUE(BE.open_for_reading(folder, "in"));
   KI.create(folder, "out");
   leafmake::convert_to_pages(BE, KI);
@@ -73,7 +74,35 @@ TEST(Conversion, InputBytesToPagedBytes) {
        "ab \r\n" + x80 + "   \r\ncd\r\n"},
       {"long words in a row", x80 + " " + x80 + "\r\n", x80 + " \r\n" + x80 + "\r\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(converted(c.input), c.output) << c.what;
+  for (const std::size_t block : {platform::TextFile::kBlock, std::size_t{256}}) {
+    for (const Case& c : cases) EXPECT_EQ(converted(c.input, block), c.output) << c.what << ", block " << block;
+  }
+}
+
+// Lines longer than the buffer, cut at its edges inside words, inside separator runs and
+// inside the spaces around "#12": the same bytes as when each line is seen whole.
+TEST(Conversion, LinesLongerThanTheBufferAsWhenSeenWhole) {
+  const std::string spaces(600, ' '), word(700, 'w');
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"9-letter words across many edges", times(kNineLetters, 300) + "\r\n"},
+      {"a few leading spaces on a long line", "   " + times(kNineLetters, 60) + "\r\n"},
+      {"words of every length to 90", [] {
+         std::string line;
+         for (int n = 1; n <= 90; ++n) line += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + n % 26)) + (n % 7 ? " " : " \f ");
+         return line + "\r\n";
+       }()},
+      {"a word longer than the buffer inside a line", "ab " + word + "  cd " + word + "\r\n"},
+      {"a separator run longer than the buffer", "ab" + spaces + "\f" + spaces + "cd\r\n" + spaces + "\r\n"},
+      {"#12 amid more spaces than the buffer holds", spaces + "#12" + spaces + "\r\nb\r\n" + "#12" + spaces + "\r\n" + spaces + "#12\r\n"},
+      {"#12 amid many spaces, then text", spaces + "#12" + spaces + "z\r\n" + "  #12" + spaces + "z\r\n" + spaces + "#12z\r\n"},
+      {"#1 at a buffer's edge", std::string(254, ' ') + "#1" + spaces + "\r\n"},
+      {"a page of long lines", times(times(kNineLetters, 40) + "\r\n", 25)},
+  };
+  for (const auto& [what, input] : cases) {
+    const std::string whole = converted(input);
+    for (const std::size_t block : {256, 300, 1000}) EXPECT_EQ(converted(input, block), whole) << what << ", block " << block;
+  }
+  EXPECT_EQ(converted(spaces + "#12" + spaces + "\r\nb\r\n", 256), kPageEnd + "b\r\n");
 }
 
 }  // namespace
