@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.files["f.fhk"] = file;
   test_doubles::TestBackend backend(coded ? "k" : "N", test_doubles::TestBackend::Keyboard::piped);
   backend.repeat_after_script(' ');
-  const int status = fuzzing::run_body(runlength::run_runview, backend, folder, {"f.fhk"});
+  const int status = fuzzing::run_body(runview::run, backend, folder, {"f.fhk"});
   fuzzing::require(status == 0, "the listing ends normally");
   const auto mode_key = std::find(backend.seen.begin(), backend.seen.end(), test_doubles::TestBackend::kKeyRead);
   fuzzing::require(mode_key != backend.seen.end(), "the mode is asked");

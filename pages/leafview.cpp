@@ -2,8 +2,8 @@
 
 #include "platform/cp852.h"
 #include "toolkit/billentyurevar.h"
+#include "toolkit/file_names.h"
 #include "toolkit/listazandofajl.h"
-#include "toolkit/szov.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
@@ -16,10 +16,7 @@ constexpr std::uint8_t kLapvege = '\f';
 }  // namespace
 
 void Leafview::new_page() {
-  toolkit::file_form::UJLAP(machine_.console,
-                            '"' + platform::utf8_to_cp852(FAJLNEV) + '"' + to_cp852("-listázás -- ") +
-                                toolkit::file_form::SZOV(LAPSZAM),
-                            1);
+  toolkit::file_form::UJLAP(machine_.console, toolkit::page_title(FAJLNEV, LAPSZAM), 1);
 }
 
 int Leafview::run() {

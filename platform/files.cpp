@@ -43,7 +43,8 @@ bool same_file(const std::string& name, const std::string& other) {
 
 bool same_file(const std::string& name, int fd) {
   struct stat a {}, b {};
-  return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && S_ISREG(b.st_mode) && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
 }
 
 namespace {

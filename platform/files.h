@@ -34,6 +34,8 @@ std::string file_system_name(std::string_view name);
 // One file, by device and inode, whatever the spelling: another path, a symbolic link, a hard
 // link. False when a name does not exist or the descriptor is not open.
 bool same_file(const std::string& name, const std::string& other);
+// The same for the file a descriptor reads, when that is a regular file: a terminal, a pipe or
+// a device such as /dev/null holds no contents that writing the name could destroy.
 bool same_file(const std::string& name, int fd);
 
 // The bytes of a file open for reading; a failure is an error stop.

@@ -1,6 +1,7 @@
 #include "platform/launcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -11,11 +12,27 @@
 #include <unistd.h>
 
 #include "platform/console.h"
-#include "platform/started_program.h"
 
 extern char** environ;
 
 namespace platform {
+
+namespace started_program {
+namespace {
+
+std::atomic<pid_t> running{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+}  // namespace
+
+void set(pid_t pid) { running.store(pid); }
+
+void forward(int sig) {
+  if (const pid_t pid = running.load(); pid > 0) ::kill(pid, sig);
+}
+
+}  // namespace started_program
+
 namespace {
 
 std::string own_folder() {

@@ -3,6 +3,7 @@
 // Never through a shell: every argument reaches the program whole, whatever bytes it holds.
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,15 @@ class SystemLauncher final : public Launcher {
  private:
   Console& console_;
 };
+
+// The program this one started and waits for, so that a signal ending this one ends it too:
+// a `kill` of the converter alone would otherwise leave it waiting for its lister.
+namespace started_program {
+// The started program's process, 0 once it has ended.
+void set(pid_t pid);
+// Sends the signal on to the started program, if one runs. Safe in a signal handler.
+void forward(int sig);
+}  // namespace started_program
 
 // The executable's name as the system knows it: no trailing blanks, no ".exe" ending.
 std::string executable_name(std::string_view program);

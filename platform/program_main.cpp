@@ -13,7 +13,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include "platform/standard_options.h"
+#include "platform/fd_io.h"
 #include "platform/terminal_backend.h"
 #include "platform/terminal_session.h"
 
@@ -124,13 +124,20 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
   return job.result;
 }
 
-int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help) {
+int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help,
+                 const std::vector<std::string_view>& file_options) {
   fill_closed_standard_descriptors();
   std::set_new_handler(on_heap_overflow);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const std::string_view path = argc > 0 ? argv[0] : "";
-  if (const auto answer = standard_option_answer(arguments, path.substr(path.find_last_of('/') + 1), help)) {
+  const std::string_view program = path.substr(path.find_last_of('/') + 1);
+  if (const auto answer = standard_option_answer(arguments, program, help)) {
     return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : file_error::kWriteError;
+  }
+  const CommandLine line = read_command_line(file_options, arguments);
+  if (!line.problem.empty()) {
+    (void)write_all(STDERR_FILENO, usage_line(program, file_options, line.problem) + "\n");  // the status tells it too
+    return kUsageStatus;
   }
   auto backend = backend_for_environment();
   Console console(*backend);
@@ -138,7 +145,7 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
   Random random;
   SystemFolder folder;
   SystemLauncher launcher(console);
-  Machine machine{console, clock, random, arguments, folder, launcher};
+  Machine machine{console, clock, random, line.arguments, folder, launcher, line.files};
   return run_on_large_stack(stack_bytes, [&] { return body(machine); });
 }
 

@@ -9,7 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/started_program.h"
+#include "platform/launcher.h"
 #include "platform/unfinished_files.h"
 
 namespace platform::terminal_session {

@@ -10,8 +10,6 @@
 
 namespace runlength {
 
-using namespace toolkit;
-
 namespace {
 
 // True when FUTAMIR would write x as a literal of its own, given the three bytes behind it:
@@ -77,7 +75,7 @@ std::size_t equal_prefix(const std::uint8_t* p, std::size_t limit, std::uint8_t 
 // short run split in two is still written as the same literals.
 void Coder::copy_literals(std::span<const std::uint8_t> b) {
   const std::size_t k = first_not_alone(b);
-  KARAKTERIR(KI_, AKT);
+  toolkit::KARAKTERIR(KI_, AKT);
   KI_.write({reinterpret_cast<const char*>(b.data()), k});
   AKT = b[k];
   BE_.skip(k + 1);
@@ -114,28 +112,28 @@ void Coder::code_buffered() {
 void Coder::FUTAMOLVAS() {
   FUTAMKAR = AKT;
   FUTAMHOSSZ = 1;
-  AKT = KARAKTEROLVAS(BE_);
-  while (!FAJLVEGE(BE_) && AKT == FUTAMKAR && FUTAMHOSSZ < kLongestRun) {
+  AKT = toolkit::KARAKTEROLVAS(BE_);
+  while (!toolkit::FAJLVEGE(BE_) && AKT == FUTAMKAR && FUTAMHOSSZ < kLongestRun) {
     ++FUTAMHOSSZ;
-    AKT = KARAKTEROLVAS(BE_);
+    AKT = toolkit::KARAKTEROLVAS(BE_);
   }
 }
 
 void Coder::FUTAMIR() {
   if (FUTAMHOSSZ < kShortestCodedRun && FUTAMKAR != kJel) {
-    for (std::int32_t i = 0; i < FUTAMHOSSZ; ++i) KARAKTERIR(KI_, FUTAMKAR);
+    for (std::int32_t i = 0; i < FUTAMHOSSZ; ++i) toolkit::KARAKTERIR(KI_, FUTAMKAR);
   } else {
-    KARAKTERIR(KI_, kJel);
-    KARAKTERIR(KI_, static_cast<std::uint8_t>(FUTAMHOSSZ));
-    KARAKTERIR(KI_, FUTAMKAR);
+    toolkit::KARAKTERIR(KI_, kJel);
+    toolkit::KARAKTERIR(KI_, static_cast<std::uint8_t>(FUTAMHOSSZ));
+    toolkit::KARAKTERIR(KI_, FUTAMKAR);
   }
 }
 
 void Coder::run() {
-  AKT = KARAKTEROLVAS(BE_);  // before any end test: a first byte 26 is coded too
-  KARAKTERIR(KI_, kJel);
+  AKT = toolkit::KARAKTEROLVAS(BE_);  // before any end test: a first byte 26 is coded too
+  toolkit::KARAKTERIR(KI_, kJel);
   code_buffered();
-  while (!FAJLVEGE(BE_)) {
+  while (!toolkit::FAJLVEGE(BE_)) {
     FUTAMOLVAS();
     FUTAMIR();
     code_buffered();

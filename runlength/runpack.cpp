@@ -9,11 +9,9 @@
 #include "toolkit/file_names.h"
 #include "toolkit/ujlap.h"
 
-namespace runlength {
+namespace runpack {
 
 using platform::to_cp852;
-using namespace toolkit;
-
 namespace {
 
 // Texts of this program hold at most 255 characters; a longer join is cut.
@@ -27,27 +25,27 @@ constexpr std::string_view kEnding = ".fhk";
 }  // namespace
 
 int Runpack::run() {
-  file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás"), 1);
-  ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("A tömörítendő fájl (Proba):"), kEnding);
-  const std::string KINEV = output_name(FAJLNEV, kEnding);
-  file_form::UJLAP(con_, short_text(quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") + quoted_name(KINEV) + to_cp852(" fájlba")), 1);
-  IRASRANYIT(machine_.folder, KI, KINEV);
+  toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás"), 1);
+  toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("A tömörítendő fájl (Proba):"), kEnding);
+  const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
+  toolkit::file_form::UJLAP(con_, short_text(toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") + toolkit::quoted_name(KINEV) + to_cp852(" fájlba")), 1);
+  toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   // The conversion message stays until a key is pressed.
-  file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás után"), 0);
-  Coder(BE, KI).run();
-  LEZAR(BE);
-  LEZAR(KI);
-  BILLENTYUREVAR(con_);
-  file_form::UJLAP(con_, short_text(to_cp852("Futamhossz-kódolt fájlt listázó program indítása a ") + quoted_name(KINEV) + to_cp852(" fájlhoz")), 1);
-  BILLENTYUREVAR(con_);
+  toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás után"), 0);
+  runlength::Coder(BE, KI).run();
+  toolkit::LEZAR(BE);
+  toolkit::LEZAR(KI);
+  toolkit::BILLENTYUREVAR(con_);
+  toolkit::file_form::UJLAP(con_, short_text(to_cp852("Futamhossz-kódolt fájlt listázó program indítása a ") + toolkit::quoted_name(KINEV) + to_cp852(" fájlhoz")), 1);
+  toolkit::BILLENTYUREVAR(con_);
   machine_.launcher.run_and_wait("Runview.exe", {KINEV});
-  BILLENTYUREVAR(con_);
+  toolkit::BILLENTYUREVAR(con_);
   return 0;
 }
 
-int run_runpack(platform::Machine& machine) {
+int run(platform::Machine& machine) {
   Runpack program(machine);
   return program.run();
 }
 
-}  // namespace runlength
+}  // namespace runpack

@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/program_main.h"
 
-namespace runlength {
+namespace runpack {
 
 class Runpack {
  public:
@@ -21,6 +21,6 @@ class Runpack {
   platform::TextFile KI;
 };
 
-int run_runpack(platform::Machine& machine);
+int run(platform::Machine& machine);
 
-}  // namespace runlength
+}  // namespace runpack

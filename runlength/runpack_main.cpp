@@ -18,5 +18,5 @@ constexpr char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 32000000, runlength::run_runpack, kHelp);
+  return platform::program_main(argc, argv, 32000000, runpack::run, kHelp);
 }

@@ -3,16 +3,15 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "toolkit/billentyurevar.h"
+#include "toolkit/file_names.h"
 #include "toolkit/listazandofajl.h"
 #include "toolkit/szov.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
-namespace runlength {
+namespace runview {
 
 using platform::to_cp852;
-using namespace toolkit;
-
 namespace {
 
 constexpr std::uint8_t kCr = 13;
@@ -40,7 +39,7 @@ void Runview::ask_for_mode() {
 }
 
 void Runview::new_page() {
-  file_form::UJLAP(con_, '"' + platform::utf8_to_cp852(FAJLNEV) + '"' + to_cp852("-listázás -- ") + file_form::SZOV(LAPSZAM), 1);
+  toolkit::file_form::UJLAP(con_, toolkit::page_title(FAJLNEV, LAPSZAM), 1);
 }
 
 void Runview::line_prefix() {
@@ -53,7 +52,7 @@ void Runview::show_run() {
     con_.high_video();
     con_.write_char('"');
     con_.write_char(KAR);
-    con_.write("\"x" + file_form::SZOV(FUTAMHOSSZ));
+    con_.write("\"x" + toolkit::file_form::SZOV(FUTAMHOSSZ));
     con_.low_video();
     ++LAPSOR;
   } else {
@@ -64,31 +63,31 @@ void Runview::show_run() {
 void Runview::list() {
   LAPSZAM = 1;
   new_page();
-  JEL = KARAKTEROLVAS(BE);
+  JEL = toolkit::KARAKTEROLVAS(BE);
   LAPSOR = 1;
   line_prefix();
-  while (!FAJLVEGE(BE)) {
-    KAR = KARAKTEROLVAS(BE);
+  while (!toolkit::FAJLVEGE(BE)) {
+    KAR = toolkit::KARAKTEROLVAS(BE);
     if (KAR == JEL) {
       // A run cut off by the end of the file gets the byte 26 that reading there delivers.
-      FUTAMHOSSZ = KARAKTEROLVAS(BE);
-      KAR = KARAKTEROLVAS(BE);
+      FUTAMHOSSZ = toolkit::KARAKTEROLVAS(BE);
+      KAR = toolkit::KARAKTEROLVAS(BE);
       show_run();
     } else {
       con_.write_char(KAR);
     }
     if (KAR == kCr) {
-      KAR = KARAKTEROLVAS(BE);  // taken for the LF of a CR LF line end
+      KAR = toolkit::KARAKTEROLVAS(BE);  // taken for the LF of a CR LF line end
       ++LAPSOR;
-      if (!FAJLVEGE(BE)) {
+      if (!toolkit::FAJLVEGE(BE)) {
         con_.write_char(KAR);
         line_prefix();
       }
     }
     // A coded run of CR bytes in mode K counts twice and can step over line 20.
     if (LAPSOR >= kPageEnd) {
-      BILLENTYUREVAR(con_);
-      if (!FAJLVEGE(BE)) {
+      toolkit::BILLENTYUREVAR(con_);
+      if (!toolkit::FAJLVEGE(BE)) {
         ++LAPSZAM;
         new_page();
         LAPSOR = 1;
@@ -96,21 +95,21 @@ void Runview::list() {
       }
     }
   }
-  LEZAR(BE);
+  toolkit::LEZAR(BE);
   con_.writeln();
 }
 
 int Runview::run() {
-  file_form::UJLAP(con_, to_cp852("Futamhossz-kódolt fájl-listázás"), 1);
-  LISTAZANDOFAJL(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (_.fhk):"), "_.fhk");
+  toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolt fájl-listázás"), 1);
+  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (_.fhk):"), "_.fhk");
   ask_for_mode();
   list();
   return 0;
 }
 
-int run_runview(platform::Machine& machine) {
+int run(platform::Machine& machine) {
   Runview program(machine);
   return program.run();
 }
 
-}  // namespace runlength
+}  // namespace runview

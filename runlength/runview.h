@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/program_main.h"
 
-namespace runlength {
+namespace runview {
 
 // Every letter a to z as its capital, every other character as it is.
 std::string NAGYBETUS(std::string_view S);
@@ -40,6 +40,6 @@ class Runview {
   std::int32_t LAPSZAM = 0;
 };
 
-int run_runview(platform::Machine& machine);
+int run(platform::Machine& machine);
 
-}  // namespace runlength
+}  // namespace runview

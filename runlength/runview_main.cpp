@@ -19,5 +19,5 @@ constexpr char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 32000000, runlength::run_runview, kHelp);
+  return platform::program_main(argc, argv, 32000000, runview::run, kHelp);
 }

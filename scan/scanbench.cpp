@@ -13,9 +13,8 @@
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
-#include "toolkit/file_options.h"
+#include "tables/table_text.h"
 #include "toolkit/number_prompt.h"
-#include "toolkit/table_text.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -63,7 +62,7 @@ std::string result_label(platform::Cp852Literal by) { return to_cp852(by) + ": "
 // number within the demonstration, its degree of disorder or its sought value.
 const std::vector<std::string> kCsvHeader = {
     "Bemutató",  "Menet",      "Alak",      "N",          "Rendezetlenségi fok",
-    "Keresett",  "Benne van",  "Eredmény",  "Ideje",      toolkit::seconds_column("Ideje"),
+    "Keresett",  "Benne van",  "Eredmény",  "Ideje",      tables::seconds_column("Ideje"),
     "CiklusSzám", "invSzám",   "rendFok"};
 
 struct PerRun {
@@ -216,11 +215,11 @@ void Scanbench::add_row(platform::Cp852Literal by, const std::string& result, do
                         bool sorting) {
   if (!rows_.is_open()) return;
   rows_.add_row({std::string(demonstration_), std::to_string(pass_.number), std::string(by.utf8()), NSZOV,
-                 pass_.degree ? toolkit::significant_text(*pass_.degree) : "",
+                 pass_.degree ? tables::significant_text(*pass_.degree) : "",
                  pass_.sought ? std::to_string(*pass_.sought) : "",
                  pass_.sought_present ? (*pass_.sought_present ? "TRUE" : "FALSE") : "",
-                 platform::cp852_to_utf8(result), toolkit::fixed_text(hundredths, 5),
-                 toolkit::significant_text(hundredths / 100), toolkit::fixed_text(loops, 0),
+                 platform::cp852_to_utf8(result), tables::fixed_text(hundredths, 5),
+                 tables::significant_text(hundredths / 100), tables::fixed_text(loops, 0),
                  sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
 }
 
@@ -368,12 +367,10 @@ int Scanbench::run() {
 }
 
 int run(platform::Machine& machine) {
-  const auto names = toolkit::file_options("Scanbench", {"--csv"}, machine.arguments);
-  if (!names) return toolkit::kUsageStatus;
   // Four arrays of MAXN elements: on the heap, the stack is for the recursions.
-  auto program = std::make_unique<Scanbench>(machine.console, machine.clock, machine.random);
+  auto program = std::make_unique<Scanbench>(machine);
   // Before the title, so that a name that cannot be created stops the program before it asks anything.
-  if (const std::string& csv = names->front(); !csv.empty()) program->write_rows_to(machine.folder, csv);
+  if (const std::string csv = machine.file("--csv"); !csv.empty()) program->write_rows_to(machine.folder, csv);
   return program->run();
 }
 

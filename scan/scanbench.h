@@ -17,7 +17,7 @@
 #include "platform/program_main.h"
 #include "platform/random.h"
 #include "scan/sequence.h"
-#include "toolkit/csv_file.h"
+#include "tables/csv_file.h"
 #include "toolkit/stopwatch.h"
 
 namespace scanbench {
@@ -35,8 +35,8 @@ std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM);
 
 class Scanbench {
  public:
-  Scanbench(platform::Console& console, platform::Clock& clock, platform::Random& random)
-      : con_(console), random_(random), stopwatch_(clock) {}
+  explicit Scanbench(platform::Machine& machine)
+      : con_(machine.console), random_(machine.random), stopwatch_(machine.clock) {}
   int run();
 
   // Creates the CSV file that every measured form then goes to, a header row first. A failure
@@ -109,7 +109,7 @@ class Scanbench {
   toolkit::Stopwatch stopwatch_;
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
-  toolkit::CsvFile rows_;
+  tables::CsvFile rows_;
   std::string_view demonstration_;  // UTF-8
   // What tells the passes of a demonstration apart in the CSV rows, as far as it has them.
   struct Pass {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The layers stay visible: a file of platform/ includes only platform/, a file of toolkit/
-# only toolkit/ and platform/. Every project include names its folder, so a quoted include
-# outside the allowed folders is a break. The test doubles (tests/testing, tests/support) stay
-# out of everything shipped: no folder outside tests/, fuzz/ and bench/ includes them or names
-# their libraries in its CMake files. Usage: check_layers.sh <source root>
+# The layers stay visible: platform/ includes only platform/, toolkit/ also platform/,
+# tables/ also toolkit/; a program folder includes the layers below it and itself, never
+# another program's folder, and only the measuring programs include tables/. Every project
+# include names its folder, so a quoted include outside the allowed folders is a break.
+# The test doubles (tests/testing, tests/support) stay out of everything shipped: no folder
+# outside tests/, fuzz/ and bench/ includes them or names their libraries in its CMake files.
+# Usage: check_layers.sh <source root>
 set -uo pipefail
 cd "$1" || exit 2
 breaks=0
@@ -15,13 +17,21 @@ report() {
   done
 }
 check() {
-  local layer=$1 allowed=$2
-  report "$layer/ reaches above itself" < <(
-    find "$layer" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"' {} + |
+  local folder=$1 allowed=$2
+  [[ -d $folder ]] || return 0
+  report "$folder/ includes what it may not" < <(
+    find "$folder" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"' {} + |
       grep -vE "#\s*include\s*\"($allowed)/")
 }
 check platform 'platform'
 check toolkit 'platform|toolkit'
+check tables 'platform|toolkit|tables'
+for program in timing scan; do
+  check "$program" "platform|toolkit|tables|$program"
+done
+for program in recursion pages runlength; do
+  check "$program" "platform|toolkit|$program"
+done
 
 mapfile -t shipped < <(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \
                          ! -name tests ! -name fuzz ! -name bench -printf '%P\n' | sort)

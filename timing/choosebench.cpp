@@ -1,12 +1,11 @@
 #include "timing/choosebench.h"
 
 #include "platform/cp852.h"
+#include "tables/table_text.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/file_options.h"
 #include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
-#include "toolkit/timing_table_files.h"
 #include "toolkit/ujlap.h"
 
 namespace choosebench {
@@ -16,7 +15,7 @@ constexpr platform::Cp852Literal kTitle = "Binomiális együtthatók (N-alatt-a-
 constexpr platform::Cp852Literal kHeader =
     "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
-toolkit::Chart chart() {
+tables::Chart chart() {
   return {std::string(kTitle.utf8()),
           "Computation times of the binomial coefficients C(N, K)",
           "K",
@@ -36,14 +35,14 @@ double Choosebench::time_form(Form form) {
   return toolkit::time_form(stopwatch_, EDDIG, B, form, N, K).hundredths_per_run;
 }
 
+Choosebench::Choosebench(platform::Machine& machine)
+    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+
 int Choosebench::run() {
-  const auto names = toolkit::file_options("Choosebench", {"--csv", "--svg"}, m_.arguments);
-  if (!names) return toolkit::kUsageStatus;
-  toolkit::TimingTableFiles files(m_.folder, (*names)[0], (*names)[1], kHeader.utf8(), chart());
   platform::Console& con = m_.console;
   toolkit::plain::UJLAP(con, to_cp852(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN) + "]:", N, 1, MAXN);
-  files.chart().gloss += ", N = " + std::to_string(N);
+  files_.chart().gloss += ", N = " + std::to_string(N);
   con.write("\r\n");
   con.writeln(to_cp852(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
@@ -58,14 +57,14 @@ int Choosebench::run() {
     });
     E3 = time_form(BINOMITE);
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    files.add_row(toolkit::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
-                  {{100 * E1, static_cast<double>(calls.HIVDB1)},
-                   {100 * E2, static_cast<double>(calls.HIVDB2)},
-                   {100 * E3, static_cast<double>(K)}});
+    files_.add_row(tables::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
+                   {{100 * E1, static_cast<double>(calls.HIVDB1)},
+                    {100 * E2, static_cast<double>(calls.HIVDB2)},
+                    {100 * E3, static_cast<double>(K)}});
     toolkit::KIIR(con, K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3);
   }
   con.writeln();
-  files.finish();
+  files_.finish();
   con.read_key();
   return 0;
 }

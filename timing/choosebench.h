@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/program_main.h"
+#include "tables/timing_table_files.h"
 #include "timing/binomial.h"
 #include "toolkit/stopwatch.h"
 
@@ -15,7 +16,8 @@ constexpr std::uint32_t EDDIG = 50;
 
 class Choosebench {
  public:
-  explicit Choosebench(platform::Machine& machine) : m_(machine), stopwatch_(machine.clock) {}
+  // Creates the CSV file the command line names, before the dialogue starts.
+  explicit Choosebench(platform::Machine& machine);
   int run();
 
   std::int16_t N = 0;
@@ -31,6 +33,7 @@ class Choosebench {
 
   platform::Machine& m_;
   toolkit::Stopwatch stopwatch_;
+  tables::TimingTableFiles files_;
 };
 
 int run(platform::Machine& machine);

@@ -1,4 +1,5 @@
 #include "platform/program_main.h"
+#include "tables/timing_table_files.h"
 #include "timing/choosebench.h"
 
 namespace {
@@ -21,5 +22,5 @@ constexpr char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 16777216, choosebench::run, kHelp);
+  return platform::program_main(argc, argv, 16777216, choosebench::run, kHelp, tables::kTableFileOptions);
 }

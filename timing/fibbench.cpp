@@ -1,12 +1,10 @@
 #include "timing/fibbench.h"
 
 #include "platform/cp852.h"
+#include "tables/table_text.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/file_options.h"
-#include "toolkit/table_text.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
-#include "toolkit/timing_table_files.h"
 #include "toolkit/ujlap.h"
 
 namespace fibbench {
@@ -15,7 +13,7 @@ namespace {
 constexpr platform::Cp852Literal kTitle = "Fibonacci idők";
 constexpr platform::Cp852Literal kHeader = "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő";
 
-toolkit::Chart chart() {
+tables::Chart chart() {
   return {std::string(kTitle.utf8()),
           "Fibonacci times",
           "N: a Fibonacci-szám sorszáma / index of the Fibonacci number",
@@ -54,10 +52,10 @@ double Fibbench::time_form(Form form) {
   return toolkit::time_form(stopwatch_, 100, FIB, form, K).hundredths_per_run;
 }
 
+Fibbench::Fibbench(platform::Machine& machine)
+    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+
 int Fibbench::run() {
-  const auto names = toolkit::file_options("Fibbench", {"--csv", "--svg"}, m_.arguments);
-  if (!names) return toolkit::kUsageStatus;
-  toolkit::TimingTableFiles files(m_.folder, (*names)[0], (*names)[1], kHeader.utf8(), chart());
   platform::Console& con = m_.console;
   toolkit::plain::UJLAP(con, to_cp852(kTitle));
   toolkit::unsigned_form::BEOLVAS(con, " N [0..30]:", N, 0, 30);
@@ -71,13 +69,13 @@ int Fibbench::run() {
     });
     E2 = time_form(FIBITE);
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    files.add_row({std::to_string(K), std::to_string(FIB), std::to_string(HIVDB), toolkit::fixed_text(100 * E1, 5),
-                   toolkit::fixed_text(100 * E2, 5)},
-                  K, {{100 * E1, static_cast<double>(HIVDB)}, {100 * E2, loops(K)}});
+    files_.add_row({std::to_string(K), std::to_string(FIB), std::to_string(HIVDB), tables::fixed_text(100 * E1, 5),
+                    tables::fixed_text(100 * E2, 5)},
+                   K, {{100 * E1, static_cast<double>(HIVDB)}, {100 * E2, loops(K)}});
     SORKIIR(K, FIB, E1, E2);
   }
   con.writeln();
-  files.finish();
+  files_.finish();
   con.read_key();
   return 0;
 }

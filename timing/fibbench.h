@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/program_main.h"
+#include "tables/timing_table_files.h"
 #include "timing/fibonacci.h"
 #include "toolkit/stopwatch.h"
 
@@ -11,7 +12,8 @@ namespace fibbench {
 
 class Fibbench {
  public:
-  explicit Fibbench(platform::Machine& machine) : m_(machine), stopwatch_(machine.clock) {}
+  // Creates the CSV file the command line names, before the dialogue starts.
+  explicit Fibbench(platform::Machine& machine);
   int run();
 
   // One table row; the call count is HIVDB. Times in hundredths of a second per run.
@@ -30,6 +32,7 @@ class Fibbench {
 
   platform::Machine& m_;
   toolkit::Stopwatch stopwatch_;
+  tables::TimingTableFiles files_;
 };
 
 int run(platform::Machine& machine);

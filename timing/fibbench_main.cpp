@@ -1,4 +1,5 @@
 #include "platform/program_main.h"
+#include "tables/timing_table_files.h"
 #include "timing/fibbench.h"
 
 namespace {
@@ -20,5 +21,5 @@ constexpr char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 32000000, fibbench::run, kHelp);
+  return platform::program_main(argc, argv, 32000000, fibbench::run, kHelp, tables::kTableFileOptions);
 }

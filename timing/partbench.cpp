@@ -6,12 +6,11 @@
 
 #include "platform/cp852.h"
 #include "platform/optimiser_barrier.h"
+#include "tables/table_text.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/file_options.h"
 #include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
-#include "toolkit/timing_table_files.h"
 #include "toolkit/ujlap.h"
 
 namespace partbench {
@@ -21,8 +20,8 @@ constexpr platform::Cp852Literal kTitle = "QuickSort idők";
 constexpr platform::Cp852Literal kHeader =
     "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
-toolkit::Chart chart() {
-  toolkit::Chart chart{
+tables::Chart chart() {
+  tables::Chart chart{
       std::string(kTitle.utf8()), "QuickSort times", "N: a sorozat hossza / sequence length", "N", {}, {}};
   for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({form, "N·log₂N", {}});
   return chart;
@@ -69,10 +68,10 @@ double Partbench::time_sort(Sort sort) {
   return IDOSZAMITAS(sorts);
 }
 
+Partbench::Partbench(platform::Machine& machine)
+    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+
 int Partbench::run() {
-  const auto names = toolkit::file_options("Partbench", {"--csv", "--svg"}, m_.arguments);
-  if (!names) return toolkit::kUsageStatus;
-  toolkit::TimingTableFiles files(m_.folder, (*names)[0], (*names)[1], kHeader.utf8(), chart());
   platform::Console& con = m_.console;
   toolkit::plain::UJLAP(con, to_cp852(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
@@ -95,12 +94,12 @@ int Partbench::run() {
     const auto calls2 = static_cast<std::uint32_t>(sorting.HIVDB2);
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     const double n_log_n = length * std::log2(length);
-    files.add_row(toolkit::KIIR_cells(length, calls1, calls2, E1, E2, E3), length,
-                  {{100 * E1, n_log_n}, {100 * E2, n_log_n}, {100 * E3, n_log_n}});
+    files_.add_row(tables::KIIR_cells(length, calls1, calls2, E1, E2, E3), length,
+                   {{100 * E1, n_log_n}, {100 * E2, n_log_n}, {100 * E3, n_log_n}});
     toolkit::KIIR(con, length, calls1, calls2, E1, E2, E3);
   }
   con.writeln();
-  files.finish();
+  files_.finish();
   con.read_key();
   return 0;
 }

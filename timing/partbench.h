@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/program_main.h"
+#include "tables/timing_table_files.h"
 #include "timing/quicksort.h"
 #include "toolkit/stopwatch.h"
 
@@ -17,7 +18,8 @@ constexpr int kPoolSize = 16;
 
 class Partbench {
  public:
-  explicit Partbench(platform::Machine& machine) : m_(machine), stopwatch_(machine.clock) {}
+  // Creates the CSV file the command line names, before the dialogue starts.
+  explicit Partbench(platform::Machine& machine);
   int run();
 
   void SOROZATOTGENERAL();
@@ -41,6 +43,7 @@ class Partbench {
 
   platform::Machine& m_;
   toolkit::Stopwatch stopwatch_;
+  tables::TimingTableFiles files_;
 };
 
 int run(platform::Machine& machine);

@@ -1,12 +1,14 @@
 #pragma once
-// File names as the converters handle them: held as the file system gets them (UTF-8), shown
+// File names as the file programs handle them: held as the file system gets them (UTF-8), shown
 // in code page 852.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
+#include "toolkit/szov.h"
 
 namespace toolkit {
 
@@ -18,6 +20,11 @@ inline std::string typed_file_name(platform::Console& console) {
 
 // The name as a title shows it, in double quotes.
 inline std::string quoted_name(const std::string& name) { return '"' + platform::utf8_to_cp852(name) + '"'; }
+
+// The title of a lister's page: the listed file's name and the page's number.
+inline std::string page_title(const std::string& name, std::int32_t page) {
+  return quoted_name(name) + platform::to_cp852("-listázás -- ") + file_form::SZOV(page);
+}
 
 // The output's name: the input's with `ending` appended, cut as every name is.
 inline std::string output_name(const std::string& input, std::string_view ending) {

@@ -1,6 +1,5 @@
 #include "toolkit/kiir.h"
 
-#include "toolkit/table_text.h"
 #include "toolkit/text_attributes.h"
 
 namespace toolkit {
@@ -20,13 +19,6 @@ void KIIR(platform::Console& console, std::int16_t DIK, std::uint32_t DB1, std::
     console.write_fixed(100 * ido, 9, 5);
   }
   console.writeln();
-}
-
-std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
-                                    double IDO3) {
-  std::vector<std::string> cells = {std::to_string(DIK), std::to_string(DB1), std::to_string(DB2)};
-  for (double ido : {IDO1, IDO2, IDO3}) cells.push_back(fixed_text(100 * ido, 5));
-  return cells;
 }
 
 }  // namespace toolkit

@@ -1,8 +1,6 @@
 #pragma once
 // One row of the timing tables: bars in columns 17, 27, 37, 49 and 61.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "platform/console.h"
 
@@ -11,9 +9,5 @@ namespace toolkit {
 // IDO1..IDO3 in hundredths of a second; the row shows them times 100.
 void KIIR(platform::Console& console, std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1,
           double IDO2, double IDO3);
-
-// The cells of the row KIIR writes: the same numbers as text, unpadded.
-std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
-                                    double IDO3);
 
 }  // namespace toolkit

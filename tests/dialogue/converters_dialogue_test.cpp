@@ -38,7 +38,7 @@ const Converter kConverters[] = {
     {"Leafmake", leafmake::run, "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):", "abc",
      "Hello world\r\n", "Hello world\r\n", ".page", "Leafview.exe ",
      "Lapozott listázó program indítása a \"", "\" fájlhoz"},
-    {"Runpack", runlength::run_runpack, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw",
+    {"Runpack", runpack::run, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw",
      "AAAAAB\r\n", std::string("\0\0\5AB\r\n", 7), ".fhk", "Runview.exe",
      "Futamhossz-kódolt fájlt listázó program indítása a \"", "\" fájlhoz"},
 };

@@ -30,7 +30,7 @@ void PrintTo(const Lister& l, std::ostream* os) { *os << l.name; }
 
 const Lister kListers[] = {
     {"Leafview", leafview::run, "Fájl-listázás", "Listázandó fájl (_.page):", "_.page", "", "x\r\n"},
-    {"Runview", runlength::run_runview, "Futamhossz-kódolt fájl-listázás", "Listázandó fájl (_.fhk):", "_.fhk",
+    {"Runview", runview::run, "Futamhossz-kódolt fájl-listázás", "Listázandó fájl (_.fhk):", "_.fhk",
      "n", std::string(1, '\0') + "x"},
 };
 

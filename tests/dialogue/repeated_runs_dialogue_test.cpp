@@ -47,8 +47,8 @@ const Program kPrograms[] = {
     {"Fibbench", fibbench::run, {}, "5\nx"},
     {"Scanbench", scanbench::run, {}, "11\n i n n \n 1\n    "},
     {"Rectrace", rectrace::run, {}, "3\nxx1\nxxxxxx"},
-    {"Runpack", runlength::run_runpack, {}, "be\nxxxx"},
-    {"Runview", runlength::run_runview, {"be.fhk"}, "N"},
+    {"Runpack", runpack::run, {}, "be\nxxxx"},
+    {"Runview", runview::run, {"be.fhk"}, "N"},
     {"Leafmake", leafmake::run, {}, "be\nxxx"},
     {"Leafview", leafview::run, {"be.page"}, "x"},
 };

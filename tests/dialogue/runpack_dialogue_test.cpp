@@ -16,7 +16,7 @@ ProgramRun pack(test_doubles::MemoryFolder& folder, const std::string& typed) {
   testing_support::RunOptions options;
   options.typed = typed;
   options.folder = &folder;
-  return testing_support::run_program(runlength::run_runpack, options);
+  return testing_support::run_program(runpack::run, options);
 }
 
 const std::string kText = "AAAAAB\r\n";

@@ -14,7 +14,7 @@ using testing_support::waits_for_a_key_on;
 
 // Runview started on f.fhk holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
-  return testing_support::run_lister(runlength::run_runview, "f.fhk", contents, keys);
+  return testing_support::run_lister(runview::run, "f.fhk", contents, keys);
 }
 
 std::string header(int page, const std::string& name = "f.fhk") { return testing_support::page_header(name, page); }

@@ -18,6 +18,7 @@
 #include "support/controlled_clock.h"
 #include "support/program_run.h"
 #include "testing/memory_folder.h"
+#include "testing/recording_launcher.h"
 #include "testing/test_backend.h"
 
 namespace {
@@ -78,7 +79,11 @@ struct ScanRun {
   platform::Console console{keyboard};
   ControlledClock clock{0, 1};
   platform::Random random;
-  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(console, clock, random);
+  test_doubles::MemoryFolder folder;
+  test_doubles::RecordingLauncher launcher;
+  std::vector<std::string> arguments;
+  platform::Machine machine{console, clock, random, arguments, folder, launcher};
+  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(machine);
 };
 
 std::vector<std::string> rows(const platform::Screen& screen, int from, int to) {
@@ -633,7 +638,10 @@ TEST(ScanbenchCsv, TheSecondsKeepTheDigitsThatTheScreensHundredthsRoundAway) {
   };
   platform::Random random;
   test_doubles::MemoryFolder folder;
-  auto program = std::make_unique<Scanbench>(console, clock, random);
+  test_doubles::RecordingLauncher launcher;
+  const std::vector<std::string> arguments;
+  platform::Machine machine{console, clock, random, arguments, folder, launcher};
+  auto program = std::make_unique<Scanbench>(machine);
   program->write_rows_to(folder, "t.csv");
   ASSERT_EQ(program->run(), 0);
 
@@ -670,6 +678,7 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
     testing_support::RunOptions options;
     options.typed = passes.script.typed;
     options.arguments = std::move(arguments);
+    options.file_options = {"--csv"};
     options.folder = &folder;
     return testing_support::run_program(scanbench::run, options);
   };
@@ -684,16 +693,8 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 17) << csv;
   EXPECT_EQ(dump(with_file.screen), dump(plain.screen));
 
-  // A chart is the timing tables' option only.
-  test_doubles::MemoryFolder folder;
-  testing::internal::CaptureStderr();
-  const testing_support::ProgramRun refused = run({"--svg", "t.svg"}, folder);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scanbench: unknown option --svg; usage: Scanbench [--csv FILE]\n");
-  EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.screen_text(), std::string(platform::Screen::kRows, '\n'));
-  EXPECT_TRUE(folder.files.empty());
-
   // A name that cannot be created stops the program before it asks anything.
+  test_doubles::MemoryFolder folder;
   folder.fail_create("t.csv", 5);
   const testing_support::ProgramRun denied = run({"--csv", "t.csv"}, folder);
   EXPECT_EQ(denied.status, 5);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/program_run.h"
+#include "tables/timing_table_files.h"
 #include "testing/memory_folder.h"
 #include "timing/choosebench.h"
 #include "timing/fibbench.h"
@@ -76,6 +77,7 @@ ProgramRun run(const TableProgram& program, const std::vector<std::string>& argu
   options.typed = program.typed;
   options.clock = &clock;
   options.arguments = arguments;
+  options.file_options = tables::kTableFileOptions;
   options.folder = &folder;
   return testing_support::run_program(program.body, options);
 }
@@ -172,20 +174,6 @@ TEST(TableFiles, TheScreenIsTheSameWithAndWithoutTheFiles) {
     EXPECT_EQ(screen_dump(with_files), screen_dump(plain)) << with_files.screen_text() << plain.screen_text();
     EXPECT_TRUE(plain_folder.files.empty());
     EXPECT_EQ(folder.files.size(), 2u);
-  }
-}
-
-TEST(TableFiles, AnUnknownCommandLineEndsTheProgramBeforeItsScreen) {
-  for (const TableProgram& program : programs()) {
-    SCOPED_TRACE(program.name);
-    test_doubles::MemoryFolder folder;
-    testing::internal::CaptureStderr();
-    const ProgramRun result = run(program, {"--svg", "t.svg", "--csv"}, folder);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              program.name + ": --csv needs a file name; usage: " + program.name + " [--csv FILE] [--svg FILE]\n");
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.screen_text(), std::string(platform::Screen::kRows, '\n'));
-    EXPECT_TRUE(folder.files.empty());
   }
 }
 

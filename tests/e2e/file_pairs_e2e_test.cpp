@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "piped_run.h"
 #include "program_end.h"
 #include "pty_session.h"
 #include "scratch_folder.h"
@@ -159,5 +160,33 @@ TEST_P(FilePairOnATerminal, ANameWithBlanksIsListedWithoutASecondPrompt) {
 
 INSTANTIATE_TEST_SUITE_P(Both, FilePairOnATerminal, ::testing::ValuesIn(kPairs),
                          [](const auto& test) { return test.param.converter; });
+
+// "--" ends the options, so that a lister lists a file named like one; without it, "--help"
+// is the help.
+TEST(ListerCommandLine, AFileNamedLikeAnOptionIsListedAfterADoubleDash) {
+  e2e::ScratchFolder folder{"lister_names"};
+  folder.write("--help", "page\f\r\n");
+  folder.write("--csv", "\xff" "ab\r\n");
+  const struct {
+    std::string program, name, typed, title;
+  } cases[] = {
+      {"Leafview", "--help", "\n", "\"--help\"-listázás -- 1"},
+      {"Runview", "--csv", "N\n", "\"--csv\"-listázás -- 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    e2e::PipedRun run;
+    run.argv = {e2e::program(c.program), "--", c.name};
+    run.input = c.typed;
+    run.folder = folder.path();
+    const e2e::PipedResult listed = e2e::run_piped(run);
+    EXPECT_EQ(listed.status, 0) << listed.out;
+    EXPECT_NE(listed.out.find(c.title), std::string::npos) << listed.out;
+  }
+  e2e::PipedRun help;
+  help.argv = {e2e::program("Leafview"), "--help"};
+  help.folder = folder.path();
+  EXPECT_TRUE(e2e::run_piped(help).out.starts_with("Leafview lists")) << "the help, not the file";
+}
 
 }  // namespace

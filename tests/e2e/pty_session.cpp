@@ -114,12 +114,14 @@ bool same_modes(const termios& a, const termios& b) {
 }
 
 PtySession::PtySession(std::vector<std::string> argv,
-                       std::vector<std::pair<std::string, std::string>> env_overrides, std::string folder) {
+                       std::vector<std::pair<std::string, std::string>> env_overrides, std::string folder,
+                       WindowSize size)
+    : rows_(size.rows), cols_(size.cols) {
   if (argv.empty() || argv[0].empty()) throw std::invalid_argument("PtySession: empty argv");
 
   winsize ws{};
-  ws.ws_row = kRows;
-  ws.ws_col = kCols;
+  ws.ws_row = static_cast<unsigned short>(rows_);
+  ws.ws_col = static_cast<unsigned short>(cols_);
   // No termios given: the slave keeps the kernel's default cooked modes.
   if (openpty(&master_fd_, &slave_fd_, nullptr, nullptr, &ws) != 0) throw_errno(errno, "openpty");
 
@@ -134,7 +136,7 @@ PtySession::PtySession(std::vector<std::string> argv,
     slave_name_ = name;
     if (tcgetattr(slave_fd_, &start_modes_) != 0) throw_errno(errno, "tcgetattr");
 
-    vt_ = vterm_new(kRows, kCols);
+    vt_ = vterm_new(rows_, cols_);
     if (vt_ == nullptr) throw std::runtime_error("vterm_new failed");
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, &VTermGlue::output, this);

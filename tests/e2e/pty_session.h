@@ -30,6 +30,12 @@ bool stopped(pid_t pid);
 // The processes that any thread of pid started and that have not been reaped.
 std::vector<pid_t> children(pid_t pid);
 
+// A pseudo-terminal window's size.
+struct WindowSize {
+  int rows = 25;
+  int cols = 80;
+};
+
 class PtySession {
  public:
   static constexpr int kRows = 25;
@@ -56,9 +62,10 @@ class PtySession {
   // folder; empty: this process's.
   // Throws std::system_error when the pty cannot be set up, the folder cannot be entered or
   // argv[0] cannot be executed.
+  // The window is 80x25 unless `size` says otherwise.
   explicit PtySession(std::vector<std::string> argv,
                       std::vector<std::pair<std::string, std::string>> env_overrides = {},
-                      std::string folder = {});
+                      std::string folder = {}, WindowSize size = {});
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

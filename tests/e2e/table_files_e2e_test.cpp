@@ -1,5 +1,6 @@
 // The table files of the timing programs on a real terminal and a real disk: rows kept by a
-// run ended with Ctrl-C, names with blanks and Hungarian letters, a command line refused.
+// run ended with Ctrl-C, names with blanks and Hungarian letters, a command line refused
+// before the terminal starts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "piped_run.h"
 #include "program_end.h"
 #include "pty_session.h"
 #include "scratch_folder.h"
@@ -130,6 +132,68 @@ TEST(TableFilesCommandLine, AnUnknownOptionIsOneLineAndStatus2WithTheTerminalAsI
   EXPECT_EQ(s.cursor_col(), 1);
   EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
   EXPECT_FALSE(std::filesystem::exists("a.csv"));
+}
+
+// The command line is read before any terminal work: in a window too small for the screen,
+// the usage line is all the program writes, instead of the notice that waits for a larger one.
+TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothingElse) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Partbench", " [--csv FILE] [--svg FILE]"},
+      {"Choosebench", " [--csv FILE] [--svg FILE]"},
+      {"Fibbench", " [--csv FILE] [--svg FILE]"},
+      {"Scanbench", " [--csv FILE]"},
+  };
+  for (const auto& [name, options] : cases) {
+    SCOPED_TRACE(name);
+    e2e::PtySession s({e2e::program(name), "--bogus"}, {}, {}, {20, 60});
+    const auto end = s.wait_exit(kPatience);
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 2);
+    EXPECT_EQ(s.raw_output(), name + ": unknown option --bogus; usage: " + name + options + "\r\n");
+  }
+}
+
+// A file option that names the file standard input reads, or the other option's file, by any
+// spelling or link: one line and status 2 before anything is read or written.
+TEST(TableFilesCommandLine, ANameForStandardInputOrForBothFilesStopsBeforeAnythingIsWritten) {
+  e2e::ScratchFolder folder;
+  const std::string answers = "5\n\n";
+  folder.write("answers.txt", answers);
+  folder.write("old.csv", "N\r\n");
+  std::filesystem::create_symlink("answers.txt", folder.path("link"));
+  std::filesystem::create_hard_link(folder.path("answers.txt"), folder.path("hard"));
+  std::filesystem::create_symlink("old.csv", folder.path("old-link.svg"));
+  const std::string table = " [--csv FILE] [--svg FILE]";
+  const struct {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string problem;
+  } cases[] = {
+      {"Fibbench", {"--csv", "answers.txt"}, "--csv names standard input"},
+      {"Fibbench", {"--svg", "./answers.txt"}, "--svg names standard input"},
+      {"Partbench", {"--csv=link"}, "--csv names standard input"},
+      {"Choosebench", {"--csv", "new.csv", "--svg", "hard"}, "--svg names standard input"},
+      {"Scanbench", {"--csv", "answers.txt"}, "--csv names standard input"},
+      {"Fibbench", {"--csv", "new.csv", "--svg", "new.csv"}, "--csv and --svg name the same file"},
+      {"Fibbench", {"--csv", "new.csv", "--svg", "./new.csv"}, "--csv and --svg name the same file"},
+      {"Fibbench", {"--svg", "old-link.svg", "--csv", "old.csv"}, "--csv and --svg name the same file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program + " " + testing::PrintToString(c.arguments));
+    e2e::PipedRun run;
+    // The shell only redirects; the program gets its arguments as they are.
+    run.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" < answers.txt", e2e::program(c.program)};
+    run.argv.insert(run.argv.end(), c.arguments.begin(), c.arguments.end());
+    run.folder = folder.path();
+    const e2e::PipedResult result = e2e::run_piped(run);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    const std::string usage = c.program == "Scanbench" ? " [--csv FILE]" : table;
+    EXPECT_EQ(result.err, c.program + ": " + c.problem + "; usage: " + c.program + usage + "\n");
+    EXPECT_EQ(folder.read("answers.txt"), answers);
+    EXPECT_EQ(folder.read("old.csv"), "N\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("new.csv")));
+  }
 }
 
 }  // namespace

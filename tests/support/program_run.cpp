@@ -1,5 +1,7 @@
 #include "support/program_run.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/random.h"
@@ -65,7 +67,9 @@ ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
   test_doubles::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
   test_doubles::RecordingLauncher launcher;
   platform::Clock& clock = options.clock != nullptr ? *options.clock : own_clock;
-  platform::Machine machine{console, clock, random, options.arguments, folder, launcher};
+  const platform::CommandLine line = platform::read_command_line(options.file_options, options.arguments);
+  EXPECT_EQ(line.problem, "") << "a command line the program's main refuses";
+  platform::Machine machine{console, clock, random, line.arguments, folder, launcher, line.files};
   ProgramRun run;
   try {
     run.status = body(machine);

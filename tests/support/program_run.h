@@ -34,6 +34,8 @@ struct RunOptions {
   std::string typed;
   platform::Clock* clock = nullptr;  // nullptr: a controlled clock of its own
   std::vector<std::string> arguments;
+  // The program's file options ("--csv"), read from the arguments as its main reads them.
+  std::vector<std::string_view> file_options;
   test_doubles::MemoryFolder* folder = nullptr;  // nullptr: an empty folder of its own
 };
 

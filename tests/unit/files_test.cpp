@@ -230,6 +230,10 @@ TEST_F(SystemFiles, TheSameFileIsFoundByDeviceAndInodeWhateverItsName) {
   }
   close(fd);
   EXPECT_FALSE(platform::same_file(path("file"), -1)) << "a descriptor not open";
+  const int device = open("/dev/null", O_RDONLY);
+  ASSERT_GE(device, 0);
+  EXPECT_FALSE(platform::same_file("/dev/null", device)) << "a device read holds nothing to lose";
+  close(device);
 }
 
 TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {

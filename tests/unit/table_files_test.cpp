@@ -1,74 +1,23 @@
-// The pieces a timing table's files are made of: the command-line options that name them,
-// the CSV rows, the growth a chart draws beside the times, and its axes.
+// The pieces a timing table's files are made of: the CSV rows, the growth a chart draws
+// beside the times, and its axes.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "tables/chart_axes.h"
+#include "tables/csv_file.h"
+#include "tables/growth_fit.h"
+#include "tables/table_text.h"
 #include "testing/memory_folder.h"
-#include "toolkit/chart_axes.h"
-#include "toolkit/csv_file.h"
-#include "toolkit/file_options.h"
-#include "toolkit/growth_fit.h"
-#include "toolkit/table_text.h"
 
 namespace {
 
-using Arguments = std::vector<std::string>;
 using Names = std::vector<std::string>;
-
-std::optional<Names> options_of(const Arguments& arguments, std::string& complaint) {
-  testing::internal::CaptureStderr();
-  auto names = toolkit::file_options("Partbench", {"--csv", "--svg"}, arguments);
-  complaint = testing::internal::GetCapturedStderr();
-  return names;
-}
-
-TEST(FileOptions, NamesInAnyOrderEachAtMostOnce) {
-  struct Case {
-    Arguments arguments;
-    Names names;
-  };
-  const std::vector<Case> cases = {
-      {{}, {"", ""}},
-      {{"--csv", "a.csv"}, {"a.csv", ""}},
-      {{"--svg", "b.svg", "--csv", "a.csv"}, {"a.csv", "b.svg"}},
-      {{"--csv=a.csv", "--svg=b=c.svg"}, {"a.csv", "b=c.svg"}},
-      {{"--svg", "mérés ábrája.svg"}, {"", "mérés ábrája.svg"}},
-      {{"--csv", "-"}, {"-", ""}},
-  };
-  for (const Case& c : cases) {
-    std::string complaint;
-    EXPECT_EQ(options_of(c.arguments, complaint), c.names) << testing::PrintToString(c.arguments);
-    EXPECT_EQ(complaint, "");
-  }
-}
-
-TEST(FileOptions, AnythingElseIsOneLineWithTheUsage) {
-  struct Case {
-    Arguments arguments;
-    std::string problem;
-  };
-  const std::vector<Case> cases = {
-      {{"--cvs", "a.csv"}, "unknown option --cvs"},
-      {{"-c"}, "unknown option -c"},
-      {{"a.csv"}, "unexpected argument a.csv"},
-      {{"--csv"}, "--csv needs a file name"},
-      {{"--csv", "--svg", "b.svg"}, "--csv needs a file name"},
-      {{"--svg="}, "--svg needs a file name"},
-      {{"--csv", "a", "--csv=b"}, "--csv is given twice"},
-  };
-  for (const Case& c : cases) {
-    std::string complaint;
-    EXPECT_EQ(options_of(c.arguments, complaint), std::nullopt) << c.problem;
-    EXPECT_EQ(complaint, "Partbench: " + c.problem + "; usage: Partbench [--csv FILE] [--svg FILE]\n");
-  }
-}
 
 TEST(CsvFile, EachRowIsOnTheFileAsSoonAsItIsAdded) {
   test_doubles::MemoryFolder folder;
-  toolkit::CsvFile csv;
+  tables::CsvFile csv;
   csv.create(folder, "t.csv", {"N", "Rek1-idő"});
   EXPECT_EQ(folder.files["t.csv"], "N,Rek1-idő\r\n");
   csv.add_row({"1000", "39.04382"});
@@ -79,18 +28,18 @@ TEST(CsvFile, EachRowIsOnTheFileAsSoonAsItIsAdded) {
 }
 
 TEST(TableText, ColumnNamesAreTheHeaderSplitAtItsBars) {
-  EXPECT_EQ(toolkit::column_names("             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő"),
+  EXPECT_EQ(tables::column_names("             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő"),
             (Names{"N", "hívDb1", "hívDb2", "Rek1-idő", "Rek2-idő", "Ite-idő"}));
-  EXPECT_EQ(toolkit::column_names("   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő"),
+  EXPECT_EQ(tables::column_names("   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő"),
             (Names{"N", "Fib(N)", "hívDb", "Rek-idő", "Ite-idő"}));
-  EXPECT_EQ(toolkit::fixed_text(39.043824, 5), "39.04382");
-  EXPECT_EQ(toolkit::fixed_text(30000, 5), "30000.00000");
+  EXPECT_EQ(tables::fixed_text(39.043824, 5), "39.04382");
+  EXPECT_EQ(tables::fixed_text(30000, 5), "30000.00000");
 }
 
 TEST(GrowthFit, ScaledThroughTheMostWorkAndOnlyWhereTheTheoryIsAboveZero) {
   // Binomial-like calls, the most in the middle, where a noisy neighbour took longer; no
   // count at all in the last row.
-  const auto fitted = toolkit::fit_growth({{0, 0.5, 1}, {1, 4, 3}, {2, 8, 5}, {3, 9, 3}, {4, 1, 0}});
+  const auto fitted = tables::fit_growth({{0, 0.5, 1}, {1, 4, 3}, {2, 8, 5}, {3, 9, 3}, {4, 1, 0}});
   ASSERT_TRUE(fitted.anchor);
   EXPECT_EQ(fitted.anchor->x, 2);
   EXPECT_EQ(fitted.anchor->y, 8);
@@ -100,26 +49,26 @@ TEST(GrowthFit, ScaledThroughTheMostWorkAndOnlyWhereTheTheoryIsAboveZero) {
   EXPECT_EQ(fitted.curve[2].y, 8) << "exactly through the anchor";
   EXPECT_EQ(fitted.curve[3].x, 3);
 
-  const auto no_time = toolkit::fit_growth({{0, 0, 1}, {1, 0, 2}});
+  const auto no_time = tables::fit_growth({{0, 0, 1}, {1, 0, 2}});
   EXPECT_FALSE(no_time.anchor);
   EXPECT_TRUE(no_time.curve.empty());
 }
 
-std::vector<double> tick_values(const toolkit::LinearAxis& axis) {
+std::vector<double> tick_values(const tables::LinearAxis& axis) {
   std::vector<double> values;
-  for (const toolkit::Tick& tick : axis.ticks()) values.push_back(tick.value);
+  for (const tables::Tick& tick : axis.ticks()) values.push_back(tick.value);
   return values;
 }
 
 TEST(ChartAxes, ArgumentTicksAreRoundAndWholeTimeDecadesCoverTheValues) {
-  EXPECT_EQ(tick_values(toolkit::LinearAxis(1000, 16000, 0, 1)),
+  EXPECT_EQ(tick_values(tables::LinearAxis(1000, 16000, 0, 1)),
             (std::vector<double>{2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000}));
-  EXPECT_EQ(tick_values(toolkit::LinearAxis(0, 30, 0, 1)), (std::vector<double>{0, 5, 10, 15, 20, 25, 30}));
-  EXPECT_EQ(tick_values(toolkit::LinearAxis(0, 1, 0, 1)), (std::vector<double>{0, 1}));
-  EXPECT_EQ(toolkit::LinearAxis(0, 1, 0, 1).ticks()[0].label, "0") << "never -0";
-  EXPECT_EQ(tick_values(toolkit::LinearAxis(0, 0, 0, 1)), (std::vector<double>{-1, 0, 1})) << "one row";
+  EXPECT_EQ(tick_values(tables::LinearAxis(0, 30, 0, 1)), (std::vector<double>{0, 5, 10, 15, 20, 25, 30}));
+  EXPECT_EQ(tick_values(tables::LinearAxis(0, 1, 0, 1)), (std::vector<double>{0, 1}));
+  EXPECT_EQ(tables::LinearAxis(0, 1, 0, 1).ticks()[0].label, "0") << "never -0";
+  EXPECT_EQ(tick_values(tables::LinearAxis(0, 0, 0, 1)), (std::vector<double>{-1, 0, 1})) << "one row";
 
-  const toolkit::LogAxis times(0.00003, 250, 400, 0);
+  const tables::LogAxis times(0.00003, 250, 400, 0);
   const auto decades = times.decades();
   ASSERT_EQ(decades.size(), 9u);
   EXPECT_EQ(decades.front().label, "10⁻⁵");
@@ -128,9 +77,9 @@ TEST(ChartAxes, ArgumentTicksAreRoundAndWholeTimeDecadesCoverTheValues) {
   EXPECT_DOUBLE_EQ(times.position(1e-5), 400);
   EXPECT_DOUBLE_EQ(times.position(1e3), 0);
   EXPECT_DOUBLE_EQ(times.position(1), 150);
-  EXPECT_EQ(toolkit::LogAxis(5, 5, 1, 0).decades().size(), 2u) << "equal times get a decade";
-  EXPECT_EQ(toolkit::LogAxis(1.05e-4, 9.5, 1, 0).decades().front().label, "10⁻⁵") << "no point on the frame";
-  EXPECT_EQ(toolkit::LogAxis(1.05e-4, 9.5, 1, 0).decades().back().label, "10²");
+  EXPECT_EQ(tables::LogAxis(5, 5, 1, 0).decades().size(), 2u) << "equal times get a decade";
+  EXPECT_EQ(tables::LogAxis(1.05e-4, 9.5, 1, 0).decades().front().label, "10⁻⁵") << "no point on the frame";
+  EXPECT_EQ(tables::LogAxis(1.05e-4, 9.5, 1, 0).decades().back().label, "10²");
 }
 
 }  // namespace

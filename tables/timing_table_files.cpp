@@ -1,10 +1,10 @@
-#include "toolkit/timing_table_files.h"
+#include "tables/timing_table_files.h"
 
 #include <functional>
 
-#include "toolkit/table_text.h"
+#include "tables/table_text.h"
 
-namespace toolkit {
+namespace tables {
 
 namespace {
 
@@ -22,10 +22,10 @@ std::vector<std::string> after_each_time(const std::vector<std::string>& cells, 
 
 }  // namespace
 
-TimingTableFiles::TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name,
-                                   std::string_view header, Chart chart)
-    : folder_(folder), svg_name_(std::move(svg_name)), chart_(std::move(chart)) {
+TimingTableFiles::TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart)
+    : folder_(machine.folder), svg_name_(machine.file("--svg")), chart_(std::move(chart)) {
   chart_.y_label = kTimeAxisLabel;
+  const std::string csv_name = machine.file("--csv");
   if (csv_name.empty()) return;
   const std::vector<std::string> names = column_names(header);
   const std::size_t forms = chart_.forms.size(), first_time = names.size() - forms;
@@ -54,4 +54,4 @@ void TimingTableFiles::finish() {
   svg.close();
 }
 
-}  // namespace toolkit
+}  // namespace tables

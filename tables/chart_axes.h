@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace toolkit {
+namespace tables {
 
 struct Tick {
   double value;
@@ -40,4 +40,4 @@ class LogAxis {
   double start_, end_;
 };
 
-}  // namespace toolkit
+}  // namespace tables

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "toolkit/csv_file.h"
-#include "toolkit/svg_chart.h"
+#include "platform/program_main.h"
+#include "tables/csv_file.h"
+#include "tables/svg_chart.h"
 
-namespace toolkit {
+namespace tables {
+
+// The options that name a timing table's files: its rows as CSV and its chart.
+inline const std::vector<std::string_view> kTableFileOptions = {"--csv", "--svg"};
 
 // Times of the tables and their files: ten-thousandths of a second per run.
 inline constexpr std::string_view kTimeAxisLabel = "egy futás ideje / time of one run (10⁻⁴ s)";
@@ -17,12 +21,11 @@ inline constexpr double kSecondsPerTimeUnit = 1e-4;
 
 class TimingTableFiles {
  public:
-  // An empty name asks for no file. The CSV file is created at once, with the header's columns
-  // as its first row. `chart` holds the titles and the forms, in the order of add_row's times;
-  // the header's last columns are their times, one per form, and in the file each is followed
-  // by the same time in seconds.
-  TimingTableFiles(platform::Folder& folder, std::string csv_name, std::string svg_name, std::string_view header,
-                   Chart chart);
+  // The files the command line named with kTableFileOptions. The CSV file is created at once,
+  // with the header's columns as its first row. `chart` holds the titles and the forms, in the
+  // order of add_row's times; the header's last columns are their times, one per form, and in
+  // the file each is followed by the same time in seconds.
+  TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart);
 
   struct FormTime {
     double time;    // in the unit of the table
@@ -44,4 +47,4 @@ class TimingTableFiles {
   Chart chart_;
 };
 
-}  // namespace toolkit
+}  // namespace tables

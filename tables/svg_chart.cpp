@@ -1,13 +1,13 @@
-#include "toolkit/svg_chart.h"
+#include "tables/svg_chart.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string_view>
 
-#include "toolkit/chart_axes.h"
+#include "tables/chart_axes.h"
 
-namespace toolkit {
+namespace tables {
 namespace {
 
 constexpr double kWidth = 860;
@@ -244,4 +244,4 @@ std::string Drawing::document() {
 
 std::string svg_chart(const Chart& chart) { return Drawing(chart).document(); }
 
-}  // namespace toolkit
+}  // namespace tables

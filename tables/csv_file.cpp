@@ -1,8 +1,8 @@
-#include "toolkit/csv_file.h"
+#include "tables/csv_file.h"
 
 #include <cstdio>
 
-namespace toolkit {
+namespace tables {
 
 std::string csv_field(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -37,4 +37,4 @@ void CsvFile::add_row(const std::vector<std::string>& cells) {
   file_.flush();
 }
 
-}  // namespace toolkit
+}  // namespace tables

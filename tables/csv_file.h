@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 
-namespace toolkit {
+namespace tables {
 
 class CsvFile {
  public:
@@ -31,4 +31,4 @@ std::string significant_text(double value);
 // The column of a time in seconds beside the screen's column `name`: "Ideje (s)".
 std::string seconds_column(std::string_view name);
 
-}  // namespace toolkit
+}  // namespace tables

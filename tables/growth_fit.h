@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace toolkit {
+namespace tables {
 
 // One row of a form: its argument, the measured time and the theory's value there.
 struct GrowthRow {
@@ -30,4 +30,4 @@ struct FittedGrowth {
 // theory value is 0 have no place on a logarithmic axis.
 FittedGrowth fit_growth(const std::vector<GrowthRow>& rows);
 
-}  // namespace toolkit
+}  // namespace tables

@@ -1,11 +1,11 @@
-#include "toolkit/chart_axes.h"
+#include "tables/chart_axes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace toolkit {
+namespace tables {
 namespace {
 
 constexpr double kTicksWanted = 8;
@@ -88,4 +88,4 @@ std::vector<double> LogAxis::between_decades() const {
   return values;
 }
 
-}  // namespace toolkit
+}  // namespace tables

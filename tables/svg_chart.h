@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/growth_fit.h"
+#include "tables/growth_fit.h"
 
-namespace toolkit {
+namespace tables {
 
 struct ChartForm {
   std::string name;    // "QSREK1"
@@ -28,4 +28,4 @@ struct Chart {
 // axis has no place for them.
 std::string svg_chart(const Chart& chart);
 
-}  // namespace toolkit
+}  // namespace tables

@@ -1,9 +1,9 @@
-#include "toolkit/table_text.h"
+#include "tables/table_text.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace toolkit {
+namespace tables {
 
 std::vector<std::string> column_names(std::string_view header) {
   std::vector<std::string> names;
@@ -24,4 +24,11 @@ std::string fixed_text(double value, int decimals) {
   return buf;
 }
 
-}  // namespace toolkit
+std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
+                                    double IDO3) {
+  std::vector<std::string> cells = {std::to_string(DIK), std::to_string(DB1), std::to_string(DB2)};
+  for (double ido : {IDO1, IDO2, IDO3}) cells.push_back(fixed_text(100 * ido, 5));
+  return cells;
+}
+
+}  // namespace tables

@@ -1,6 +1,6 @@
-#include "toolkit/growth_fit.h"
+#include "tables/growth_fit.h"
 
-namespace toolkit {
+namespace tables {
 
 FittedGrowth fit_growth(const std::vector<GrowthRow>& rows) {
   FittedGrowth fitted;
@@ -17,4 +17,4 @@ FittedGrowth fit_growth(const std::vector<GrowthRow>& rows) {
   return fitted;
 }
 
-}  // namespace toolkit
+}  // namespace tables

@@ -1,0 +1,96 @@
+#include "platform/command_line.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kEndOfOptions = "--";
+
+// What is wrong with the arguments, empty when nothing is; fills in the names given.
+std::string read_names(const std::vector<std::string_view>& options, const std::vector<std::string>& arguments,
+                       NamedFiles& files) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == kEndOfOptions) {
+      // Nothing follows the options of a program that has them.
+      return i + 1 < arguments.size() ? "unexpected argument " + arguments[i + 1] : "";
+    }
+    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
+    const std::string option = argument.substr(0, equals);
+    if (std::find(options.begin(), options.end(), option) == options.end()) {
+      return (argument.starts_with("-") ? "unknown option " : "unexpected argument ") + argument;
+    }
+    if (files.contains(option)) return option + " is given twice";
+    std::string name;
+    if (equals != std::string::npos) {
+      name = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+      name = arguments[++i];
+    }
+    if (name.empty()) return option + " needs a file name";
+    files.emplace(option, std::move(name));
+  }
+  return {};
+}
+
+// Where a name leads, its folders followed as far as they exist.
+std::filesystem::path place(const std::string& name) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(file_system_name(name), error);
+  if (!error) path = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::path(file_system_name(name)).lexically_normal() : path;
+}
+
+// Writing the file would destroy what the program reads, or what it wrote to the other file.
+std::string clashes(const std::vector<std::string_view>& options, const NamedFiles& files) {
+  for (std::string_view option : options) {
+    const auto named = files.find(option);
+    if (named == files.end()) continue;
+    const std::string name = file_system_name(named->second);
+    if (same_file(name, STDIN_FILENO)) return std::string(option) + " names standard input";
+    for (auto other = std::next(named); other != files.end(); ++other) {
+      if (same_file(name, file_system_name(other->second)) || place(named->second) == place(other->second)) {
+        return named->first + " and " + other->first + " name the same file";
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments,
+                                                  std::string_view program, std::string_view help) {
+  if (arguments.empty()) return std::nullopt;
+  if (arguments.front() == "--help") return std::string(help) + "\n";
+  if (arguments.front() == "--version") return std::string(program) + " " + PROGRAMS_VERSION + "\n";
+  return std::nullopt;
+}
+
+CommandLine read_command_line(const std::vector<std::string_view>& file_options,
+                              const std::vector<std::string>& arguments) {
+  CommandLine line;
+  if (file_options.empty()) {
+    const bool ended = !arguments.empty() && arguments.front() == kEndOfOptions;
+    line.arguments.assign(arguments.begin() + (ended ? 1 : 0), arguments.end());
+    return line;
+  }
+  line.problem = read_names(file_options, arguments, line.files);
+  if (line.problem.empty()) line.problem = clashes(file_options, line.files);
+  return line;
+}
+
+std::string usage_line(std::string_view program, const std::vector<std::string_view>& file_options,
+                       std::string_view problem) {
+  std::string usage = std::string(program) + ": " + std::string(problem) + "; usage: " + std::string(program);
+  for (std::string_view option : file_options) usage += " [" + std::string(option) + " FILE]";
+  return usage;
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// The command line of a program, read before its screen starts: --help and --version, the
+// options that name the files a program also writes ("--csv FILE" or "--csv=FILE", in any
+// order, each at most once), and the parameters.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The exit status after a command line the program does not understand.
+inline constexpr int kUsageStatus = 2;
+
+// The text for standard output when the first parameter is exactly --help (the program's
+// help) or --version (its name and version); otherwise nothing and the program runs. A
+// file named --help is reached as ./--help.
+std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments,
+                                                  std::string_view program, std::string_view help);
+
+// The file each option given names, by option: files.at("--csv").
+using NamedFiles = std::map<std::string, std::string, std::less<>>;
+inline const NamedFiles kNoNamedFiles;
+
+struct CommandLine {
+  NamedFiles files;
+  std::vector<std::string> arguments;
+  // What is wrong with the command line; empty when the program can run.
+  std::string problem;
+};
+
+// A program without file options gets its parameters as they are; one with them takes no
+// other parameters. A first "--" ends the options in both. A file named by an option must be
+// neither standard input, which the program reads, nor the file of another option.
+CommandLine read_command_line(const std::vector<std::string_view>& file_options,
+                              const std::vector<std::string>& arguments);
+
+// The one line on standard error for a problem: what it is, and the usage.
+std::string usage_line(std::string_view program, const std::vector<std::string_view>& file_options,
+                       std::string_view problem);
+
+}  // namespace platform

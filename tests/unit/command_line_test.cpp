@@ -1,0 +1,152 @@
+// The command line as a program's main reads it: --help and --version as the first
+// parameter, the options that name the files a program writes, and the parameters.
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using platform::read_command_line;
+using platform::standard_option_answer;
+using Arguments = std::vector<std::string>;
+
+const std::vector<std::string_view> kTableOptions = {"--csv", "--svg"};
+
+TEST(StandardOptions, HelpAndVersionAnswerOnlyAsTheFirstParameterWrittenExactly) {
+  const std::vector<std::vector<std::string>> runs_the_program = {
+      {}, {"./--help"}, {"--helpme"}, {"-h"}, {"--HELP"}, {"Proba", "--help"}, {""}, {"--version=1"}, {"--", "--help"}};
+  for (const auto& arguments : runs_the_program) {
+    EXPECT_FALSE(standard_option_answer(arguments, "Runview", "help text")) << ::testing::PrintToString(arguments);
+  }
+  EXPECT_EQ(standard_option_answer({"--help"}, "Runview", "help text"), "help text\n");
+  EXPECT_EQ(standard_option_answer({"--help", "Proba"}, "Runview", "help text"), "help text\n");
+  const auto version = standard_option_answer({"--version"}, "Runview", "help text");
+  ASSERT_TRUE(version);
+  EXPECT_TRUE(version->starts_with("Runview ")) << *version;
+  EXPECT_EQ(version->find('\n'), version->size() - 1) << "one line";
+}
+
+TEST(FileOptions, NamesInAnyOrderEachAtMostOnce) {
+  struct Case {
+    Arguments arguments;
+    platform::NamedFiles files;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}},
+      {{"--"}, {}},
+      {{"--csv", "a.csv"}, {{"--csv", "a.csv"}}},
+      {{"--svg", "b.svg", "--csv", "a.csv"}, {{"--csv", "a.csv"}, {"--svg", "b.svg"}}},
+      {{"--csv=a.csv", "--svg=b=c.svg"}, {{"--csv", "a.csv"}, {"--svg", "b=c.svg"}}},
+      {{"--svg", "mérés ábrája.svg"}, {{"--svg", "mérés ábrája.svg"}}},
+      {{"--csv", "-"}, {{"--csv", "-"}}},
+      {{"--csv=--csv", "--"}, {{"--csv", "--csv"}}},
+  };
+  for (const Case& c : cases) {
+    const platform::CommandLine line = read_command_line(kTableOptions, c.arguments);
+    EXPECT_EQ(line.problem, "") << testing::PrintToString(c.arguments);
+    EXPECT_EQ(line.files, c.files) << testing::PrintToString(c.arguments);
+    EXPECT_TRUE(line.arguments.empty());
+  }
+}
+
+TEST(FileOptions, AnythingElseIsOneLineWithTheUsage) {
+  struct Case {
+    Arguments arguments;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {{"--cvs", "a.csv"}, "unknown option --cvs"},
+      {{"-c"}, "unknown option -c"},
+      {{"a.csv"}, "unexpected argument a.csv"},
+      {{"--csv"}, "--csv needs a file name"},
+      {{"--csv", "--svg", "b.svg"}, "--csv needs a file name"},
+      {{"--csv", "--", "a.csv"}, "--csv needs a file name"},
+      {{"--svg="}, "--svg needs a file name"},
+      {{"--csv", "a", "--csv=b"}, "--csv is given twice"},
+      {{"--", "--csv", "a.csv"}, "unexpected argument --csv"},
+      {{"--csv", "a.csv", "--", "b"}, "unexpected argument b"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_command_line(kTableOptions, c.arguments).problem, c.problem) << testing::PrintToString(c.arguments);
+  }
+  EXPECT_EQ(platform::usage_line("Partbench", kTableOptions, "unknown option -c"),
+            "Partbench: unknown option -c; usage: Partbench [--csv FILE] [--svg FILE]");
+  EXPECT_EQ(platform::usage_line("Scanbench", {"--csv"}, "unexpected argument x"),
+            "Scanbench: unexpected argument x; usage: Scanbench [--csv FILE]");
+}
+
+// A program without file options, a lister say, gets its parameters as they are; a first "--"
+// ends the options there too, so that a file named --help or --csv can be listed.
+TEST(FileOptions, AProgramWithoutThemGetsItsParametersAfterAFirstDoubleDash) {
+  const std::vector<std::pair<Arguments, Arguments>> cases = {
+      {{}, {}},
+      {{"Proba.page"}, {"Proba.page"}},
+      {{"--csv"}, {"--csv"}},
+      {{"--"}, {}},
+      {{"--", "--help"}, {"--help"}},
+      {{"--", "--"}, {"--"}},
+      {{"a", "--"}, {"a", "--"}},
+  };
+  for (const auto& [given, got] : cases) {
+    const platform::CommandLine line = read_command_line({}, given);
+    EXPECT_EQ(line.problem, "");
+    EXPECT_EQ(line.arguments, got) << testing::PrintToString(given);
+  }
+}
+
+// Standard input from a file for the test's run, then back.
+class StandardInputFrom {
+ public:
+  explicit StandardInputFrom(const std::string& name) : saved_(dup(STDIN_FILENO)) {
+    const int fd = open(name.c_str(), O_RDONLY);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(dup2(fd, STDIN_FILENO), STDIN_FILENO);
+    close(fd);
+  }
+  ~StandardInputFrom() {
+    dup2(saved_, STDIN_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+// A named file that is the file the program reads, or the other option's file, would be
+// emptied before it is read or overwritten: whatever the spelling or link, it is refused.
+TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("command_line_test_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "sub");
+  const std::string d = dir.string() + "/";
+  std::ofstream(d + "answers.txt") << "5\n\n";
+  std::ofstream(d + "old.csv") << "N\n";
+  std::filesystem::create_symlink(d + "answers.txt", d + "link");
+  std::filesystem::create_hard_link(d + "answers.txt", d + "hard");
+  std::filesystem::create_symlink(d + "old.csv", d + "old-link.svg");
+  StandardInputFrom answers(d + "answers.txt");
+
+  const std::string input = "names standard input", both = "--csv and --svg name the same file";
+  const std::vector<std::pair<Arguments, std::string>> cases = {
+      {{"--csv", d + "answers.txt"}, "--csv " + input},
+      {{"--svg", d + "sub/../answers.txt"}, "--svg " + input},
+      {{"--csv=" + d + "link"}, "--csv " + input},
+      {{"--svg", d + "hard", "--csv", d + "new.csv"}, "--svg " + input},
+      {{"--csv", d + "new.csv", "--svg", d + "new.csv"}, both},
+      {{"--csv", d + "new.csv", "--svg", d + "sub/../new.csv"}, both},
+      {{"--csv", d + "old.csv", "--svg", d + "old-link.svg"}, both},
+      {{"--csv", d + "new.csv", "--svg", d + "new.svg"}, ""},
+      {{"--csv", d + "old.csv"}, ""},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    EXPECT_EQ(read_command_line(kTableOptions, arguments).problem, problem) << testing::PrintToString(arguments);
+  }
+  EXPECT_FALSE(std::filesystem::exists(d + "new.csv"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
