@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need where it is missing, builds with warnings as errors, and runs
 # every test: once optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# fuzzes each libFuzzer target for a while within the same sanitizers (clang).
+# fuzzes each libFuzzer target for a while within the same sanitizers (clang); last the browser
+# edition, built to WebAssembly and driven in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,3 +17,5 @@ for preset in ci sanitize fuzz; do
   echo "== $preset tests"
   ctest --preset "$preset"
 done
+echo "== web"
+tests/web/web_stage.sh

@@ -10,6 +10,10 @@ function(add_program executable library)
   target_link_libraries(${library} PUBLIC toolkit ${PROGRAM_LINK} PRIVATE project_options)
   add_executable(${executable} ${PROGRAM_MAIN})
   target_link_libraries(${executable} PRIVATE ${library} project_options)
+  if(EMSCRIPTEN)
+    # The browser edition links every program's library into one module of its own.
+    set_target_properties(${executable} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   set_property(GLOBAL APPEND PROPERTY PROGRAMS ${executable})
   set_property(GLOBAL APPEND PROPERTY PROGRAM_LIBRARIES ${library})
   # All programs in one bin/, so each lister lies next to the converter that starts it.

@@ -1,0 +1,104 @@
+// Every program's main path on a real terminal, from the data file that the browser tests
+// play too (main_paths.txt beside this file), so both editions are held to the same screens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+#include "scratch_folder.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Step {
+  std::string kind;
+  int row = 0;
+  std::string text;
+  int status = 0;  // or the milliseconds of a pause
+};
+
+struct MainPath {
+  std::string program;
+  std::vector<Step> steps;
+};
+
+std::string unescaped(const std::string& quoted) {
+  std::string out;
+  for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+    if (quoted[i] != '\\') {
+      out += quoted[i];
+      continue;
+    }
+    const char e = quoted[++i];
+    if (e == 'x') {
+      out += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += e == 'r' ? '\r' : e == 'n' ? '\n' : e == 'e' ? '\x1b' : e;
+    }
+  }
+  return out;
+}
+
+std::vector<MainPath> read_main_paths() {
+  const auto file = std::filesystem::path(__FILE__).parent_path() / "main_paths.txt";
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  static const std::regex quoted_line(R"(^(send|wait|row|start) (?:(\d+) )?("(?:[^"\\]|\\.)*")$)");
+  std::vector<MainPath> paths;
+  std::string line;
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line.starts_with("program ")) {
+      paths.push_back({line.substr(8), {}});
+    } else if (line.starts_with("status ") || line.starts_with("pause ")) {
+      const std::size_t blank = line.find(' ');
+      paths.back().steps.push_back({line.substr(0, blank), 0, {}, std::stoi(line.substr(blank + 1))});
+    } else if (std::regex_match(line, m, quoted_line)) {
+      paths.back().steps.push_back({m[1], m[2].matched ? std::stoi(m[2]) : 0, unescaped(m[3]), 0});
+    } else {
+      throw std::runtime_error("unknown step: " + line);
+    }
+  }
+  return paths;
+}
+
+// Test names and failures show the program, not the bytes of the case.
+void PrintTo(const MainPath& path, std::ostream* out) { *out << path.program; }
+
+class MainPathOnATerminal : public ::testing::TestWithParam<MainPath> {};
+
+TEST_P(MainPathOnATerminal, ShowsTheScreensOfTheDataFile) {
+  e2e::ScratchFolder folder("main_path_e2e");
+  folder.add_sample();
+  e2e::PtySession s({e2e::program(GetParam().program)}, {}, folder.path());
+  for (const Step& step : GetParam().steps) {
+    SCOPED_TRACE(step.kind + " " + std::to_string(step.row) + " \"" + step.text + "\"");
+    if (step.kind == "send") {
+      s.send(step.text);
+    } else if (step.kind == "wait") {
+      ASSERT_TRUE(s.wait_for([&] { return s.row(step.row).find(step.text) != std::string::npos; }, 60s)) << s.screen_text();
+    } else if (step.kind == "row") {
+      EXPECT_EQ(s.row(step.row), step.text) << s.screen_text();
+    } else if (step.kind == "start") {
+      EXPECT_TRUE(s.row(step.row).starts_with(step.text)) << s.screen_text();
+    } else if (step.kind == "pause") {
+      s.pump(std::chrono::milliseconds(step.status));
+    } else {
+      const auto end = s.wait_exit(20s);
+      ASSERT_TRUE(end.exited) << s.screen_text();
+      EXPECT_EQ(end.status, step.status) << s.screen_text();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProgram, MainPathOnATerminal, ::testing::ValuesIn(read_main_paths()),
+                         [](const ::testing::TestParamInfo<MainPath>& path) { return path.param.program; });
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The browser edition in headless Chromium: every program's main path with the same screens
+// as on a terminal, the keys, Ctrl-C and Stop, the files and the deep recursion.
+// Usage: node site_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER [SCREENSHOT.png]
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser, serveSite } from './browser.mjs';
+import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [site, nativeBin, screenshot] = process.argv.slice(2);
+const mainPaths = readMainPaths(path.join(here, '../e2e/main_paths.txt'));
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-test-'));
+
+let server, browser, base;
+before(async () => {
+  server = await serveSite(site);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+async function open(program) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(base + (program ? `?program=${program}` : ''));
+  await page.waitForFunction(() => document.body.dataset.files !== undefined);
+  await page.focus('#terminal textarea');
+  return page;
+}
+
+const rowIs = (page, y, text) => async () => (await screenRows(page))[y - 1].endsWith(text);
+const files = (page) => page.$$eval('#file-list li', (items) =>
+  Object.fromEntries(items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent)])));
+const fileMessage = (page) => page.$eval('#file-message', (p) => p.textContent);
+
+describe('each program through its main path', () => {
+  for (const mainPath of mainPaths) {
+    test(mainPath.program, async () => {
+      const page = await open(mainPath.program);
+      await playMainPath(page, mainPath);
+      await page.close();
+    });
+  }
+});
+
+describe('keys', () => {
+  test('typed ahead and pasted keys wait for the next key wait', async () => {
+    const page = await open('Fibbench');
+    await page.evaluate(() => term.paste('1\r'));
+    await typeKeys(page, ' ');  // while the table is measured: the key for its end
+    await waitFor('the end', async () => (await endedWith(page)) !== null, 30000, page);
+    assert.equal(await endedWith(page), 0);
+    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1  \| {7}1 \|/);
+    await page.close();
+  });
+
+  test('Ctrl-C and Stop end a measurement at once, and the program starts again', async () => {
+    const page = await open('Partbench');
+    await waitFor('the prompt', rowIs(page, 4, ' N [1..16]:'), 20000, page);
+    await typeKeys(page, '16\r');
+    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
+    const pressed = Date.now();
+    await typeKeys(page, '\x03');
+    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000, page);
+    assert.equal(await endedWith(page), 130);
+    assert.ok(Date.now() - pressed < 2000);
+    await page.click('#restart');
+    await waitFor('the prompt again', rowIs(page, 4, ' N [1..16]:'), 20000, page);
+    await typeKeys(page, '16\r');
+    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
+    await page.click('#stop');
+    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000, page);
+    assert.equal(await endedWith(page), 130);
+    await page.close();
+  });
+});
+
+describe('the page', () => {
+  test('shows a program at work beside the list and the files', { skip: !screenshot }, async () => {
+    const page = await open('Partbench');
+    await page.setViewport({ width: 1500, height: 620 });
+    await waitFor('the prompt', rowIs(page, 4, ' N [1..16]:'), 20000, page);
+    await typeKeys(page, '2\r');
+    await waitFor('the second row', async () => (await screenRows(page))[8].length >= 71, 30000, page);
+    await page.screenshot({ path: screenshot });
+    await page.close();
+  });
+});
+
+describe('deep recursion', () => {
+  test('a recursion deeper than the browser allows is error stop 202 on the screen', async () => {
+    const page = await open('Scanbench');
+    await waitFor('the prompt', rowIs(page, 3, 'Sorozathossz [11..100000]:'), 20000, page);
+    await typeKeys(page, '100000\r');
+    for (let i = 0; i < 40 && (await endedWith(page)) === null; ++i) {
+      await typeKeys(page, ' ');
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+    await waitFor('the error stop', async () => (await endedWith(page)) !== null, 60000, page);
+    assert.equal(await endedWith(page), 202);
+    const rows = await screenRows(page);
+    assert.ok(rows.some((r) => /^Runtime error 202 at \$[0-9A-F]{8}$/.test(r)), rows.join('\n'));
+    assert.equal(await page.$eval('#restart', (b) => b.hidden), false);
+    await page.close();
+  });
+});
+
+describe('files', () => {
+
+  // Every byte value, runs long and short, no line structure: what Runpack must code exactly.
+  const sample = Buffer.concat([Buffer.from(Array.from({ length: 256 }, (_, i) => i)), Buffer.alloc(300, 0x41),
+    Buffer.from('ab\r\nccc\n\x1a after the end byte'), Buffer.alloc(5, 0xff)]);
+
+  function nativeRunpack(name) {
+    const folder = fs.mkdtempSync(path.join(scratch, 'native-'));
+    fs.writeFileSync(path.join(folder, name), sample);
+    execFileSync(path.join(nativeBin, 'Runpack'), [], { cwd: folder, input: `${name}\n\n\n\nn\n\n\n`, stdio: ['pipe', 'ignore', 'ignore'] });
+    return fs.readFileSync(path.join(folder, name + '.fhk'));
+  }
+
+  test('an upload coded by Runpack downloads byte for byte as the native Runpack writes it, and survives a reload', async () => {
+    const upload = path.join(scratch, 'minta');
+    fs.writeFileSync(upload, sample);
+    const page = await open();
+    await (await page.$('#upload')).uploadFile(upload);
+    await waitFor('the upload', async () => (await files(page))['minta'] === sample.length, 10000, page);
+
+    await page.click('button[data-program="Runpack"]');
+    await waitFor('the prompt', rowIs(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
+    await typeKeys(page, 'minta\r');
+    await waitFor('the conversion', async () => (await screenRows(page))[0].includes('"minta.fhk" fájlba'), 20000, page);
+    await typeKeys(page, 'x');
+    await waitFor('its end', async () => (await screenRows(page))[0].includes('Futamhossz-kódolás után'), 20000, page);
+    await page.reload();  // while Runpack still runs: what it wrote and closed is kept
+    await waitFor('the stored files', async () => 'minta.fhk' in (await files(page)), 10000, page);
+    const downloads = fs.mkdtempSync(path.join(scratch, 'downloads-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#file-list li[data-name="minta.fhk"] .download');
+    const saved = path.join(downloads, 'minta.fhk');
+    await waitFor('the download', () => fs.existsSync(saved), 10000);
+    assert.deepEqual(fs.readFileSync(saved), nativeRunpack('minta'));
+    assert.equal((await files(page))['minta'], sample.length);
+
+    await page.click('#file-list li[data-name="minta"] .delete');
+    await waitFor('the deletion', async () => !('minta' in (await files(page))), 10000, page);
+    await page.close();
+  });
+
+  test('an empty, an oversized or an unopenable upload is refused and changes nothing', async () => {
+    const page = await open();
+    const before = await files(page);
+    const cases = [['üres.txt', 0, /üres/], ['óriás.bin', 256 * 1024 * 1024 + 1, /256 MB/], ['日本.txt', 3, /nem tudják megnyitni/]];
+    for (const [name, size, message] of cases) {
+      const file = path.join(scratch, name);
+      fs.writeFileSync(file, '');
+      fs.truncateSync(file, size);
+      await (await page.$('#upload')).uploadFile(file);
+      await waitFor(`the refusal of ${name}`, async () => message.test(await fileMessage(page)), 10000);
+      assert.deepEqual(await files(page), before);
+    }
+    await page.close();
+  });
+});

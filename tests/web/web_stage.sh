@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The browser edition's stage of test.sh: builds the web preset, checks the module's code, and
+# drives the site in headless Chromium. Without the npm packages (no cache and no registry)
+# it says so in one line and checks the module alone. The native programs of the ci preset
+# give the bytes the browser's files must equal.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. ./install_missing.sh
+install_missing emscripten node-acorn binaryen chromium nodejs
+command -v npm >/dev/null || install_missing npm
+
+# The page lists the programs of the README's table.
+for program in $(sed -nE 's/^\| `([A-Za-z]+)` \|.*/\1/p' README.md); do
+  grep -q "data-program=\"$program\"" web/index.html || { echo "web/index.html does not list $program"; exit 1; }
+done
+
+browser=yes
+npm ci --prefer-offline --ignore-scripts --no-audit --no-fund >/dev/null 2>&1 || {
+  echo "web stage: npm ci could not install the locked packages (no cache, no registry): the browser tests are skipped"
+  browser=no
+}
+cmake --preset web >/dev/null
+cmake --build --preset web --target edition
+tests/web/check_wasm.sh build-web/bin/edition.wasm build-web/recursions.txt build-web/uninstrumented.txt
+[ "$browser" = yes ] || exit 0
+
+cmake --build --preset web
+native=build-ci/bin
+if [ ! -x "$native/Runpack" ]; then
+  cmake --preset programs >/dev/null
+  cmake --build --preset programs --target Runpack
+  native=build-programs/bin
+fi
+node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "$PWD/build-web/web-edition.png"
+node tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")

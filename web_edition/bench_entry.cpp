@@ -1,0 +1,73 @@
+// The measured forms timed in the browser, for the growth checks the native benchmark makes:
+// each call returns the milliseconds of one run, averaged over `runs` runs.
+#include <cstdint>
+#include <emscripten.h>
+#include <vector>
+
+#include "platform/optimiser_barrier.h"
+#include "platform/random.h"
+#include "timing/binomial.h"
+#include "timing/fibonacci.h"
+#include "timing/quicksort.h"
+
+namespace {
+
+template <class Run>
+double ms_per_run(int runs, Run&& run) {
+  const double start = emscripten_get_now();
+  for (int i = 0; i < runs; ++i) run();
+  return (emscripten_get_now() - start) / runs;
+}
+
+// Different sequences sorted in turn, so the branch predictor cannot learn one of them.
+constexpr std::size_t kPool = 16;
+const std::vector<partbench::TEGESZEK>& pool() {
+  static const std::vector<partbench::TEGESZEK> sequences = [] {
+    std::vector<partbench::TEGESZEK> made(kPool);
+    platform::Random random;
+    random.seed(20261220);
+    for (auto& values : made) {
+      for (long i = 1; i <= partbench::MAXN; ++i) values[i] = static_cast<std::uint16_t>(random.below(partbench::MAXN));
+    }
+    return made;
+  }();
+  return sequences;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE double bench_fibrek(int n, int runs) {
+  return ms_per_run(runs, [n] {
+    std::int32_t calls = 0;
+    auto argument = static_cast<std::uint16_t>(n);
+    platform::keep(argument);
+    std::int32_t result = fibbench::FIBREK(calls, argument);
+    platform::keep(result);
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE double bench_binomrek1(int n, int k, int runs) {
+  return ms_per_run(runs, [n, k] {
+    choosebench::Calls calls{};
+    auto n_arg = static_cast<std::int16_t>(n), k_arg = static_cast<std::int16_t>(k);
+    platform::keep(n_arg);
+    platform::keep(k_arg);
+    std::uint32_t result = choosebench::BINOMREK1(calls, n_arg, k_arg);
+    platform::keep(result);
+  });
+}
+
+// Each sort starts from a fresh copy of the next sequence's first `length` numbers.
+EMSCRIPTEN_KEEPALIVE double bench_qsrek1(int length, int runs) {
+  static partbench::Sorting sorting;
+  std::size_t turn = 0;
+  return ms_per_run(runs, [length, &turn] {
+    const auto& values = pool()[turn++ % kPool];
+    for (long i = 1; i <= length; ++i) sorting.R[i] = values[i];
+    partbench::QSREK1(sorting, 1, static_cast<std::uint16_t>(length));
+    platform::touch(&sorting);
+  });
+}
+}

@@ -1,0 +1,33 @@
+// What the worker script calls in the module: start a program, report the stack's end as
+// the error stop it is, and tell whether the programs can open a file of a given name.
+#include <emscripten.h>
+
+#include "platform/console.h"
+#include "platform/cp852.h"
+#include "platform/files.h"
+#include "platform/web_program_start.h"
+#include "web_edition/program_registry.h"
+
+extern "C" {
+
+// The program's status; -1 for a name that is none of the nine.
+EMSCRIPTEN_KEEPALIVE int edition_run(const char* program) {
+  const platform::ProgramBody body = web_edition::find_program(program);
+  if (body == nullptr) return -1;
+  return platform::start_in_browser(body, {}, web_edition::find_program);
+}
+
+// The browser ran out of stack in a recursion: the error stop of a stack too small.
+EMSCRIPTEN_KEEPALIVE void edition_stack_exhausted() { platform::runtime_error(202); }
+
+// A name a program can be given at its file prompt: typeable in code page 852, no folder,
+// no control character, not too long for the file system.
+EMSCRIPTEN_KEEPALIVE int edition_name_usable(const char* utf8) {
+  const std::string name = utf8;
+  if (name.empty() || name == "." || name == ".." || name.size() > platform::kMaxNameLength) return 0;
+  for (const char c : name) {
+    if (c == '/' || static_cast<unsigned char>(c) < ' ' || c == 127) return 0;
+  }
+  return platform::cp852_to_utf8(platform::utf8_to_cp852(name)) == name ? 1 : 0;
+}
+}
