@@ -2,9 +2,10 @@
 // play too (main_paths.txt beside this file), so both editions are held to the same screens.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,31 @@ std::string unescaped(const std::string& quoted) {
   return out;
 }
 
+// "KIND [ROW] "TEXT"": the quoted text runs to the line's end (GCC 12's <regex> trips the
+// sanitizer build's warnings, so the line is taken apart by hand).
+std::optional<Step> quoted_step(const std::string& line) {
+  const std::size_t blank = line.find(' ');
+  const std::string kind = line.substr(0, blank);
+  if (blank == std::string::npos || (kind != "send" && kind != "wait" && kind != "row" && kind != "start")) return {};
+  std::size_t at = blank + 1;
+  int row = 0;
+  if (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) {
+    const std::size_t end = line.find(' ', at);
+    if (end == std::string::npos) return {};
+    row = std::stoi(line.substr(at, end - at));
+    at = end + 1;
+  }
+  const std::string quoted = line.substr(at);
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return {};
+  return Step{kind, row, unescaped(quoted), 0};
+}
+
 std::vector<MainPath> read_main_paths() {
   const auto file = std::filesystem::path(__FILE__).parent_path() / "main_paths.txt";
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file.string());
-  static const std::regex quoted_line(R"(^(send|wait|row|start) (?:(\d+) )?("(?:[^"\\]|\\.)*")$)");
   std::vector<MainPath> paths;
   std::string line;
-  std::smatch m;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     if (line.starts_with("program ")) {
@@ -60,8 +78,8 @@ std::vector<MainPath> read_main_paths() {
     } else if (line.starts_with("status ") || line.starts_with("pause ")) {
       const std::size_t blank = line.find(' ');
       paths.back().steps.push_back({line.substr(0, blank), 0, {}, std::stoi(line.substr(blank + 1))});
-    } else if (std::regex_match(line, m, quoted_line)) {
-      paths.back().steps.push_back({m[1], m[2].matched ? std::stoi(m[2]) : 0, unescaped(m[3]), 0});
+    } else if (const auto step = quoted_step(line)) {
+      paths.back().steps.push_back(*step);
     } else {
       throw std::runtime_error("unknown step: " + line);
     }
