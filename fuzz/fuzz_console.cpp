@@ -1,74 +1,31 @@
 #include "fuzz_console.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/clock.h"
-#include "platform/launcher.h"
 #include "platform/random.h"
+#include "testing/recording_launcher.h"
 
 namespace fuzzing {
-namespace {
 
-class PieceSource final : public platform::ByteSource {
- public:
-  PieceSource(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
-  std::size_t read(std::uint8_t* into, std::size_t room) override {
-    const std::size_t n = std::min({room, piece_, bytes_.size() - next_});
-    std::memcpy(into, bytes_.data() + next_, n);
-    next_ += n;
-    return n;
-  }
-
- private:
-  std::string bytes_;
-  std::size_t piece_;
-  std::size_t next_ = 0;
-};
-
-class StringSink final : public platform::ByteSink {
- public:
-  explicit StringSink(std::string& file) : file_(file) {}
-  void write(const std::uint8_t* bytes, std::size_t count) override {
-    file_.append(reinterpret_cast<const char*>(bytes), count);
-  }
-  void close() override {}
-
- private:
-  std::string& file_;
-};
-
-}  // namespace
-
-std::unique_ptr<platform::ByteSource> PieceFolder::open_for_reading(const std::string& name) {
-  const auto file = files.find(name);
-  if (file == files.end()) return nullptr;
-  return std::make_unique<PieceSource>(file->second, piece_);
-}
-
-std::unique_ptr<platform::ByteSink> PieceFolder::create(const std::string& name) {
-  std::string& file = files[name];
-  file.clear();
-  return std::make_unique<StringSink>(file);
-}
-
-int run_body(platform::ProgramBody body, FuzzBackend& backend, platform::Folder& folder,
+int run_body(platform::ProgramBody body, test_doubles::TestBackend& backend, platform::Folder& folder,
              const std::vector<std::string>& arguments) {
   platform::Console console(backend);
   platform::SystemClock clock;
   platform::Random random;
-  platform::RecordingLauncher launcher;
+  test_doubles::RecordingLauncher launcher;
   platform::Machine machine{console, clock, random, arguments, folder, launcher};
   try {
     return body(machine);
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     return end.status;
   }
 }
 
 Conversion convert(const std::uint8_t* data, std::size_t size,
                    void (*convert)(platform::TextFile& input, platform::TextFile& output)) {
-  PieceFolder folder(data[0] + std::size_t{1});
+  test_doubles::MemoryFolder folder;
+  folder.read_in_pieces(data[0] + std::size_t{1});
   Conversion conversion;
   conversion.input.assign(reinterpret_cast<const char*>(data + 1), size - 1);
   folder.files["in"] = conversion.input;

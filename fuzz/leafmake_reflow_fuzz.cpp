@@ -9,7 +9,7 @@
 
 #include "fuzz_console.h"
 #include "pages/conversion.h"
-#include "platform/memory_folder.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void check_line(std::string_view line, std::string_view rest) {
 }
 
 std::string converted_in_small_buffer(const std::string& input) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["in"] = input;
   platform::TextFile BE(256), KI;
   fuzzing::require(BE.open_for_reading(folder, "in"), "the input opens");

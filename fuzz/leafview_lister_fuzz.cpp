@@ -28,7 +28,7 @@ std::vector<int> expected_listing(const std::string& file) {
     append(out, lines[i]);
     append(out, "\r\n");
     if (!lines[i].empty() && lines[i].back() == '\f') {
-      out.push_back(fuzzing::kKeyRead);
+      out.push_back(test_doubles::TestBackend::kKeyRead);
       if (i + 1 < lines.size()) {
         number = 0;
         ++page;
@@ -43,10 +43,12 @@ std::vector<int> expected_listing(const std::string& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  fuzzing::PieceFolder folder(data[0] + std::size_t{1});
+  test_doubles::MemoryFolder folder;
+  folder.read_in_pieces(data[0] + std::size_t{1});
   const std::string file(reinterpret_cast<const char*>(data + 1), size - 1);
   folder.files["f.page"] = file;
-  fuzzing::FuzzBackend backend("", ' ');
+  test_doubles::TestBackend backend("", test_doubles::TestBackend::Keyboard::piped);
+  backend.repeat_after_script(' ');
   const int status = fuzzing::run_body(leafview::run, backend, folder, {"f.page"});
   fuzzing::require(status == 0, "the listing ends normally");
   // The listing begins after the first title and its line end.

@@ -1,14 +1,15 @@
 // Whatever is typed or piped, every number prompt returns only a value within its bounds, a
 // typed line holds at most 255 characters, and the end of input is the end-of-input stop.
-#include <string>
+#include <string_view>
 
 #include "fuzz_console.h"
 #include "toolkit/beolvas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  fuzzing::FuzzBackend backend(std::string(reinterpret_cast<const char*>(data + 1), size - 1), -1,
-                               (data[0] & 1) != 0);
+  using Keyboard = test_doubles::TestBackend::Keyboard;
+  test_doubles::TestBackend backend(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1),
+                                    (data[0] & 1) != 0 ? Keyboard::terminal : Keyboard::piped);
   platform::Console console(backend);
   try {
     for (;;) {
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const int key = console.read_key();
       fuzzing::require(key >= 0 && key <= 255, "a key read as a byte");
     }
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     fuzzing::require(end.status == platform::Console::kEndOfInputError, "only the end of input ends it");
   }
   return 0;

@@ -45,7 +45,7 @@ class ExpectedListing {
         }
       }
       if (line_ >= 20) {
-        out_.push_back(fuzzing::kKeyRead);
+        out_.push_back(test_doubles::TestBackend::kKeyRead);
         if (!at_end()) {
           ++page_;
           header();
@@ -84,13 +84,15 @@ class ExpectedListing {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const bool coded = (data[0] & 1) != 0;
-  fuzzing::PieceFolder folder(static_cast<std::size_t>(data[0] >> 1) + 1);
+  test_doubles::MemoryFolder folder;
+  folder.read_in_pieces(static_cast<std::size_t>(data[0] >> 1) + 1);
   const std::string file(reinterpret_cast<const char*>(data + 1), size - 1);
   folder.files["f.fhk"] = file;
-  fuzzing::FuzzBackend backend(coded ? "k" : "N", ' ');
+  test_doubles::TestBackend backend(coded ? "k" : "N", test_doubles::TestBackend::Keyboard::piped);
+  backend.repeat_after_script(' ');
   const int status = fuzzing::run_body(runview::run, backend, folder, {"f.fhk"});
   fuzzing::require(status == 0, "the listing ends normally");
-  const auto mode_key = std::find(backend.seen.begin(), backend.seen.end(), fuzzing::kKeyRead);
+  const auto mode_key = std::find(backend.seen.begin(), backend.seen.end(), test_doubles::TestBackend::kKeyRead);
   fuzzing::require(mode_key != backend.seen.end(), "the mode is asked");
   const std::vector<int> listing(mode_key + 1, backend.seen.end());
   fuzzing::require(listing == ExpectedListing(file, coded).bytes(), "every byte where the listing rules put it");

@@ -20,7 +20,7 @@ class RenderingBackend final : public platform::ConsoleBackend {
   void present(const platform::Screen& screen) override { out += renderer.render(screen); }
   int next_byte(int) override { return kEndOfInput; }
   void pause(int) override {}
-  [[noreturn]] void end_program(int status) override { throw platform::ProgramEnded{status}; }
+  [[noreturn]] void end_program(int status) override { throw test_doubles::ProgramEnded{status}; }
 
   platform::AnsiRenderer renderer{true};
   std::string out;

@@ -1,7 +1,7 @@
 #include "platform/ansi_renderer.h"
 
 #include <algorithm>
-
+#include <array>
 #include <string>
 
 #include "platform/cp852.h"
@@ -9,17 +9,47 @@
 namespace platform {
 namespace {
 
-// The console's colour numbers in the order of the ANSI colours.
-constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+// Every sequence the header lists, spelled here and nowhere else.
+constexpr std::string_view kCsi = "\x1b[";
+constexpr std::string_view kNormal = "\x1b[0m";
+constexpr std::string_view kBold = "\x1b[0;1m";
+constexpr std::string_view kWholeScreenRegion = "\x1b[r";
+constexpr std::string_view kClear = "\x1b[2J";
+constexpr std::string_view kHome = "\x1b[H";
+constexpr std::string_view kSaveCursor = "\x1b" "7";
+constexpr std::string_view kRestoreCursor = "\x1b" "8";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
 
 std::string scroll_region(int top, int bottom) {
-  return "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
+  return std::string(kCsi) + std::to_string(top) + ";" + std::to_string(bottom) + "r";
 }
+std::string cursor_to(int x, int y) { return std::string(kCsi) + std::to_string(y) + ";" + std::to_string(x) + "H"; }
+std::string colors(int fg_code, int bg_code) {
+  return std::string(kCsi) + "0;" + std::to_string(fg_code) + ";" + std::to_string(bg_code) + "m";
+}
+
+// Parts joined at compile time, so that a signal handler can write the whole with one call.
+template <const std::string_view&... parts>
+struct Joined {
+  static constexpr std::size_t kSize = (parts.size() + ...);
+  static constexpr std::array<char, kSize> bytes = [] {
+    std::array<char, kSize> out{};
+    auto at = out.begin();
+    ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+    return out;
+  }();
+  static constexpr std::string_view value{bytes.data(), kSize};
+};
+
+// The console's colour numbers in the order of the ANSI colours.
+constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
 // Resetting the scroll region homes the cursor: save and restore it around that.
-std::string_view AnsiRenderer::reset_sequence() { return "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h"; }
+std::string_view AnsiRenderer::reset_sequence() {
+  return Joined<kNormal, kSaveCursor, kWholeScreenRegion, kRestoreCursor, kShowCursor>::value;
+}
 
 std::string AnsiRenderer::small_window_notice(int cols, int rows) {
   const std::string text = to_cp852("Az ablak mérete ") + std::to_string(cols) + "x" + std::to_string(rows) +
@@ -41,7 +71,8 @@ std::string AnsiRenderer::small_window_notice(int cols, int rows) {
     for (; row.size() > width; row.erase(0, width)) wrapped += row.substr(0, width) + "\r\n";  // a word too long
     start = end + 1;
   }
-  return "\x1b[0m\x1b[r\x1b[2J\x1b[H" + cp852_to_utf8(wrapped + row);
+  return std::string(kNormal) + std::string(kWholeScreenRegion) + std::string(kClear) + std::string(kHome) +
+         cp852_to_utf8(wrapped + row);
 }
 
 void AnsiRenderer::forget() {
@@ -62,7 +93,7 @@ void AnsiRenderer::forget_rows(int top, int bottom, int left, int right) {
 
 void AnsiRenderer::move_to(int x, int y, std::string& out) {
   if (x == x_ && y == y_) return;
-  out += "\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H";
+  out += cursor_to(x, y);
   x_ = x;
   y_ = y;
 }
@@ -73,11 +104,11 @@ void AnsiRenderer::set_attr(std::uint8_t attr, std::string& out) {
   const int fg = attr & 0x0F;
   const int bg = (attr >> 4) & 0x07;
   if (!colors_) {
-    out += (fg & 0x08) ? "\x1b[0;1m" : "\x1b[0m";
+    out += (fg & 0x08) ? kBold : kNormal;
     return;
   }
   const int fg_code = fg < 8 ? 30 + kAnsiColor[fg] : 90 + kAnsiColor[fg - 8];
-  out += "\x1b[0;" + std::to_string(fg_code) + ";" + std::to_string(40 + kAnsiColor[bg]) + "m";
+  out += colors(fg_code, 40 + kAnsiColor[bg]);
 }
 
 void AnsiRenderer::follow_scrolls(const Screen& screen, std::string& out) {
@@ -94,7 +125,7 @@ void AnsiRenderer::follow_scrolls(const Screen& screen, std::string& out) {
   const int n = static_cast<int>(count);
   const bool whole_screen = w.top == 1 && w.bottom == Screen::kRows;  // the region always set
   if (!whole_screen) out += scroll_region(w.top, w.bottom);
-  out += "\x1b[" + std::to_string(w.bottom) + ";1H";
+  out += cursor_to(1, w.bottom);
   out.append(static_cast<std::size_t>(n), '\n');
   x_ = 1;
   y_ = w.bottom;
@@ -113,8 +144,9 @@ void AnsiRenderer::follow_scrolls(const Screen& screen, std::string& out) {
 std::string AnsiRenderer::render(const Screen& screen) {
   std::string out;
   if (reset_) {
-    out += "\x1b[0m" + scroll_region(1, Screen::kRows);
-    if (clear_) out += "\x1b[2J";
+    out += kNormal;
+    out += scroll_region(1, Screen::kRows);
+    if (clear_) out += kClear;
     reset_ = clear_ = false;
     scrolls_ = screen.scroll_count();  // every cell is painted anyway
     x_ = y_ = 0;

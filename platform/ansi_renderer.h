@@ -1,8 +1,21 @@
 #pragma once
 // Brings a real terminal to what the screen model holds, sending only what changed.
 // Every cell is placed explicitly, so the terminal's deferred wrap at the last column
-// never decides where text goes. Only VT100 sequences: scrolling is done by line feeds
-// at the bottom margin of a scroll region, which every terminal of that class knows.
+// never decides where text goes. Only VT100 sequences and the ANSI colours: scrolling is
+// done by line feeds at the bottom margin of a scroll region, which every terminal of that
+// class knows. Everything it sends, besides the cells' characters in UTF-8:
+//
+//   ESC [ y ; x H      CUP      cursor to row y, column x
+//   ESC [ H            CUP      cursor home (the small-window notice)
+//   ESC [ 2 J          ED       erase the whole screen
+//   ESC [ t ; b r      DECSTBM  scroll region rows t to b (homes the cursor)
+//   ESC [ r            DECSTBM  scroll region the whole screen (homes the cursor)
+//   LF                          at the region's bottom row: scroll the region up a row
+//   ESC [ 0 m          SGR      normal attributes
+//   ESC [ 0 ; 1 m      SGR      bold: a bright text colour without colours (NO_COLOR)
+//   ESC [ 0 ; f ; b m  SGR      text colour f (30-37, bright 90-97), background b (40-47)
+//   ESC 7, ESC 8       DECSC    save the cursor, and DECRC restore it (around a region reset)
+//   ESC [ ? 25 h       DECTCEM  show the cursor (on the way out)
 #include <array>
 #include <cstdint>
 #include <string>

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Bytes 0..31 and 127 as the console's symbols, 128..255 as code page 852.
+// Bytes 0..31 and 127 as the console's symbols, 128..255 as code page 852; eight to a row.
+// clang-format off
 inline constexpr std::array<char16_t, 256> kCp852Glyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -39,5 +40,6 @@ inline constexpr std::array<char16_t, 256> kCp852Glyphs = {
     0x00AD, 0x02DD, 0x02DB, 0x02C7, 0x02D8, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 }  // namespace platform

@@ -12,6 +12,18 @@
 namespace platform {
 namespace {
 
+// poll() on one descriptor, retried after interruptions: > 0 ready, 0 timed out, < 0 failed.
+int poll_one(int fd, short events, int timeout_ms) {
+  for (;;) {
+    pollfd p{fd, events, 0};
+    const int ready = ::poll(&p, 1, timeout_ms);
+    if (ready >= 0 || errno != EINTR) return ready;
+  }
+}
+
+// A non-blocking descriptor that is not ready yet is waited for, never spun on.
+bool wait_after_eagain(int fd, short events) { return errno == EAGAIN && poll_one(fd, events, -1) > 0; }
+
 // Reads exactly count bytes unless the descriptor ends or fails first.
 std::size_t read_fully(int fd, unsigned char* into, std::size_t count) {
   std::size_t got = 0;
@@ -29,7 +41,7 @@ std::size_t read_fully(int fd, unsigned char* into, std::size_t count) {
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EINTR || wait_after_eagain(fd, POLLOUT))) continue;
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -70,14 +82,8 @@ void KeyboardReader::drop_if_next(unsigned char byte) {
   if (got >= 0 && got != byte) --next_;  // next() handed it out of the buffer: it goes back
 }
 
-bool KeyboardReader::wait_readable(int timeout_ms) {
-  for (;;) {
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, timeout_ms);
-    if (ready < 0 && errno == EINTR) continue;
-    return ready != 0;  // a failed poll lets the read report the end
-  }
-}
+// A failed poll lets the read report the end.
+bool KeyboardReader::wait_readable(int timeout_ms) { return poll_one(fd_, POLLIN, timeout_ms) != 0; }
 
 std::size_t KeyboardReader::fill() {
   if (kind_ == Kind::pipe) {
@@ -86,7 +92,7 @@ std::size_t KeyboardReader::fill() {
   }
   for (;;) {
     const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0 && (errno == EINTR || wait_after_eagain(fd_, POLLIN))) continue;
     return n > 0 ? static_cast<std::size_t>(n) : 0;
   }
 }
@@ -97,11 +103,7 @@ std::size_t KeyboardReader::peek_pipe() {
     const ssize_t n = ::tee(fd_, peek_[1], buffer_.size(), SPLICE_F_NONBLOCK);
     if (n > 0) return read_fully(peek_[0], buffer_.data(), static_cast<std::size_t>(n));
     if (n == 0) return 0;
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN) {  // woken without data: wait again
-      wait_readable(-1);
-      continue;
-    }
+    if (errno == EINTR || wait_after_eagain(fd_, POLLIN)) continue;  // woken without data: wait again
     kind_ = Kind::other;  // a descriptor tee cannot copy: read it plainly
     return 0;
   }

@@ -172,7 +172,12 @@ std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& na
     ::close(fd);
     return nullptr;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Reads block again; a descriptor whose flags cannot be set is a failed open.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
   return std::make_unique<FdSource>(fd);
 }
 

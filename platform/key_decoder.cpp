@@ -12,6 +12,7 @@ void push_extended(std::deque<int>& keys, int scan) {
 
 // Scan codes of the keys a terminal sends as CSI number ~.
 int tilde_scan(int number) {
+  // clang-format off
   switch (number) {
     case 1: case 7: return 71;   // Home
     case 2: return 82;           // Insert
@@ -25,6 +26,7 @@ int tilde_scan(int number) {
     case 24: return 134;         // F12
     default: return -1;
   }
+  // clang-format on
 }
 
 // Scan codes of the keys sent as CSI letter or SS3 letter.

@@ -38,20 +38,6 @@ void set(pid_t pid);
 void forward(int sig);
 }  // namespace started_program
 
-// The launcher of in-process tests: records what would have been started.
-class RecordingLauncher final : public Launcher {
- public:
-  struct Start {
-    std::string program;
-    std::vector<std::string> arguments;
-    bool operator==(const Start&) const = default;
-  };
-  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
-    started.push_back({std::string(program), arguments});
-  }
-  std::vector<Start> started;
-};
-
 // The executable's name as the system knows it: no trailing blanks, no ".exe" ending.
 std::string executable_name(std::string_view program);
 

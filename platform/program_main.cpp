@@ -62,25 +62,28 @@ struct StackJob {
   int result;
 };
 
-// The signal of a stack overflow needs a stack of its own, or nothing gives the terminal back.
+// The signal of a stack overflow needs a stack of its own, or nothing gives the terminal back:
+// without one the body does not run.
 class SignalStack {
  public:
-  SignalStack() : memory_(64 * 1024) {
+  SignalStack() : memory_(std::make_unique<char[]>(kBytes)) {
     stack_t stack{};
-    stack.ss_sp = memory_.data();
-    stack.ss_size = memory_.size();
-    sigaltstack(&stack, nullptr);
+    stack.ss_sp = memory_.get();
+    stack.ss_size = kBytes;
+    if (::sigaltstack(&stack, nullptr) != 0) runtime_error(kStackError);
   }
   ~SignalStack() {
     stack_t off{};
     off.ss_flags = SS_DISABLE;
-    sigaltstack(&off, nullptr);
+    // A stack the system still holds must stay allocated.
+    if (::sigaltstack(&off, nullptr) != 0) static_cast<void>(memory_.release());
   }
   SignalStack(const SignalStack&) = delete;
   SignalStack& operator=(const SignalStack&) = delete;
 
  private:
-  std::vector<char> memory_;
+  static constexpr std::size_t kBytes = 64 * 1024;
+  std::unique_ptr<char[]> memory_;
 };
 
 // Every signal goes to the body's thread, the one that writes to the terminal: a handler that

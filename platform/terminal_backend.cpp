@@ -11,9 +11,10 @@
 namespace platform {
 namespace {
 
+// An interrupted sleep sleeps the rest; any other failure (a bad time) ends the pause.
 void sleep_ms(int ms) {
   timespec left{ms / 1000, (ms % 1000) * 1000000L};
-  while (::nanosleep(&left, &left) != 0) {
+  while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
   }
 }
 
@@ -56,6 +57,24 @@ Woken wait_for_key_or_wake(bool with_keys, int timeout_ms) {
 }
 
 }  // namespace
+
+void ProcessBackend::pause(int ms) { sleep_ms(ms); }
+
+void ProcessBackend::hand_over_terminal() {
+  keyboard_.give_back();
+  terminal_session::hand_over();
+}
+
+void ProcessBackend::take_back_terminal() {
+  if (!terminal_session::take_back()) end_program(130);
+}
+
+void ProcessBackend::end_program(int status) {
+  flush_before_end();
+  keyboard_.give_back();
+  terminal_session::restore();
+  _exit(status);
+}
 
 TerminalBackend::TerminalBackend(bool colors) : renderer_(colors) {
   terminal_session::start({.output_positioned = true, .reset_sequence = AnsiRenderer::reset_sequence()});
@@ -111,22 +130,9 @@ int TerminalBackend::next_byte(int timeout_ms) {
   }
 }
 
-void TerminalBackend::pause(int ms) { sleep_ms(ms); }
-
-void TerminalBackend::hand_over_terminal() {
-  keyboard_.give_back();
-  terminal_session::hand_over();
-}
-
 void TerminalBackend::take_back_terminal() {
-  if (!terminal_session::take_back()) end_program(130);
+  ProcessBackend::take_back_terminal();
   renderer_.forget();  // what the other program left stays until this one's output replaces it
-}
-
-void TerminalBackend::end_program(int status) {
-  keyboard_.give_back();
-  terminal_session::restore();
-  _exit(status);
 }
 
 PlainBackend::PlainBackend() : terminal_(::isatty(STDOUT_FILENO) == 1) { terminal_session::start({}); }
@@ -149,23 +155,9 @@ void PlainBackend::present(const Screen&) {
   out_.clear();
 }
 
-int PlainBackend::next_byte(int timeout_ms) { return keyboard_.next(timeout_ms); }
-void PlainBackend::pause(int ms) { sleep_ms(ms); }
-
-void PlainBackend::hand_over_terminal() {
-  keyboard_.give_back();
-  terminal_session::hand_over();
-}
-
-void PlainBackend::take_back_terminal() {
-  if (!terminal_session::take_back()) end_program(130);
-}
-
-void PlainBackend::end_program(int status) {
+// What the console wrote since the last present().
+void PlainBackend::flush_before_end() {
   if (!write_all(STDOUT_FILENO, out_)) fail_output();
-  keyboard_.give_back();
-  terminal_session::restore();
-  _exit(status);
 }
 
 }  // namespace platform

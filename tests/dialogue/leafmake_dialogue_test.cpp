@@ -4,34 +4,23 @@
 #include <vector>
 
 #include "pages/leafmake.h"
-#include "platform/memory_folder.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
 using testing_support::ProgramRun;
 using testing_support::centred;
 
-ProgramRun make(platform::MemoryFolder& folder, const std::string& typed) {
+ProgramRun make(test_doubles::MemoryFolder& folder, const std::string& typed) {
   testing_support::RunOptions options;
   options.typed = typed;
   options.folder = &folder;
   return testing_support::run_program(leafmake::run, options);
 }
 
-TEST(LeafmakeDialogue, EnterConvertsProbaAndStartsTheListerOnProbaPage) {
-  platform::MemoryFolder folder;
-  folder.files["Proba"] = "Hello world\r\n";
-  const auto run = make(folder, "\rabc");
-  EXPECT_EQ(run.status, 0) << run.screen_text();
-  EXPECT_EQ(run.files.at("Proba.page"), "Hello world\r\n");
-  EXPECT_EQ(run.started, (std::vector<platform::RecordingLauncher::Start>{{"Leafview.exe ", {"Proba.page"}}}));
-  EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{
-                                centred("Lapozott listázó program indítása a \"Proba.page\" fájlhoz"), ""}));
-}
-
 TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["Proba"] = "x\r\n";
   const auto run = make(folder, "\r");
   EXPECT_EQ(run.row(1), centred("\"Proba\" fájl konverziója a lapozott \"Proba.page\" fájlba"));
@@ -39,39 +28,9 @@ TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
   EXPECT_EQ(run.files.at("Proba.page"), "x\r\n") << "written and closed before the wait";
 }
 
-TEST(LeafmakeDialogue, AFileThatDoesNotOpenBringsThePromptBack) {
-  platform::MemoryFolder folder;
-  const auto run = make(folder, "nincs\r\r");
-  EXPECT_EQ(run.rows(1, 4),
-            (std::vector<std::string>{centred("Szövegfájl -> lapozott szövegfájl"), "Listázandó fájl (Proba):nincs",
-                                      "Listázandó fájl (Proba):", "Listázandó fájl (Proba):"}));
-  EXPECT_TRUE(run.started.empty());
-}
-
-TEST(LeafmakeDialogue, ANameWithBlanksReachesTheListerAsOneParameter) {
-  platform::MemoryFolder folder;
-  folder.files["két szó"] = "a\r\n";
-  const auto run = make(folder, "két szó\rabc");
-  EXPECT_EQ(run.status, 0) << run.screen_text();
-  EXPECT_EQ(run.files.at("két szó.page"), "a\r\n");
-  EXPECT_EQ(run.started, (std::vector<platform::RecordingLauncher::Start>{{"Leafview.exe ", {"két szó.page"}}}));
-}
-
-// 255 characters and more: the cut name of the paged file would be the input itself.
-TEST(LeafmakeDialogue, ANameWhosePagedFileWouldBeTheInputIsAskedAgain) {
-  platform::MemoryFolder folder;
-  const std::string long_name(255, 'n');
-  folder.files[long_name] = "megmarad\r\n";
-  folder.files["Proba"] = "a\r\n";
-  const auto run = make(folder, long_name + "\r\rabc");
-  EXPECT_EQ(run.status, 0) << run.screen_text();
-  EXPECT_EQ(run.files.at(long_name), "megmarad\r\n");
-  EXPECT_EQ(run.started.at(0).arguments, std::vector<std::string>{"Proba.page"});
-}
-
 // The file system and the lister get the name cut after 255 characters; the titles show it whole.
 TEST(LeafmakeDialogue, TheTitlesNameTheOutputWholeWhereTheFileSystemCutsIt) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   const std::string name(251, 'n');
   folder.files[name] = "a\r\n";
   auto title_of = [](const ProgramRun& run) {  // the rows a long title fills, joined
@@ -87,15 +46,6 @@ TEST(LeafmakeDialogue, TheTitlesNameTheOutputWholeWhereTheFileSystemCutsIt) {
   EXPECT_NE(title_of(run).find("indítása a \"" + name + ".page\" fájlhoz"), std::string::npos) << run.screen_text();
   EXPECT_EQ(run.files.at(name + ".pag"), "a\r\n");
   EXPECT_EQ(run.started.at(0).arguments, std::vector<std::string>{name + ".pag"});
-}
-
-TEST(LeafmakeDialogue, AnOutputFileThatCannotBeCreatedIsAnErrorStop) {
-  platform::MemoryFolder folder;
-  folder.files["Proba"] = "a\r\n";
-  folder.fail_create("Proba.page", 5);
-  const auto run = make(folder, "\rabc");
-  EXPECT_EQ(run.status, 5);
-  EXPECT_TRUE(run.started.empty());
 }
 
 }  // namespace

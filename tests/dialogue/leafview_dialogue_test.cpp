@@ -6,13 +6,13 @@
 #include "pages/leafview.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
-#include "platform/memory_folder.h"
 #include "support/program_run.h"
 
 namespace {
 
 using testing_support::ProgramRun;
-using testing_support::centred;
+using testing_support::lines;
+using testing_support::waits_for_a_key_on;
 
 // Leafview started on Proba.page holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
@@ -21,20 +21,10 @@ ProgramRun list(const std::string& contents, const std::string& keys) {
 
 std::string header(int page, const std::string& name = "Proba.page") { return testing_support::page_header(name, page); }
 
-std::string lines(int from, int to) {
-  std::string text;
-  for (int i = from; i <= to; ++i) text += "sor " + std::to_string(i) + "\r\n";
-  return text;
-}
-
 std::vector<std::string> numbered(int from, int to) {
   std::vector<std::string> rows;
   for (int i = from; i <= to; ++i) rows.push_back((i < 10 ? "  " : " ") + std::to_string(i) + "|sor " + std::to_string(i));
   return rows;
-}
-
-bool waits_for_a_key_on(const ProgramRun& run, int y) {
-  return run.status == 100 && run.row(y).rfind("Runtime error 100", 0) == 0;
 }
 
 TEST(LeafviewDialogue, AFullPageWaitsForAKeyAfterItsPageEndLine) {
@@ -90,28 +80,6 @@ TEST(LeafviewDialogue, ALineLongerThanTheFileBufferIsShownWholeAndOnlyItsLastByt
   const std::size_t on_last_row = (4 + line.size()) % 80;
   EXPECT_EQ(run.rows(stop - 3, stop - 1), (std::vector<std::string>{line.substr(line.size() - on_last_row - 80, 80),
                                                                      line.substr(line.size() - on_last_row), "  2|next\f"}));
-}
-
-TEST(LeafviewDialogue, WithoutOneParameterItAsksAndAnEmptyAnswerOpensTheDefault) {
-  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"Proba.page", "x"}}) {
-    platform::MemoryFolder folder;
-    folder.files["_.page"] = "alap\r\n";
-    testing_support::RunOptions options;
-    options.typed = "\r";
-    options.arguments = arguments;
-    options.folder = &folder;
-    const auto run = testing_support::run_program(leafview::run, options);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{header(1, "_.page"), "  1|alap"}));
-  }
-}
-
-TEST(LeafviewDialogue, TheTitleAndThePromptBeforeTheFileOpens) {
-  testing_support::RunOptions options;
-  options.typed = "nincs\r";
-  const auto run = testing_support::run_program(leafview::run, options);
-  EXPECT_EQ(run.rows(1, 3), (std::vector<std::string>{centred("Fájl-listázás"),
-                                                       "Listázandó fájl (_.page):nincs", "Listázandó fájl (_.page):"}));
 }
 
 }  // namespace

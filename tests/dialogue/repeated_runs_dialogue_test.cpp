@@ -15,15 +15,15 @@
 #include "pages/leafview.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/launcher.h"
 #include "platform/program_main.h"
 #include "platform/random.h"
-#include "platform/test_backend.h"
 #include "recursion/rectrace.h"
 #include "runlength/runpack.h"
 #include "runlength/runview.h"
 #include "scan/scanbench.h"
 #include "support/controlled_clock.h"
+#include "testing/recording_launcher.h"
+#include "testing/test_backend.h"
 #include "timing/choosebench.h"
 #include "timing/fibbench.h"
 #include "timing/partbench.h"
@@ -57,7 +57,7 @@ struct Outcome {
   int status = -1;
   platform::Screen screen;
   std::map<std::string, std::string> files;
-  std::vector<platform::RecordingLauncher::Start> started;
+  std::vector<test_doubles::RecordingLauncher::Start> started;
 };
 
 std::map<std::string, std::string> files_in(const std::string& dir) {
@@ -91,17 +91,17 @@ class RepeatedRuns : public ::testing::TestWithParam<Program> {
   }
 
   Outcome run_once(const Program& p) {
-    platform::TestBackend backend(p.answers, platform::TestBackend::Keyboard::piped);
+    test_doubles::TestBackend backend(p.answers, test_doubles::TestBackend::Keyboard::piped);
     platform::Console console(backend);
     testing_support::ControlledClock clock;
     platform::Random random;
     platform::SystemFolder folder;
-    platform::RecordingLauncher launcher;
+    test_doubles::RecordingLauncher launcher;
     platform::Machine machine{console, clock, random, p.arguments, folder, launcher};
     Outcome outcome;
     try {
       outcome.status = p.body(machine);
-    } catch (const platform::ProgramEnded& end) {
+    } catch (const test_doubles::ProgramEnded& end) {
       outcome.status = end.status;
     }
     outcome.screen = console.screen();

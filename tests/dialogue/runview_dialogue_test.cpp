@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_folder.h"
 #include "runlength/runview.h"
 #include "support/program_run.h"
 
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::lines;
+using testing_support::waits_for_a_key_on;
 
 // Runview started on f.fhk holding `contents`; the run ends where `keys` run out.
 ProgramRun list(const std::string& contents, const std::string& keys) {
@@ -20,12 +21,6 @@ std::string header(int page, const std::string& name = "f.fhk") { return testing
 
 const std::string kPrompt = "Listázás-mód (K[ódolt]/N[ormál]):";
 
-std::string lines(int from, int to) {
-  std::string text;
-  for (int i = from; i <= to; ++i) text += "sor " + std::to_string(i) + "\r\n";
-  return text;
-}
-
 std::vector<std::string> numbered(int from, int to) {
   std::vector<std::string> rows;
   for (int i = from; i <= to; ++i) {
@@ -33,10 +28,6 @@ std::vector<std::string> numbered(int from, int to) {
     rows.push_back((on_page < 10 ? "  " : " ") + std::to_string(on_page) + "|sor " + std::to_string(i));
   }
   return rows;
-}
-
-bool waits_for_a_key_on(const ProgramRun& run, int y) {
-  return run.status == 100 && run.row(y).rfind("Runtime error 100", 0) == 0;
 }
 
 const std::string M(1, '\0');  // the marker Runpack writes
@@ -120,30 +111,6 @@ TEST(RunviewDialogue, EveryOtherKeyAsksForTheModeAgainOnTheSameLine) {
   const auto chosen = list(M + "AB", "\x1b[Dn");
   EXPECT_EQ(chosen.status, 0);
   EXPECT_EQ(chosen.row(2), "  1|AB");
-}
-
-TEST(RunviewDialogue, ANameWithABlankOrHungarianLettersIsShownInTheHeader) {
-  platform::MemoryFolder folder;
-  folder.files["árvíztűrő tükör.fhk"] = M + "x";
-  testing_support::RunOptions options;
-  options.typed = "n";
-  options.arguments = {"árvíztűrő tükör.fhk"};
-  options.folder = &folder;
-  const auto run = testing_support::run_program(runview::run, options);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.row(1), header(1, "árvíztűrő tükör.fhk"));
-  EXPECT_EQ(run.row(2), "  1|x");
-}
-
-TEST(RunviewDialogue, WithoutAParameterTheDefaultIsAskedFor) {
-  platform::MemoryFolder folder;
-  folder.files["_.fhk"] = M + "x";
-  testing_support::RunOptions options;
-  options.typed = "\rn";
-  options.folder = &folder;
-  const auto run = testing_support::run_program(runview::run, options);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.row(1), header(1, "_.fhk"));
 }
 
 }  // namespace

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/memory_folder.h"
 #include "platform/random.h"
-#include "platform/test_backend.h"
 #include "scan/inversions.h"
 #include "scan/scanbench.h"
 #include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
+#include "testing/recording_launcher.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class Keyboard final : public platform::ConsoleBackend {
     return static_cast<unsigned char>(typed_[next_++]);
   }
   void pause(int) override {}
-  [[noreturn]] void end_program(int status) override { throw platform::ProgramEnded{status}; }
+  [[noreturn]] void end_program(int status) override { throw test_doubles::ProgramEnded{status}; }
 
   std::vector<platform::Screen> waits;  // waits[k]: the screen before byte k was read
   std::function<void()> on_wait;        // called before each byte is read
@@ -63,7 +64,7 @@ struct ScanRun {
       } else {
         return part(*program);
       }
-    } catch (const platform::ProgramEnded& end) {
+    } catch (const test_doubles::ProgramEnded& end) {
       return end.status;
     }
   }
@@ -78,8 +79,8 @@ struct ScanRun {
   platform::Console console{keyboard};
   ControlledClock clock{0, 1};
   platform::Random random;
-  platform::MemoryFolder folder;
-  platform::RecordingLauncher launcher;
+  test_doubles::MemoryFolder folder;
+  test_doubles::RecordingLauncher launcher;
   std::vector<std::string> arguments;
   platform::Machine machine{console, clock, random, arguments, folder, launcher};
   std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(machine);
@@ -571,7 +572,7 @@ std::string dump(const platform::Screen& screen) {
 // sort's row is there while the user looks at the second sort's result.
 TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasured) {
   const CsvRun passes;
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   ScanRun r(passes.script.typed);
   std::vector<std::string> on_disk;  // on_disk[k]: the file before key k was read
   r.keyboard.on_wait = [&] {
@@ -636,8 +637,8 @@ TEST(ScanbenchCsv, TheSecondsKeepTheDigitsThatTheScreensHundredthsRoundAway) {
     if (keyboard.waits.size() == sorts) clock.readings_per_hundredth = 1;
   };
   platform::Random random;
-  platform::MemoryFolder folder;
-  platform::RecordingLauncher launcher;
+  test_doubles::MemoryFolder folder;
+  test_doubles::RecordingLauncher launcher;
   const std::vector<std::string> arguments;
   platform::Machine machine{console, clock, random, arguments, folder, launcher};
   auto program = std::make_unique<Scanbench>(machine);
@@ -657,7 +658,7 @@ TEST(ScanbenchCsv, TheSecondsKeepTheDigitsThatTheScreensHundredthsRoundAway) {
 
 TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {
   const CsvRun passes;
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   ScanRun plain(passes.script.typed), with_file(passes.script.typed);
   plain.keyboard.on_wait = [&] { step_by_key(plain); };
   with_file.keyboard.on_wait = [&] { step_by_key(with_file); };
@@ -673,7 +674,7 @@ TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {
 
 TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
   const CsvRun passes;
-  auto run = [&](std::vector<std::string> arguments, platform::MemoryFolder& folder) {
+  auto run = [&](std::vector<std::string> arguments, test_doubles::MemoryFolder& folder) {
     testing_support::RunOptions options;
     options.typed = passes.script.typed;
     options.arguments = std::move(arguments);
@@ -681,7 +682,7 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
     options.folder = &folder;
     return testing_support::run_program(scanbench::run, options);
   };
-  platform::MemoryFolder none, named;
+  test_doubles::MemoryFolder none, named;
   const testing_support::ProgramRun plain = run({}, none);
   const testing_support::ProgramRun with_file = run({"--csv", "mérés eredménye.csv"}, named);
   EXPECT_EQ(plain.status, 0);
@@ -693,7 +694,7 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
   EXPECT_EQ(dump(with_file.screen), dump(plain.screen));
 
   // A name that cannot be created stops the program before it asks anything.
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.fail_create("t.csv", 5);
   const testing_support::ProgramRun denied = run({"--csv", "t.csv"}, folder);
   EXPECT_EQ(denied.status, 5);
@@ -705,7 +706,7 @@ TEST(ScanbenchCsv, TheCommandLineNamesTheFile) {
 // a row goes to the file before the screen shows it.
 TEST(ScanbenchCsv, AFailedWriteIsAnErrorStopBelowWhatTheScreenShowed) {
   const CsvRun passes;
-  platform::MemoryFolder whole;
+  test_doubles::MemoryFolder whole;
   ScanRun full(passes.script.typed);
   full.program->write_rows_to(whole, "t.csv");
   ASSERT_EQ(full.run(), 0);
@@ -724,7 +725,7 @@ TEST(ScanbenchCsv, AFailedWriteIsAnErrorStopBelowWhatTheScreenShowed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row);
-    platform::MemoryFolder folder;
+    test_doubles::MemoryFolder folder;
     folder.fill_disk_after(ends[c.row] - 1);
     ScanRun r(passes.script.typed);
     r.program->write_rows_to(folder, "t.csv");

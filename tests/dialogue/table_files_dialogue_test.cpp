@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_folder.h"
 #include "support/program_run.h"
 #include "tables/timing_table_files.h"
+#include "testing/memory_folder.h"
 #include "timing/choosebench.h"
 #include "timing/fibbench.h"
 #include "timing/partbench.h"
@@ -71,7 +71,7 @@ const std::vector<TableProgram>& programs() {
 }
 
 ProgramRun run(const TableProgram& program, const std::vector<std::string>& arguments,
-               platform::MemoryFolder& folder) {
+               test_doubles::MemoryFolder& folder) {
   WideningClock clock;
   testing_support::RunOptions options;
   options.typed = program.typed;
@@ -148,7 +148,7 @@ std::string screen_dump(const ProgramRun& run) {
 TEST(TableFiles, TheCsvHoldsTheScreensTableRowForRow) {
   for (const TableProgram& program : programs()) {
     SCOPED_TRACE(program.name);
-    platform::MemoryFolder folder;
+    test_doubles::MemoryFolder folder;
     const ProgramRun result = run(program, {"--csv", "mérés eredménye.csv"}, folder);
     ASSERT_EQ(result.status, 0) << result.screen_text();
     const std::vector<Cells> table = screen_table(result);
@@ -166,7 +166,7 @@ TEST(TableFiles, TheCsvHoldsTheScreensTableRowForRow) {
 TEST(TableFiles, TheScreenIsTheSameWithAndWithoutTheFiles) {
   for (const TableProgram& program : programs()) {
     SCOPED_TRACE(program.name);
-    platform::MemoryFolder plain_folder, folder;
+    test_doubles::MemoryFolder plain_folder, folder;
     const ProgramRun plain = run(program, {}, plain_folder);
     const ProgramRun with_files = run(program, {"--svg", "t.svg", "--csv", "t.csv"}, folder);
     EXPECT_EQ(plain.status, 0);
@@ -190,7 +190,7 @@ TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
     SCOPED_TRACE(program.name);
     {
       // Before the title: the user learns it before typing anything.
-      platform::MemoryFolder folder;
+      test_doubles::MemoryFolder folder;
       folder.fail_create("t.csv", 5);
       const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
       EXPECT_EQ(result.status, 5);
@@ -199,7 +199,7 @@ TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
     }
     {
       // After the table, on the line where the key would be awaited.
-      platform::MemoryFolder folder;
+      test_doubles::MemoryFolder folder;
       folder.fail_create("t.svg", 5);
       const ProgramRun result = run(program, {"--csv", "t.csv", "--svg", "t.svg"}, folder);
       EXPECT_EQ(result.status, 5);
@@ -213,9 +213,9 @@ TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
     {
       // A disk that fills at the last row: the file gets each row before the screen does, so
       // the stop stands right below the rows before it.
-      platform::MemoryFolder whole;
+      test_doubles::MemoryFolder whole;
       run(program, {"--csv", "t.csv"}, whole);
-      platform::MemoryFolder folder;
+      test_doubles::MemoryFolder folder;
       folder.fill_disk_after(whole.files["t.csv"].size() - 1);
       const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
       EXPECT_EQ(result.status, 101);
@@ -330,7 +330,7 @@ void expect_points(const std::vector<Point>& drawn, const std::vector<Point>& ex
 TEST(TableFiles, TheChartShowsEachFormsTimesWhereTheTableHasThemBesideItsTheory) {
   for (const TableProgram& program : programs()) {
     SCOPED_TRACE(program.name);
-    platform::MemoryFolder folder;
+    test_doubles::MemoryFolder folder;
     const ProgramRun result = run(program, {"--svg", "ábra.svg"}, folder);
     ASSERT_EQ(result.status, 0);
     const Svg svg(folder.files["ábra.svg"]);

@@ -1,4 +1,5 @@
-// Partbench as a user runs it: on a real terminal, and with input and output redirected.
+// Partbench as a user runs it: on a real terminal, and with input and output redirected (its
+// first dialogue is one of the timing tables' cases).
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -16,29 +17,6 @@ namespace {
 constexpr auto kPatience = 20s;
 const std::string kHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 const std::string kSeparator = "         -------+---------+---------+-----------+-----------+-----------";
-
-TEST(PartbenchOnATerminal, OneRowThenAKeyEndsIt) {
-  e2e::PtySession s({e2e::program("Partbench")});
-  ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience)) << s.screen_text();
-  s.send("0\r");
-  ASSERT_TRUE(s.wait_for([&] { return s.row(5) == " N [1..16]:"; }, kPatience)) << s.screen_text();
-  s.send("abc\r1\r");
-  ASSERT_TRUE(s.wait_for([&] { return s.row(10).size() >= 71; }, kPatience))
-      << s.screen_text();
-  EXPECT_EQ(s.row(1), std::string(33, ' ') + "QuickSort idők");
-  EXPECT_EQ(s.row(4), " N [1..16]:0");
-  EXPECT_EQ(s.row(5), " N [1..16]:abc");
-  EXPECT_EQ(s.row(6), " N [1..16]:1");
-  EXPECT_EQ(s.row(7), "");
-  EXPECT_EQ(s.row(8), kHeader) << "the Hungarian letters render as themselves";
-  EXPECT_EQ(s.row(9), kSeparator);
-  EXPECT_EQ(s.row(10).substr(0, 20), "           1000 |   ");
-  EXPECT_EQ(s.cell(15, 10).fg_index, 15) << "the length in high intensity";
-  EXPECT_EQ(s.cell(17, 10).fg_index, 7);
-  s.pump(300ms);
-  EXPECT_EQ(s.cursor_row(), 12) << "waiting for a key below the empty line";
-  EXPECT_TRUE(s.running()) << "it waits for the key";
-}
 
 TEST(PartbenchOnATerminal, AKeyEndsItWithStatusZeroAndTheModesRestored) {
   e2e::PtySession s({e2e::program("Partbench")});

@@ -5,8 +5,8 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/random.h"
-#include "platform/test_backend.h"
 #include "support/controlled_clock.h"
+#include "testing/test_backend.h"
 
 namespace testing_support {
 
@@ -14,7 +14,7 @@ std::string utf8_row(const platform::Screen& screen, int y) { return platform::c
 
 ProgramRun run_lister(platform::ProgramBody body, const std::string& name, const std::string& contents,
                       const std::string& typed) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files[name] = contents;
   RunOptions options;
   options.typed = typed;
@@ -34,6 +34,16 @@ std::string page_header(const std::string& name, int page) {
   return centred("\"" + name + "\"-listázás -- " + std::to_string(page));
 }
 
+std::string lines(int from, int to) {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "sor " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+bool waits_for_a_key_on(const ProgramRun& run, int y) {
+  return run.status == 100 && run.row(y).rfind("Runtime error 100", 0) == 0;
+}
+
 std::string ProgramRun::row(int y) const { return utf8_row(screen, y); }
 
 std::vector<std::string> ProgramRun::rows(int from, int to) const {
@@ -49,13 +59,13 @@ std::string ProgramRun::screen_text() const {
 }
 
 ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
-  platform::TestBackend backend(options.typed);
+  test_doubles::TestBackend backend(options.typed);
   platform::Console console(backend);
   ControlledClock own_clock;
   platform::Random random;
-  platform::MemoryFolder own_folder;
-  platform::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
-  platform::RecordingLauncher launcher;
+  test_doubles::MemoryFolder own_folder;
+  test_doubles::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
+  test_doubles::RecordingLauncher launcher;
   platform::Clock& clock = options.clock != nullptr ? *options.clock : own_clock;
   const platform::CommandLine line = platform::read_command_line(options.file_options, options.arguments);
   EXPECT_EQ(line.problem, "") << "a command line the program's main refuses";
@@ -63,7 +73,7 @@ ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
   ProgramRun run;
   try {
     run.status = body(machine);
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     run.status = end.status;
   }
   run.screen = console.screen();

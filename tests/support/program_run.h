@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/launcher.h"
-#include "platform/memory_folder.h"
 #include "platform/program_main.h"
 #include "platform/screen.h"
+#include "testing/memory_folder.h"
+#include "testing/recording_launcher.h"
 
 namespace testing_support {
 
@@ -26,7 +26,7 @@ struct ProgramRun {
   std::uint8_t attr(int x, int y) const { return screen.cell(x, y).attr; }
   // The folder after the run, and the programs the run would have started.
   std::map<std::string, std::string> files;
-  std::vector<platform::RecordingLauncher::Start> started;
+  std::vector<test_doubles::RecordingLauncher::Start> started;
 };
 
 struct RunOptions {
@@ -36,7 +36,7 @@ struct RunOptions {
   std::vector<std::string> arguments;
   // The program's file options ("--csv"), read from the arguments as its main reads them.
   std::vector<std::string_view> file_options;
-  platform::MemoryFolder* folder = nullptr;  // nullptr: an empty folder of its own
+  test_doubles::MemoryFolder* folder = nullptr;  // nullptr: an empty folder of its own
 };
 
 // A program that reads past the typed script ends with the end-of-input error stop.
@@ -52,6 +52,12 @@ std::string centred(const std::string& utf8_title);
 
 // The centred header of a lister's page.
 std::string page_header(const std::string& name, int page);
+
+// A text file of the lines "sor <from>" to "sor <to>".
+std::string lines(int from, int to);
+
+// The run ended at a key wait on row y: the end of the typed script stopped it there.
+bool waits_for_a_key_on(const ProgramRun& run, int y);
 
 // The screen of a console after the given actions, as UTF-8 rows.
 std::string utf8_row(const platform::Screen& screen, int y);

@@ -111,4 +111,8 @@ TEST(AnsiRenderer, TheSmallWindowNoticeFitsTheWindowItHas) {
   for (const auto& c : cases) EXPECT_EQ(AnsiRenderer::small_window_notice(c.cols, 24), clear + c.rows) << c.cols;
 }
 
+TEST(AnsiRenderer, TheWayOutResetsAttributesAndRegionKeepingTheCursorAndShowsIt) {
+  EXPECT_EQ(AnsiRenderer::reset_sequence(), "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h");
+}
+
 }  // namespace

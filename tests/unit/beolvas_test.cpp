@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_backend.h"
 #include "support/program_run.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ const std::vector<Case>& answers_for_1_to_16() {
 template <class Number, class Ask>
 void check_answers(Ask ask) {
   for (const Case& c : answers_for_1_to_16()) {
-    platform::TestBackend backend(c.typed);
+    test_doubles::TestBackend backend(c.typed);
     platform::Console con(backend);
     Number value = 0;
     ask(con, value);
@@ -58,7 +58,7 @@ TEST(Beolvas, UnsignedFormAsksAgainUntilTheAnswerFits) {
 }
 
 TEST(Beolvas, SignedFormWithoutUpperBoundTakesUpTo32767) {
-  platform::TestBackend backend("32768\n-5\n32767\n");
+  test_doubles::TestBackend backend("32768\n-5\n32767\n");
   platform::Console con(backend);
   std::int16_t n = 0;
   toolkit::signed_form::BEOLVAS(con, "?", n, -5, -1);
@@ -68,7 +68,7 @@ TEST(Beolvas, SignedFormWithoutUpperBoundTakesUpTo32767) {
 }
 
 TEST(Beolvas, UnsignedFormRefusesMinusSignsAndHugeNumbers) {
-  platform::TestBackend backend("-1\n65537\n99999999999\n30\n");
+  test_doubles::TestBackend backend("-1\n65537\n99999999999\n30\n");
   platform::Console con(backend);
   std::uint16_t n = 0;
   toolkit::unsigned_form::BEOLVAS(con, " N [0..30]:", n, 0, 30);
@@ -77,7 +77,7 @@ TEST(Beolvas, UnsignedFormRefusesMinusSignsAndHugeNumbers) {
 }
 
 TEST(Beolvas, FormWithBoundsWritesThemEveryTime) {
-  platform::TestBackend backend("21\n3\n");
+  test_doubles::TestBackend backend("21\n3\n");
   platform::Console con(backend);
   std::uint16_t n = 0;
   toolkit::unsigned_with_bounds::BEOLVAS(con, "N", n, 0, 20);

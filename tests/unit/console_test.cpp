@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/cp852.h"
-#include "platform/test_backend.h"
 #include "support/program_run.h"
+#include "testing/test_backend.h"
 
 namespace {
 
 using platform::Console;
-using platform::TestBackend;
-using Keyboard = platform::TestBackend::Keyboard;
+using test_doubles::TestBackend;
+using Keyboard = test_doubles::TestBackend::Keyboard;
 
 TEST(Console, WritesNumbersRightAlignedAndWiderOnesInFull) {
   TestBackend backend;
@@ -57,7 +57,7 @@ TEST(Console, EndOfKeyboardInputIsAnErrorStopWithAnExplanation) {
   try {
     con.read_key();
     FAIL() << "read past the end of input";
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     EXPECT_EQ(end.status, 100);
   }
   EXPECT_EQ(con.screen().row_text(1), "prompt");
@@ -101,7 +101,7 @@ std::string read_log(Console& con, const std::string& reads) {
       if (r == 'K') log += "<" + std::to_string(con.read_key()) + ">";
       if (r == 'L') log += "{" + con.read_text_line() + "}";
     }
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     log += "!" + std::to_string(end.status);
   }
   return log;

@@ -8,7 +8,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/test_backend.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(FailedWrite, LeavesADeviceNamedAsTheFile) {
   const std::string name = folder + "/full";
   ASSERT_EQ(symlink("/dev/full", name.c_str()), 0);
 
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console console(backend);
   platform::SystemFolder system;
   platform::TextFile file;
@@ -28,7 +28,7 @@ TEST(FailedWrite, LeavesADeviceNamedAsTheFile) {
     file.create(system, name);
     file.write_line("N,Rek1-idő");
     file.flush();
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     status = end.status;
   }
   EXPECT_EQ(status, platform::file_error::kWriteError);

@@ -6,9 +6,9 @@
 
 #include "platform/console.h"
 #include "platform/cp852.h"
-#include "platform/memory_folder.h"
-#include "platform/test_backend.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
+#include "testing/test_backend.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/listazandofajl.h"
 #include "toolkit/szov.h"
@@ -19,21 +19,6 @@ namespace {
 
 using platform::to_cp852;
 
-// Keys from a script, and the pauses asked for.
-class PauseRecorder final : public platform::ConsoleBackend {
- public:
-  explicit PauseRecorder(std::string keys) : keys_(std::move(keys)) {}
-  void present(const platform::Screen&) override {}
-  int next_byte(int) override { return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : kEndOfInput; }
-  void pause(int ms) override { pauses.push_back(ms); }
-  [[noreturn]] void end_program(int status) override { throw platform::ProgramEnded{status}; }
-  std::vector<int> pauses;
-
- private:
-  std::string keys_;
-  std::size_t next_ = 0;
-};
-
 struct NewPage {
   std::vector<int> pauses;
   std::string row1;
@@ -43,13 +28,13 @@ struct NewPage {
 
 // UJLAP over a screen that shows "régi" on row 5.
 NewPage new_page(const std::string& title, int TIZEDMP, const std::string& keys) {
-  PauseRecorder backend(keys);
+  test_doubles::TestBackend backend(keys);
   platform::Console console(backend);
   console.write(to_cp852("\r\n\r\n\r\n\r\nrégi"));
   NewPage page;
   try {
     toolkit::file_form::UJLAP(console, title, TIZEDMP);
-  } catch (const platform::ProgramEnded&) {
+  } catch (const test_doubles::ProgramEnded&) {
     page.waited_in_vain = true;
   }
   page.pauses = backend.pauses;
@@ -75,7 +60,7 @@ TEST(FileUjlap, APauseOfTenthsOrAKeyWaitWithTheOldScreenStillShown) {
 }
 
 TEST(FileUjlap, BlackOnLightGreyAndTheTitleCentredWithNoEmptyLineAfterIt) {
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console console(backend);
   console.text_color(14);
   toolkit::file_form::UJLAP(console, to_cp852("Szövegfájl -> lapozott szövegfájl"), 1);
@@ -98,7 +83,7 @@ TEST(FileSzov, DecimalDigitsWithASignWhenNegative) {
 }
 
 TEST(Billentyurevar, ACursorKeyLeavesItsSecondCodeForTheNextRead) {
-  platform::TestBackend backend("\x1b[A");
+  test_doubles::TestBackend backend("\x1b[A");
   platform::Console console(backend);
   toolkit::BILLENTYUREVAR(console);
   EXPECT_EQ(console.read_key(), 72);
@@ -150,7 +135,7 @@ TEST(Listazandofajl, TheOneParameterOrTheTypedNameOrTheDefault) {
        {P + " árvíz tükör", ""}},
   };
   for (const PromptCase& c : cases) {
-    platform::MemoryFolder folder;
+    test_doubles::MemoryFolder folder;
     for (const std::string& name : c.files) folder.files[name] = name;
     testing_support::RunOptions options;
     options.typed = c.typed;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/memory_folder.h"
-#include "platform/test_backend.h"
 #include "support/program_run.h"
+#include "testing/memory_folder.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct LineCase {
 };
 
 std::vector<std::string> lines_of(const std::string& bytes, std::size_t block) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["in"] = bytes;
   TextFile file(block);
   EXPECT_TRUE(file.open_for_reading(folder, "in"));
@@ -58,7 +58,7 @@ TEST(TextFile, LineEndsAndTheEndOfFileByte) {
 }
 
 TEST(TextFile, BytesReadAsStoredAnd26AtThePhysicalEnd) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["in"] = std::string("a\r\n\0\x1a" "b", 6);
   TextFile file;
   ASSERT_TRUE(file.open_for_reading(folder, "in"));
@@ -68,7 +68,7 @@ TEST(TextFile, BytesReadAsStoredAnd26AtThePhysicalEnd) {
 }
 
 TEST(TextFile, WrittenBytesAndLinesArriveExactly) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["out"] = "old contents";
   TextFile file;
   file.create(folder, "out");
@@ -121,11 +121,11 @@ class SystemFiles : public ::testing::Test {
   static int status_of(void (*body)(const std::string&), const std::string& arg) {
     const pid_t pid = fork();
     if (pid == 0) {
-      platform::TestBackend backend;
+      test_doubles::TestBackend backend;
       platform::Console console(backend);
       try {
         body(arg);
-      } catch (const platform::ProgramEnded& end) {
+      } catch (const test_doubles::ProgramEnded& end) {
         _exit(end.status);
       }
       _exit(0);
@@ -252,9 +252,9 @@ TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {
 }
 
 TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.fill_disk_after(10);
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console console(backend);
   TextFile file;
   file.create(folder, "out");
@@ -262,7 +262,7 @@ TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
   try {
     file.close();
     FAIL() << "the write did not stop the program";
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     EXPECT_EQ(end.status, platform::file_error::kWriteError);
   }
   EXPECT_EQ(folder.files.count("out"), 0U);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -197,6 +198,30 @@ TEST(KeyboardReader, ReportsTimeoutsAndTheEndOfInput) {
   EXPECT_EQ(reader.next(-1), platform::ConsoleBackend::kEndOfInput) << "and stays ended";
   EXPECT_FALSE(reader.is_terminal());
   ::close(fds[0]);
+}
+
+// A descriptor another program left non-blocking, with a full pipe behind it: the writer
+// waits for the reader instead of failing.
+TEST(WriteAll, WaitsForRoomOnANonBlockingDescriptor) {
+  int fds[2];
+  ASSERT_EQ(::pipe2(fds, O_NONBLOCK), 0);
+  std::size_t full = 0;
+  while (::write(fds[1], "x", 1) == 1) ++full;
+  ASSERT_EQ(errno, EAGAIN) << "the pipe is full";
+  std::size_t drained = 0;
+  std::thread reader([&] {
+    ::usleep(50000);  // long enough for the writer to meet the full pipe
+    char block[4096];
+    for (ssize_t n; (n = ::read(fds[0], block, sizeof block)) != 0;) {
+      if (n > 0) drained += static_cast<std::size_t>(n);
+    }
+  });
+  const std::string more(100000, 'y');
+  EXPECT_TRUE(platform::write_all(fds[1], more));
+  ::close(fds[1]);
+  reader.join();
+  ::close(fds[0]);
+  EXPECT_EQ(drained, full + more.size()) << "every byte written";
 }
 
 }  // namespace

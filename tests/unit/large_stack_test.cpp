@@ -6,7 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/program_main.h"
-#include "platform/test_backend.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(RunOnLargeStack, TheBodyRunsOnAStackOfTheSizeAskedAndGivesItsResult) {
 }
 
 TEST(RunOnLargeStack, AStackThatCannotBeHadIsAnErrorStopAndTheBodyNeverRuns) {
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console console(backend);
   bool ran = false;
   try {
@@ -39,7 +39,7 @@ TEST(RunOnLargeStack, AStackThatCannotBeHadIsAnErrorStopAndTheBodyNeverRuns) {
       return 0;
     });
     ADD_FAILURE() << "no error stop";
-  } catch (const platform::ProgramEnded& end) {
+  } catch (const test_doubles::ProgramEnded& end) {
     EXPECT_EQ(end.status, 202);
   }
   EXPECT_FALSE(ran) << "the small stack would crash in a deep recursion";

@@ -9,7 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/launcher.h"
-#include "platform/test_backend.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class Launcher : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  platform::TestBackend backend_;
+  test_doubles::TestBackend backend_;
   platform::Console console_{backend_};
   platform::SystemLauncher launcher_{console_};
   std::string dir_;

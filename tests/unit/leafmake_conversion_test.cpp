@@ -6,13 +6,13 @@
 
 #include "pages/conversion.h"
 #include "platform/files.h"
-#include "platform/memory_folder.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
 // `block` is the input buffer's size: a line longer than it is reflowed as it streams.
 std::string converted(const std::string& input, std::size_t block = platform::TextFile::kBlock) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["in"] = input;
   platform::TextFile BE(block), KI;
   EXPECT_TRUE(BE.open_for_reading(folder, "in"));

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/test_backend.h"
 #include "recursion/hanoi.h"
 #include "support/program_run.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const char* const kPeg[] = {" Bal ", "Közép", "Jobb "};
 std::string field(int from, int to) { return std::string("   ") + kPeg[from] + "->" + kPeg[to] + "|"; }
 
 struct Traced {
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console console{backend};
   rectrace::Calls calls;
 
@@ -43,7 +43,7 @@ TEST(HanoiTrace, SixDiscsFillTwelveLinesAndThreeMoves) {
 }
 
 TEST(HanoiTrace, AMoveThatDoesNotFitTheLineStartsTheNext) {
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console console(backend);
   console.go_to(66, 1);
   rectrace::show_move(console, 2, 0);

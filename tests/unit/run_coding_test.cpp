@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/memory_folder.h"
 #include "runlength/run_coding.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string as_text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 Bytes as_bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 Bytes coded(const Bytes& input) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   folder.files["in"] = as_text(input);
   platform::TextFile in;
   platform::TextFile out;

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_folder.h"
 #include "tables/chart_axes.h"
 #include "tables/csv_file.h"
 #include "tables/growth_fit.h"
 #include "tables/table_text.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
 TEST(CsvFile, EachRowIsOnTheFileAsSoonAsItIsAdded) {
-  platform::MemoryFolder folder;
+  test_doubles::MemoryFolder folder;
   tables::CsvFile csv;
   csv.create(folder, "t.csv", {"N", "Rek1-idő"});
   EXPECT_EQ(folder.files["t.csv"], "N,Rek1-idő\r\n");

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/cp852.h"
-#include "platform/test_backend.h"
 #include "support/program_run.h"
+#include "testing/test_backend.h"
 #include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/ujlap.h"
@@ -21,7 +21,7 @@ TEST(Ujlap, CentresTheTitleAndLeavesAnEmptyLine) {
   };
   for (const Case& c : {Case{"QuickSort idők", 33}, Case{std::string(51, 'x'), 14}, Case{"", 40},
                         Case{std::string(80, 'y'), 0}, Case{std::string(81, 'z'), 0}}) {
-    platform::TestBackend backend;
+    test_doubles::TestBackend backend;
     platform::Console con(backend);
     con.write("old screen");
     toolkit::plain::UJLAP(con, platform::utf8_to_cp852(c.title));
@@ -35,7 +35,7 @@ TEST(Ujlap, CentresTheTitleAndLeavesAnEmptyLine) {
 }
 
 TEST(Ujlap, BrightFormWritesTheTitleInHighIntensityAndOneLineEnd) {
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console con(backend);
   con.text_color(2);
   toolkit::bright::UJLAP(con, "Cim");
@@ -46,7 +46,7 @@ TEST(Ujlap, BrightFormWritesTheTitleInHighIntensityAndOneLineEnd) {
 }
 
 TEST(Kiir, PutsTheBarsInColumns17_27_37_49_61) {
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console con(backend);
   con.text_color(4);
   con.write("half a line");
@@ -60,7 +60,7 @@ TEST(Kiir, PutsTheBarsInColumns17_27_37_49_61) {
 }
 
 TEST(Kiir, InColumnOneWritesNoEmptyLineAndAWideNumberShiftsTheRest) {
-  platform::TestBackend backend;
+  test_doubles::TestBackend backend;
   platform::Console con(backend);
   toolkit::KIIR(con, 12, 10400599, 13, 0, 0, 0);
   EXPECT_EQ(utf8_row(con.screen(), 1),

@@ -1,18 +1,19 @@
-#include "platform/memory_folder.h"
+#include "testing/memory_folder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/console.h"
 
-namespace platform {
+namespace test_doubles {
 namespace {
 
-class MemorySource final : public ByteSource {
+class MemorySource final : public platform::ByteSource {
  public:
-  explicit MemorySource(std::string bytes) : bytes_(std::move(bytes)) {}
+  MemorySource(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
   std::size_t read(std::uint8_t* into, std::size_t room) override {
-    const std::size_t n = std::min(room, bytes_.size() - next_);
+    const std::size_t n = std::min({room, piece_, bytes_.size() - next_});
     std::memcpy(into, bytes_.data() + next_, n);
     next_ += n;
     return n;
@@ -20,18 +21,19 @@ class MemorySource final : public ByteSource {
 
  private:
   std::string bytes_;
+  std::size_t piece_;
   std::size_t next_ = 0;
 };
 
 // Writes into the folder's file, or, whole, into its own bytes that replace the file on close.
-class MemorySink final : public ByteSink {
+class MemorySink final : public platform::ByteSink {
  public:
   MemorySink(std::map<std::string, std::string>& files, std::string name, std::optional<std::size_t>& room, bool whole)
       : files_(files), name_(std::move(name)), room_(room), whole_(whole) {}
   void write(const std::uint8_t* bytes, std::size_t count) override {
     if (room_ && count > *room_) {
       if (!whole_) files_.erase(name_);  // as the system folder does with a half-written file
-      runtime_error(file_error::kWriteError);
+      platform::runtime_error(platform::file_error::kWriteError);
     }
     if (room_) *room_ -= count;
     (whole_ ? pending_ : files_[name_]).append(reinterpret_cast<const char*>(bytes), count);
@@ -50,27 +52,27 @@ class MemorySink final : public ByteSink {
 
 }  // namespace
 
-std::unique_ptr<ByteSource> MemoryFolder::open_for_reading(const std::string& name) {
-  const auto file = files.find(file_system_name(name));
+std::unique_ptr<platform::ByteSource> MemoryFolder::open_for_reading(const std::string& name) {
+  const auto file = files.find(platform::file_system_name(name));
   if (file == files.end()) return nullptr;
-  return std::make_unique<MemorySource>(file->second);
+  return std::make_unique<MemorySource>(file->second, piece_);
 }
 
-std::unique_ptr<ByteSink> MemoryFolder::create(const std::string& name) {
+std::unique_ptr<platform::ByteSink> MemoryFolder::create(const std::string& name) {
   const std::string path = checked_create(name);
   files[path].clear();
   return std::make_unique<MemorySink>(files, path, disk_room_, false);
 }
 
-std::unique_ptr<ByteSink> MemoryFolder::create_whole(const std::string& name) {
+std::unique_ptr<platform::ByteSink> MemoryFolder::create_whole(const std::string& name) {
   return std::make_unique<MemorySink>(files, checked_create(name), disk_room_, true);
 }
 
 std::string MemoryFolder::checked_create(const std::string& name) const {
-  std::string path = file_system_name(name);
+  std::string path = platform::file_system_name(name);
   const auto failure = create_failures_.find(path);
-  if (failure != create_failures_.end()) runtime_error(failure->second);
+  if (failure != create_failures_.end()) platform::runtime_error(failure->second);
   return path;
 }
 
-}  // namespace platform
+}  // namespace test_doubles

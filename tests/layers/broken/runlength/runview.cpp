@@ -1,0 +1,3 @@
+// A program source that knows a test double: the check must refuse it.
+#include "runlength/runview.h"
+#include "testing/memory_folder.h"
