@@ -44,8 +44,8 @@ std::vector<double> alternately(const std::vector<Work>& works) {
   return medians;
 }
 
-void register_alternated(const std::vector<std::string>& names, std::vector<Work> works,
-                         std::vector<double> units, std::function<void()> prepare) {
+void register_alternated(const std::vector<std::string>& names, std::vector<Work> works, std::vector<double> units,
+                         std::function<void()> prepare) {
   // Measurement k of the works gives repetition k of every benchmark of the group, in
   // whatever order the repetitions run, so the ratios pair times taken together.
   struct Shared {

@@ -58,8 +58,8 @@ std::shared_ptr<const Pool> random_pool() {
 
 // Each sort starts from a fresh copy of the next sequence of the pool, as in the program;
 // only the numbers sorted are copied, so a short sort is not outweighed by the copy.
-bench::Work quicksort(void (*sort)(partbench::Sorting&, std::uint16_t, std::uint16_t),
-                      std::shared_ptr<const Pool> pool, std::uint16_t length) {
+bench::Work quicksort(void (*sort)(partbench::Sorting&, std::uint16_t, std::uint16_t), std::shared_ptr<const Pool> pool,
+                      std::uint16_t length) {
   auto sorting = std::make_shared<partbench::Sorting>();
   auto turn = std::make_shared<std::size_t>(0);
   return [sort, pool, length, sorting, turn] {

@@ -11,7 +11,7 @@ struct RatioFigures {
   double median;  // median numerator time over median denominator time
   double least;   // the smallest and the largest ratio of one repetition to its pair
   double most;
-  bool holds;     // the median lies within the bounds
+  bool holds;  // the median lies within the bounds
 };
 
 double median(std::vector<double> values);

@@ -6,9 +6,9 @@
 namespace bench {
 
 struct Ratio {
-  std::string numerator;    // benchmark names as the library prints them
+  std::string numerator;  // benchmark names as the library prints them
   std::string denominator;
-  double low;               // the ratio must lie in [low, high]
+  double low;  // the ratio must lie in [low, high]
   double high;
 };
 

@@ -42,9 +42,8 @@ const bool registered = [] {
 constexpr double kFibCalls = (2.0 * 1346269 - 1) / (2.0 * 121393 - 1);
 constexpr double kBinomCalls = (2.0 * 2704156 - 1) / (2.0 * 184756 - 1);
 
-const bench::RegisterRatio fib_ratio("BM_FIBREK/30", "BM_FIBREK/25", 0.8 * kFibCalls,
-                                     1.2 * kFibCalls);
-const bench::RegisterRatio binom_ratio("BM_BINOMREK1/24/12", "BM_BINOMREK1/20/10",
-                                       0.8 * kBinomCalls, 1.2 * kBinomCalls);
+const bench::RegisterRatio fib_ratio("BM_FIBREK/30", "BM_FIBREK/25", 0.8 * kFibCalls, 1.2 * kFibCalls);
+const bench::RegisterRatio binom_ratio("BM_BINOMREK1/24/12", "BM_BINOMREK1/20/10", 0.8 * kBinomCalls,
+                                       1.2 * kBinomCalls);
 
 }  // namespace

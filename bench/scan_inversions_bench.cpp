@@ -28,10 +28,9 @@ std::shared_ptr<const std::vector<std::int32_t>> mixed_sequence() {
 const bool registered = [] {
   auto x = mixed_sequence();
   auto scratch = std::make_shared<std::vector<std::int32_t>>(2 * MAXN);
-  bench::register_alternated(
-      {"BM_InversionsPairwise/100000", "BM_InversionsMerged/100000"},
-      {[x] { benchmark::DoNotOptimize(scanbench::count_inversions_pairwise(*x)); },
-       [x, scratch] { benchmark::DoNotOptimize(scanbench::count_inversions(*x, *scratch)); }});
+  bench::register_alternated({"BM_InversionsPairwise/100000", "BM_InversionsMerged/100000"},
+                             {[x] { benchmark::DoNotOptimize(scanbench::count_inversions_pairwise(*x)); },
+                              [x, scratch] { benchmark::DoNotOptimize(scanbench::count_inversions(*x, *scratch)); }});
   return true;
 }();
 

@@ -103,7 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       switch (byte) {
         case 0xF0: console.write_char(static_cast<std::uint8_t>(next())); break;
         case 0xF1: console.writeln(); break;
-        case 0xF2: { const int x = next() % 84, y = next() % 28; console.go_to(x, y); break; }
+        case 0xF2: {
+          const int x = next() % 84, y = next() % 28;
+          console.go_to(x, y);
+          break;
+        }
         case 0xF3: {
           const int l = next() % 84, t = next() % 28, r = next() % 84, b = next() % 28;
           console.set_window(l, t, r, b);

@@ -125,7 +125,8 @@ class Reflow {
     }
     const std::size_t spaces = leading_spaces(ahead.text);
     const std::string_view after_spaces = ahead.text.substr(spaces);
-    if (!after_spaces.starts_with(kLapvegeParancs) || leading_spaces(after_spaces.substr(3)) != after_spaces.size() - 3) {
+    if (!after_spaces.starts_with(kLapvegeParancs) ||
+        leading_spaces(after_spaces.substr(3)) != after_spaces.size() - 3) {
       place_spaces_line_start(before);
       return false;
     }

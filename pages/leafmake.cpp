@@ -4,8 +4,8 @@
 #include "platform/cp852.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
-#include "toolkit/toolbox.h"
 #include "toolkit/file_names.h"
+#include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
 namespace leafmake {
@@ -27,7 +27,9 @@ int Leafmake::run() {
   // The titles name the output whole; only the file system and the lister get it cut.
   const std::string shown_output = toolkit::quoted_name(FAJLNEV + std::string(kEnding));
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
-  UJLAP(con, toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a lapozott ") + shown_output + to_cp852(" fájlba"), 1);
+  UJLAP(con,
+        toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a lapozott ") + shown_output + to_cp852(" fájlba"),
+        1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   convert_to_pages(BE, KI);
   toolkit::LEZAR(BE);

@@ -15,9 +15,7 @@ namespace {
 constexpr std::uint8_t kLapvege = '\f';
 }  // namespace
 
-void Leafview::new_page() {
-  toolkit::file_form::UJLAP(machine_.console, toolkit::page_title(FAJLNEV, LAPSZAM), 1);
-}
+void Leafview::new_page() { toolkit::file_form::UJLAP(machine_.console, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
 
 int Leafview::run() {
   platform::Console& con = machine_.console;

@@ -16,8 +16,12 @@ constexpr std::string_view kBold = "\x1b[0;1m";
 constexpr std::string_view kWholeScreenRegion = "\x1b[r";
 constexpr std::string_view kClear = "\x1b[2J";
 constexpr std::string_view kHome = "\x1b[H";
-constexpr std::string_view kSaveCursor = "\x1b" "7";
-constexpr std::string_view kRestoreCursor = "\x1b" "8";
+constexpr std::string_view kSaveCursor =
+    "\x1b"
+    "7";
+constexpr std::string_view kRestoreCursor =
+    "\x1b"
+    "8";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 
 std::string scroll_region(int top, int bottom) {

@@ -65,8 +65,8 @@ std::string clashes(const std::vector<std::string_view>& options, const NamedFil
 
 }  // namespace
 
-std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments,
-                                                  std::string_view program, std::string_view help) {
+std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments, std::string_view program,
+                                                  std::string_view help) {
   if (arguments.empty()) return std::nullopt;
   if (arguments.front() == "--help") return std::string(help) + "\n";
   if (arguments.front() == "--version") return std::string(program) + " " + PROGRAMS_VERSION + "\n";

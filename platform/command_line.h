@@ -17,8 +17,8 @@ inline constexpr int kUsageStatus = 2;
 // The text for standard output when the first parameter is exactly --help (the program's
 // help) or --version (its name and version); otherwise nothing and the program runs. A
 // file named --help is reached as ./--help.
-std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments,
-                                                  std::string_view program, std::string_view help);
+std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments, std::string_view program,
+                                                  std::string_view help);
 
 // The file each option given names, by option: files.at("--csv").
 using NamedFiles = std::map<std::string, std::string, std::less<>>;

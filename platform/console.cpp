@@ -108,8 +108,7 @@ void Console::step_back() {
 
 void Console::echo(LineEditor::Echo what) {
   switch (what) {
-    case LineEditor::Echo::none:
-      return;
+    case LineEditor::Echo::none: return;
     case LineEditor::Echo::typed: {  // as its symbol, also a control character
       const auto byte = static_cast<std::uint8_t>(editor_.line().back());
       backend_.wrote(byte, screen_.put_symbol(byte));

@@ -40,8 +40,8 @@ std::optional<char32_t> Utf8Decoder::feed(std::uint8_t byte) {
     if ((byte & 0xC0) == 0x80) {
       code_point_ = (code_point_ << 6) | (byte & 0x3F);
       if (--pending_ > 0) return std::nullopt;
-      const bool valid = code_point_ >= smallest_ && code_point_ <= 0x10FFFF &&
-                         (code_point_ < 0xD800 || code_point_ > 0xDFFF);
+      const bool valid =
+          code_point_ >= smallest_ && code_point_ <= 0x10FFFF && (code_point_ < 0xD800 || code_point_ > 0xDFFF);
       return valid ? code_point_ : U'\uFFFD';
     }
     pending_ = 0;  // a broken sequence is dropped; the new byte starts afresh

@@ -104,7 +104,7 @@ std::size_t KeyboardReader::peek_pipe() {
     if (n > 0) return read_fully(peek_[0], buffer_.data(), static_cast<std::size_t>(n));
     if (n == 0) return 0;
     if (errno == EINTR || wait_after_eagain(fd_, POLLIN)) continue;  // woken without data: wait again
-    kind_ = Kind::other;  // a descriptor tee cannot copy: read it plainly
+    kind_ = Kind::other;                                             // a descriptor tee cannot copy: read it plainly
     return 0;
   }
 }

@@ -1,8 +1,8 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,10 +18,18 @@ namespace platform {
 int file_error_from_errno(int error, int otherwise) {
   switch (error) {
     case ENOENT: return file_error::kNotFound;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return file_error::kPathNotFound;
-    case EMFILE: case ENFILE: return file_error::kTooManyOpenFiles;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return file_error::kPathNotFound;
+    case EMFILE:
+    case ENFILE: return file_error::kTooManyOpenFiles;
     // ENXIO: a FIFO that no one reads.
-    case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: case ENXIO: return file_error::kAccessDenied;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+    case ENXIO: return file_error::kAccessDenied;
     default: return otherwise;
   }
 }
@@ -36,13 +44,15 @@ std::string file_system_name(std::string_view name) {
 }
 
 bool same_file(const std::string& name, const std::string& other) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   return ::stat(name.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
 }
 
 bool same_file(const std::string& name, int fd) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && S_ISREG(b.st_mode) && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
 }
@@ -143,10 +153,12 @@ std::string followed_links(std::string path) {
 int create_temporary(const std::string& output, std::string& temporary, int& slot) {
   const std::size_t start = output.rfind('/') + 1;
   std::size_t length = std::min<std::size_t>(output.size() - start, 200);
-  while (length > 0 && start + length < output.size() && (static_cast<unsigned char>(output[start + length]) & 0xC0) == 0x80) {
+  while (length > 0 && start + length < output.size() &&
+         (static_cast<unsigned char>(output[start + length]) & 0xC0) == 0x80) {
     --length;  // a UTF-8 sequence stays whole
   }
-  const std::string stem = output.substr(0, start) + "." + output.substr(start, length) + "." + std::to_string(::getpid());
+  const std::string stem =
+      output.substr(0, start) + "." + output.substr(start, length) + "." + std::to_string(::getpid());
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = stem + (attempt > 0 ? "-" + std::to_string(attempt) : "") + ".tmp";
     if (!unfinished_files::hold(temporary, slot)) runtime_error(file_error::kTooManyOpenFiles);

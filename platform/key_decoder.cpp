@@ -65,7 +65,7 @@ void KeyDecoder::feed(std::uint8_t byte, std::deque<int>& keys) {
     case State::csi:
     case State::ss3:
       if (sequence_goes_on(byte, keys)) return;
-      break;  // broken off: the byte is read as itself
+      break;                         // broken off: the byte is read as itself
     case State::linux_function_key:  // ESC [ [ A .. E are F1 .. F5
       state_ = State::ground;
       if (byte >= 'A' && byte <= 'E') push_extended(keys, 59 + byte - 'A');
@@ -73,8 +73,7 @@ void KeyDecoder::feed(std::uint8_t byte, std::deque<int>& keys) {
     case State::mouse_report:  // three bytes of button and position, no key
       if (--mouse_bytes_left_ == 0) state_ = State::ground;
       return;
-    case State::ground:
-      break;
+    case State::ground: break;
   }
   ground(byte, keys);
 }
@@ -158,8 +157,8 @@ bool KeyDecoder::joins_previous(char32_t cp) {
   }
   half_flag_ = false;
   // A joiner joins pictures, never a plain character typed after a stray one.
-  return (after_joiner && cp >= 0x80) || after_joiner_ || in(cp, 0x0300, 0x036F) || in(cp, 0xFE00, 0xFE0F) || cp == 0x20E3 ||
-         in(cp, 0x1F3FB, 0x1F3FF) || in(cp, 0xE0020, 0xE007F) || in(cp, 0xE0100, 0xE01EF);
+  return (after_joiner && cp >= 0x80) || after_joiner_ || in(cp, 0x0300, 0x036F) || in(cp, 0xFE00, 0xFE0F) ||
+         cp == 0x20E3 || in(cp, 0x1F3FB, 0x1F3FF) || in(cp, 0xE0020, 0xE007F) || in(cp, 0xE0100, 0xE01EF);
 }
 
 void KeyDecoder::timeout(std::deque<int>& keys) {

@@ -32,20 +32,15 @@ LineEditor::Echo LineEditor::feed(int key) {
     return key == KeyDecoder::kNulScanCode ? type(0) : Echo::none;
   }
   switch (key) {
-    case 0:
-      after_extended_ = true;
-      return Echo::none;
-    case 13:
-      return Echo::ended;
+    case 0: after_extended_ = true; return Echo::none;
+    case 13: return Echo::ended;
     case 8:
       if (line_.empty()) return Echo::none;
       line_.pop_back();
       refused_ = token_cut_ = false;
       return Echo::erased;
-    case KeyDecoder::kNoCharacter:
-      return Echo::none;
-    default:
-      return type(static_cast<std::uint8_t>(key));
+    case KeyDecoder::kNoCharacter: return Echo::none;
+    default: return type(static_cast<std::uint8_t>(key));
   }
 }
 

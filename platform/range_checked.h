@@ -16,17 +16,20 @@ template <class T, long First, long Last>
 class RangeArray {
  public:
   T& operator[](long index) {
-    if (index < First || index > Last) [[unlikely]] runtime_error(kRangeError);
+    if (index < First || index > Last) [[unlikely]]
+      runtime_error(kRangeError);
     return items_[static_cast<std::size_t>(index - First)];
   }
   const T& operator[](long index) const {
-    if (index < First || index > Last) [[unlikely]] runtime_error(kRangeError);
+    if (index < First || index > Last) [[unlikely]]
+      runtime_error(kRangeError);
     return items_[static_cast<std::size_t>(index - First)];
   }
   // Checks the bounds of a whole range once, for loops that provably stay inside it;
   // the result is indexed like the array itself.
   T* checked_range(long from, long to) {
-    if (from < First || to > Last || from > to) [[unlikely]] runtime_error(kRangeError);
+    if (from < First || to > Last || from > to) [[unlikely]]
+      runtime_error(kRangeError);
     return items_.data() - First;
   }
 

@@ -45,19 +45,13 @@ void Screen::line_feed() {
 
 PutEffect Screen::put(std::uint8_t byte) {
   switch (byte) {
-    case 7:
-      return {};
+    case 7: return {};
     case 8:
       if (x_ > window_.left) --x_;
       return {};
-    case 10:
-      line_feed();
-      return {.line_feed = true};
-    case 13:
-      x_ = window_.left;
-      return {};
-    default:
-      return put_symbol(byte);
+    case 10: line_feed(); return {.line_feed = true};
+    case 13: x_ = window_.left; return {};
+    default: return put_symbol(byte);
   }
 }
 

@@ -117,15 +117,12 @@ int TerminalBackend::next_byte(int timeout_ms) {
     const int byte = keyboard_.next(0);
     if (byte != kTimedOut) return byte;
     switch (wait_for_key_or_wake(true, timeout_ms)) {
-      case Woken::key:
-        continue;
+      case Woken::key: continue;
       case Woken::wake:
         if (shown_ != nullptr) present(*shown_);  // a resize or a continue during the wait
         continue;
-      case Woken::timeout:
-        return kTimedOut;
-      case Woken::failed:
-        return kEndOfInput;
+      case Woken::timeout: return kTimedOut;
+      case Woken::failed: return kEndOfInput;
     }
   }
 }

@@ -158,7 +158,8 @@ bool install_ending_handlers() {
                   SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS}) {
     ok = install_unless_ignored(sig, on_ending_signal, SA_RESETHAND | SA_ONSTACK) && ok;
   }
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) ok = install_unless_ignored(sig, on_ending_signal, SA_RESETHAND) && ok;
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+    ok = install_unless_ignored(sig, on_ending_signal, SA_RESETHAND) && ok;
   return ok;
 }
 

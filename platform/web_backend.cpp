@@ -4,18 +4,11 @@
 
 // The worker script (edition_worker.js) defines self.edition: the key queue, the page's
 // terminal and the end of a run. These imports are the only places the program waits.
-EM_JS(void, web_output, (const char* bytes, int length), {
-  self.edition.output(HEAPU8.slice(bytes, bytes + length));
-});
-EM_JS(int, web_next_byte, (int timeout_ms), {
-  return Asyncify.handleSleep(function(wakeUp) { self.edition.nextByte(timeout_ms, wakeUp); });
-});
-EM_JS(void, web_pause, (int ms), {
-  Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, ms); });
-});
-EM_JS(void, web_end, (int status), {
-  throw new self.edition.ProgramEnd(status);
-});
+EM_JS(void, web_output, (const char* bytes, int length), { self.edition.output(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(int, web_next_byte, (int timeout_ms),
+      { return Asyncify.handleSleep(function(wakeUp) { self.edition.nextByte(timeout_ms, wakeUp); }); });
+EM_JS(void, web_pause, (int ms), { Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, ms); }); });
+EM_JS(void, web_end, (int status), { throw new self.edition.ProgramEnd(status); });
 
 namespace platform {
 

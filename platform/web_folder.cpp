@@ -7,9 +7,8 @@
 
 // Copies the in-memory files to IndexedDB and waits for it; 0 when the store refused them
 // (its quota is full, say).
-EM_JS(int, web_store_files, (), {
-  return Asyncify.handleSleep(function(wakeUp) { self.edition.storeFiles(wakeUp); });
-});
+EM_JS(int, web_store_files, (),
+      { return Asyncify.handleSleep(function(wakeUp) { self.edition.storeFiles(wakeUp); }); });
 
 namespace platform {
 namespace {

@@ -14,8 +14,9 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
                                     chars_format = chars_format::general) {
   std::string text(first, last);
   const std::size_t digits = text[0] == '-' ? 1 : 0;
-  if (text.empty() || text[0] == '+' || text[0] == ' ' || (text.size() > digits && (text[digits] < '0' || text[digits] > '9') &&
-                                                            text[digits] != '.' && text[digits] != 'i' && text[digits] != 'n')) {
+  if (text.empty() || text[0] == '+' || text[0] == ' ' ||
+      (text.size() > digits && (text[digits] < '0' || text[digits] > '9') && text[digits] != '.' &&
+       text[digits] != 'i' && text[digits] != 'n')) {
     return {first, errc::invalid_argument};
   }
   // "0x..." is a zero followed by other text, as in the standard form.

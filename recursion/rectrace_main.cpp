@@ -18,6 +18,4 @@ constexpr char kHelp[] =
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 32000000, rectrace::run, kHelp);
-}
+int main(int argc, char** argv) { return platform::program_main(argc, argv, 32000000, rectrace::run, kHelp); }

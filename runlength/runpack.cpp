@@ -5,8 +5,8 @@
 #include "runlength/run_coding.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
-#include "toolkit/toolbox.h"
 #include "toolkit/file_names.h"
+#include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
 namespace runpack {
@@ -28,7 +28,10 @@ int Runpack::run() {
   toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás"), 1);
   toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("A tömörítendő fájl (Proba):"), kEnding);
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
-  toolkit::file_form::UJLAP(con_, short_text(toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") + toolkit::quoted_name(KINEV) + to_cp852(" fájlba")), 1);
+  toolkit::file_form::UJLAP(con_,
+                            short_text(toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") +
+                                       toolkit::quoted_name(KINEV) + to_cp852(" fájlba")),
+                            1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   // The conversion message stays until a key is pressed.
   toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás után"), 0);
@@ -36,7 +39,10 @@ int Runpack::run() {
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   toolkit::BILLENTYUREVAR(con_);
-  toolkit::file_form::UJLAP(con_, short_text(to_cp852("Futamhossz-kódolt fájlt listázó program indítása a ") + toolkit::quoted_name(KINEV) + to_cp852(" fájlhoz")), 1);
+  toolkit::file_form::UJLAP(con_,
+                            short_text(to_cp852("Futamhossz-kódolt fájlt listázó program indítása a ") +
+                                       toolkit::quoted_name(KINEV) + to_cp852(" fájlhoz")),
+                            1);
   toolkit::BILLENTYUREVAR(con_);
   machine_.launcher.run_and_wait("Runview.exe", {KINEV});
   toolkit::BILLENTYUREVAR(con_);

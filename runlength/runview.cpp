@@ -38,9 +38,7 @@ void Runview::ask_for_mode() {
   } while (MOD != 'K' && MOD != 'N');
 }
 
-void Runview::new_page() {
-  toolkit::file_form::UJLAP(con_, toolkit::page_title(FAJLNEV, LAPSZAM), 1);
-}
+void Runview::new_page() { toolkit::file_form::UJLAP(con_, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
 
 void Runview::line_prefix() {
   con_.write_int(LAPSOR, 3);

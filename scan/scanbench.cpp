@@ -61,8 +61,8 @@ std::string result_label(platform::Cp852Literal by) { return to_cp852(by) + ": "
 // The CSV columns: the words of the screen where it has them. A pass is told apart by its
 // number within the demonstration, its degree of disorder or its sought value.
 const std::vector<std::string> kCsvHeader = {
-    "Bemutató",  "Menet",      "Alak",      "N",          "Rendezetlenségi fok",
-    "Keresett",  "Benne van",  "Eredmény",  "Ideje",      tables::seconds_column("Ideje"),
+    "Bemutató",   "Menet",     "Alak",     "N",     "Rendezetlenségi fok",
+    "Keresett",   "Benne van", "Eredmény", "Ideje", tables::seconds_column("Ideje"),
     "CiklusSzám", "invSzám",   "rendFok"};
 
 struct PerRun {
@@ -214,13 +214,12 @@ void Scanbench::write_time_line(double hundredths, double loops) {
 void Scanbench::add_row(platform::Cp852Literal by, const std::string& result, double hundredths, double loops,
                         bool sorting) {
   if (!rows_.is_open()) return;
-  rows_.add_row({std::string(demonstration_), std::to_string(pass_.number), std::string(by.utf8()), NSZOV,
-                 pass_.degree ? tables::significant_text(*pass_.degree) : "",
-                 pass_.sought ? std::to_string(*pass_.sought) : "",
-                 pass_.sought_present ? (*pass_.sought_present ? "TRUE" : "FALSE") : "",
-                 platform::cp852_to_utf8(result), tables::fixed_text(hundredths, 5),
-                 tables::significant_text(hundredths / 100), tables::fixed_text(loops, 0),
-                 sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
+  rows_.add_row(
+      {std::string(demonstration_), std::to_string(pass_.number), std::string(by.utf8()), NSZOV,
+       pass_.degree ? tables::significant_text(*pass_.degree) : "", pass_.sought ? std::to_string(*pass_.sought) : "",
+       pass_.sought_present ? (*pass_.sought_present ? "TRUE" : "FALSE") : "", platform::cp852_to_utf8(result),
+       tables::fixed_text(hundredths, 5), tables::significant_text(hundredths / 100), tables::fixed_text(loops, 0),
+       sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
 }
 
 void Scanbench::new_pass(platform::Cp852Literal demonstration) {
@@ -238,10 +237,12 @@ void Scanbench::start_search(platform::Cp852Literal demonstration) {
 
 void Scanbench::linear_decision() {
   start_search(kLinearDecision);
-  measure(kByIteration, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); },
-          &seq, N);
-  measure(kByRecursion, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); },
-          &seq, N);
+  measure(
+      kByIteration, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); }, &seq,
+      N);
+  measure(
+      kByRecursion, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); }, &seq,
+      N);
 }
 
 void Scanbench::linear_search() {
@@ -277,10 +278,12 @@ void Scanbench::logarithmic_decision() {
 void Scanbench::maximum_selection() {
   new_pass(kMaximumSelection);
   KEVERES();
-  measure(kByIteration, SORSZAM, &Scanbench::position_text,
-          [](Sequence* s, std::uint32_t n) { return MAXKIVITE(*s, n); }, &seq, N);
-  measure(kByRecursion, SORSZAM, &Scanbench::position_text,
-          [](Sequence* s, std::uint32_t n) { return MAXKIVREK(*s, n); }, &seq, N);
+  measure(
+      kByIteration, SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVITE(*s, n); },
+      &seq, N);
+  measure(
+      kByRecursion, SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVREK(*s, n); },
+      &seq, N);
 }
 
 void Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t), std::uint64_t& runs,

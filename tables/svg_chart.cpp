@@ -122,9 +122,7 @@ void Drawing::marker(int form, double x, double y) {
   const std::string style =
       "class=\"point\" fill=\"white\" stroke=\"" + std::string(colour(form)) + "\" stroke-width=\"1.8\"";
   switch (form % kShapes) {
-    case 0:
-      out_ += "<circle cx=\"" + at(x) + "\" cy=\"" + at(y) + "\" r=\"4.5\" " + style + "/>\n";
-      break;
+    case 0: out_ += "<circle cx=\"" + at(x) + "\" cy=\"" + at(y) + "\" r=\"4.5\" " + style + "/>\n"; break;
     case 1:
       out_ += "<rect x=\"" + at(x - 4) + "\" y=\"" + at(y - 4) + "\" width=\"8\" height=\"8\" " + style + "/>\n";
       break;

@@ -17,9 +17,9 @@ struct ChartForm {
 // Texts in UTF-8; the legend says its own words in Hungarian and English.
 struct Chart {
   std::string title;
-  std::string gloss;      // the title in English, or what else goes under it
+  std::string gloss;  // the title in English, or what else goes under it
   std::string x_label;
-  std::string x_name;     // the argument in the legend: "N" in "fitted at N = 16000"
+  std::string x_name;  // the argument in the legend: "N" in "fitted at N = 16000"
   std::string y_label;
   std::vector<ChartForm> forms;
 };

@@ -36,9 +36,8 @@ TimingTableFiles::TimingTableFiles(platform::Machine& machine, std::string_view 
 void TimingTableFiles::add_row(const std::vector<std::string>& cells, double argument,
                                const std::vector<FormTime>& times) {
   if (csv_.is_open()) {
-    csv_.add_row(after_each_time(cells, times.size(), [&](std::size_t i) {
-      return significant_text(times[i].time * kSecondsPerTimeUnit);
-    }));
+    csv_.add_row(after_each_time(cells, times.size(),
+                                 [&](std::size_t i) { return significant_text(times[i].time * kSecondsPerTimeUnit); }));
   }
   for (std::size_t i = 0; i < chart_.forms.size(); ++i) {
     chart_.forms[i].rows.push_back({argument, times[i].time, times[i].growth});

@@ -12,8 +12,7 @@ namespace choosebench {
 namespace {
 
 constexpr platform::Cp852Literal kTitle = "Binomiális együtthatók (N-alatt-a-K) számítási idői";
-constexpr platform::Cp852Literal kHeader =
-    "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
+constexpr platform::Cp852Literal kHeader = "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
   return {std::string(kTitle.utf8()),

@@ -17,8 +17,7 @@ namespace partbench {
 namespace {
 
 constexpr platform::Cp852Literal kTitle = "QuickSort idők";
-constexpr platform::Cp852Literal kHeader =
-    "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
+constexpr platform::Cp852Literal kHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
   tables::Chart chart{
@@ -40,7 +39,8 @@ void Partbench::SOROZATOTGENERAL() {
 
 void Partbench::restore(std::uint64_t repetition) {
   const int turn = static_cast<int>(repetition % kPoolSize);
-  if (restorations != nullptr) [[unlikely]] restorations->push_back(turn);
+  if (restorations != nullptr) [[unlikely]]
+    restorations->push_back(turn);
   sorting.R = R0[static_cast<std::size_t>(turn)];
 }
 

@@ -7,7 +7,8 @@ namespace partbench {
 using platform::narrow;
 
 void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K) {
-  if (s.partitions != nullptr) [[unlikely]] s.partitions->emplace_back(E, V);
+  if (s.partitions != nullptr) [[unlikely]]
+    s.partitions->emplace_back(E, V);
   // BAL and JOBB never leave E..V, so checking that range covers every index below.
   std::uint16_t* const R = s.R.checked_range(E, V);
   std::uint16_t BAL = E;

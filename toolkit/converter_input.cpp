@@ -11,7 +11,8 @@ void ask_for_converter_input(platform::Machine& machine, platform::TextFile& BE,
     machine.console.write(KERDES);
     FAJLNEV = typed_file_name(machine.console);
     if (FAJLNEV.empty()) FAJLNEV = "Proba";
-  } while (!OLVASASRANYIT(machine.folder, BE, FAJLNEV) || machine.folder.writes_over_input(output_name(FAJLNEV, ending), FAJLNEV));
+  } while (!OLVASASRANYIT(machine.folder, BE, FAJLNEV) ||
+           machine.folder.writes_over_input(output_name(FAJLNEV, ending), FAJLNEV));
 }
 
 }  // namespace toolkit

@@ -4,8 +4,8 @@
 
 namespace toolkit {
 
-void KIIR(platform::Console& console, std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1,
-          double IDO2, double IDO3) {
+void KIIR(platform::Console& console, std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
+          double IDO3) {
   if (console.where_x() != 1) console.writeln();
   high_intensity(console);
   console.write_int(DIK, 15);

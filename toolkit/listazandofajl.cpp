@@ -1,12 +1,12 @@
 #include "toolkit/listazandofajl.h"
 
-#include "toolkit/toolbox.h"
 #include "toolkit/file_names.h"
+#include "toolkit/toolbox.h"
 
 namespace toolkit {
 
-void LISTAZANDOFAJL(platform::Machine& machine, platform::TextFile& F, std::string& FAJLNEV,
-                    std::string_view KERDES, const std::string& alapnev) {
+void LISTAZANDOFAJL(platform::Machine& machine, platform::TextFile& F, std::string& FAJLNEV, std::string_view KERDES,
+                    const std::string& alapnev) {
   if (machine.arguments.size() == 1) {
     FAJLNEV = machine.arguments.front();
     if (OLVASASRANYIT(machine.folder, F, FAJLNEV)) return;

@@ -33,8 +33,8 @@ std::optional<std::int64_t> parse_unsigned(std::string_view text) {
   return value;
 }
 
-std::int64_t ask_number(platform::Console& console, const std::function<void()>& write_prompt,
-                        NumberParser parse, std::int64_t from, std::int64_t to) {
+std::int64_t ask_number(platform::Console& console, const std::function<void()>& write_prompt, NumberParser parse,
+                        std::int64_t from, std::int64_t to) {
   console.writeln();
   for (;;) {
     write_prompt();

@@ -19,7 +19,7 @@ using NumberParser = std::optional<std::int64_t> (*)(std::string_view);
 
 // Line end, then the prompt and one token per attempt until a number within from..to.
 // A valid number drops the rest of its line; anything else leaves it for the next attempt.
-std::int64_t ask_number(platform::Console& console, const std::function<void()>& write_prompt,
-                        NumberParser parse, std::int64_t from, std::int64_t to);
+std::int64_t ask_number(platform::Console& console, const std::function<void()>& write_prompt, NumberParser parse,
+                        std::int64_t from, std::int64_t to);
 
 }  // namespace toolkit

@@ -27,8 +27,8 @@ struct Converter {
   std::string prompt;
   std::string keys_to_end;  // after the name: every key wait up to the end
   std::string text, converted;
-  std::string ending;       // of the output's name
-  std::string lister;       // the program started, as the converter names it
+  std::string ending;                                     // of the output's name
+  std::string lister;                                     // the program started, as the converter names it
   std::string start_message_before, start_message_after;  // around the output's name
 };
 
@@ -36,11 +36,11 @@ void PrintTo(const Converter& c, std::ostream* os) { *os << c.name; }
 
 const Converter kConverters[] = {
     {"Leafmake", leafmake::run, "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):", "abc",
-     "Hello world\r\n", "Hello world\r\n", ".page", "Leafview.exe ",
-     "Lapozott listázó program indítása a \"", "\" fájlhoz"},
-    {"Runpack", runpack::run, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw",
-     "AAAAAB\r\n", std::string("\0\0\5AB\r\n", 7), ".fhk", "Runview.exe",
-     "Futamhossz-kódolt fájlt listázó program indítása a \"", "\" fájlhoz"},
+     "Hello world\r\n", "Hello world\r\n", ".page", "Leafview.exe ", "Lapozott listázó program indítása a \"",
+     "\" fájlhoz"},
+    {"Runpack", runpack::run, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw", "AAAAAB\r\n",
+     std::string("\0\0\5AB\r\n", 7), ".fhk", "Runview.exe", "Futamhossz-kódolt fájlt listázó program indítása a \"",
+     "\" fájlhoz"},
 };
 
 class ConverterDialogue : public ::testing::TestWithParam<Converter> {

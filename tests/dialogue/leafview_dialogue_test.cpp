@@ -19,11 +19,14 @@ ProgramRun list(const std::string& contents, const std::string& keys) {
   return testing_support::run_lister(leafview::run, "Proba.page", contents, keys);
 }
 
-std::string header(int page, const std::string& name = "Proba.page") { return testing_support::page_header(name, page); }
+std::string header(int page, const std::string& name = "Proba.page") {
+  return testing_support::page_header(name, page);
+}
 
 std::vector<std::string> numbered(int from, int to) {
   std::vector<std::string> rows;
-  for (int i = from; i <= to; ++i) rows.push_back((i < 10 ? "  " : " ") + std::to_string(i) + "|sor " + std::to_string(i));
+  for (int i = from; i <= to; ++i)
+    rows.push_back((i < 10 ? "  " : " ") + std::to_string(i) + "|sor " + std::to_string(i));
   return rows;
 }
 
@@ -36,10 +39,11 @@ TEST(LeafviewDialogue, AFullPageWaitsForAKeyAfterItsPageEndLine) {
 }
 
 TEST(LeafviewDialogue, AKeyStartsTheNextPageAtLineOneAndTheEndComesWithoutAWait) {
-  const auto run = list(lines(1, 3) + "\f\r\n" + lines(4, 5) + "\r\n" + platform::to_cp852("utolsó, sorvég nélkül"), "x");
+  const auto run =
+      list(lines(1, 3) + "\f\r\n" + lines(4, 5) + "\r\n" + platform::to_cp852("utolsó, sorvég nélkül"), "x");
   EXPECT_EQ(run.status, 0) << run.screen_text();
-  EXPECT_EQ(run.rows(1, 6), (std::vector<std::string>{header(2), "  1|sor 4", "  2|sor 5", "  3|",
-                                                       "  4|utolsó, sorvég nélkül", ""}));
+  EXPECT_EQ(run.rows(1, 6),
+            (std::vector<std::string>{header(2), "  1|sor 4", "  2|sor 5", "  3|", "  4|utolsó, sorvég nélkül", ""}));
 }
 
 TEST(LeafviewDialogue, TextBeforeAFormFeedEndsThePageToo) {
@@ -78,8 +82,9 @@ TEST(LeafviewDialogue, ALineLongerThanTheFileBufferIsShownWholeAndOnlyItsLastByt
   while (stop < 25 && !waits_for_a_key_on(run, stop)) ++stop;
   ASSERT_TRUE(waits_for_a_key_on(run, stop)) << run.screen_text();
   const std::size_t on_last_row = (4 + line.size()) % 80;
-  EXPECT_EQ(run.rows(stop - 3, stop - 1), (std::vector<std::string>{line.substr(line.size() - on_last_row - 80, 80),
-                                                                     line.substr(line.size() - on_last_row), "  2|next\f"}));
+  EXPECT_EQ(run.rows(stop - 3, stop - 1),
+            (std::vector<std::string>{line.substr(line.size() - on_last_row - 80, 80),
+                                      line.substr(line.size() - on_last_row), "  2|next\f"}));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void PrintTo(const Lister& l, std::ostream* os) { *os << l.name; }
 
 const Lister kListers[] = {
     {"Leafview", leafview::run, "Fájl-listázás", "Listázandó fájl (_.page):", "_.page", "", "x\r\n"},
-    {"Runview", runview::run, "Futamhossz-kódolt fájl-listázás", "Listázandó fájl (_.fhk):", "_.fhk",
-     "n", std::string(1, '\0') + "x"},
+    {"Runview", runview::run, "Futamhossz-kódolt fájl-listázás", "Listázandó fájl (_.fhk):", "_.fhk", "n",
+     std::string(1, '\0') + "x"},
 };
 
 class ListerDialogue : public ::testing::TestWithParam<Lister> {

@@ -40,8 +40,8 @@ constexpr std::array<const char*, 3> kStepTimes = {"101.01010", "101.01010", "10
 
 std::string table_row(int n, std::pair<int, int> calls, const std::array<const char*, 3>& times = kStepTimes) {
   char buf[128];
-  std::snprintf(buf, sizeof buf, "%15d | %7d | %7d | %9s | %9s | %9s", n, calls.first, calls.second, times[0],
-                times[1], times[2]);
+  std::snprintf(buf, sizeof buf, "%15d | %7d | %7d | %9s | %9s | %9s", n, calls.first, calls.second, times[0], times[1],
+                times[2]);
   return buf;
 }
 

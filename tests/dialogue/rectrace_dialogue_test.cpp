@@ -117,17 +117,17 @@ struct Edge {
 TEST(RectraceDialogue, EdgesOfTheInputRange) {
   const std::vector<Edge> edges = {
       {"0\rab1\r0\rcde",
-       {"N [0..20]:0", labelled("Fakt(0):", 1), counts(1, 1), labelled("Fibo(0):", 0), counts(1, 1), "",
-        "K [0..0]:1", "K [0..0]:0", labelled("BinomP(0,0):", 1), counts(1, 1), labelled("BinomS(0,0):", 1),
-        counts(1, 1), "", "Hanoi(0) nyomkövetése:", "Hanoi(0):", counts(1, 1), ""}},
+       {"N [0..20]:0", labelled("Fakt(0):", 1), counts(1, 1), labelled("Fibo(0):", 0), counts(1, 1), "", "K [0..0]:1",
+        "K [0..0]:0", labelled("BinomP(0,0):", 1), counts(1, 1), labelled("BinomS(0,0):", 1), counts(1, 1), "",
+        "Hanoi(0) nyomkövetése:", "Hanoi(0):", counts(1, 1), ""}},
       {"7\rab3\rcde",
        {"N [0..20]:7", labelled("Fakt(7):", 5040), counts(8, 8), labelled("Fibo(7):", 13), counts(41, 7), "",
         "K [0..7]:3", labelled("BinomP(7,3):", 35), counts(69, 7), labelled("BinomS(7,3):", 35), counts(4, 4),
         "Hanoi(7):", counts(255, 8), ""}},
       {"20\rab10\rcde",
-       {"N [0..20]:20", "Fakt(20):2432902008176640000", counts(21, 21), labelled("Fibo(20):", 6765),
-        counts(21891, 20), "", "K [0..20]:10", labelled("BinomP(20,10):", 184756), counts(369511, 20),
-        labelled("BinomS(20,10):", 184756), counts(11, 11), "Hanoi(20):", counts(2097151, 21), ""}},
+       {"N [0..20]:20", "Fakt(20):2432902008176640000", counts(21, 21), labelled("Fibo(20):", 6765), counts(21891, 20),
+        "", "K [0..20]:10", labelled("BinomP(20,10):", 184756), counts(369511, 20), labelled("BinomS(20,10):", 184756),
+        counts(11, 11), "Hanoi(20):", counts(2097151, 21), ""}},
   };
   for (const Edge& edge : edges) {
     const auto run = run_rectrace(edge.typed);

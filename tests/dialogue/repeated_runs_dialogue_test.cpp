@@ -42,14 +42,10 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"Partbench", partbench::run, {}, "1\nx"},
-    {"Choosebench", choosebench::run, {}, "1\nx"},
-    {"Fibbench", fibbench::run, {}, "5\nx"},
-    {"Scanbench", scanbench::run, {}, "11\n i n n \n 1\n    "},
-    {"Rectrace", rectrace::run, {}, "3\nxx1\nxxxxxx"},
-    {"Runpack", runpack::run, {}, "be\nxxxx"},
-    {"Runview", runview::run, {"be.fhk"}, "N"},
-    {"Leafmake", leafmake::run, {}, "be\nxxx"},
+    {"Partbench", partbench::run, {}, "1\nx"},         {"Choosebench", choosebench::run, {}, "1\nx"},
+    {"Fibbench", fibbench::run, {}, "5\nx"},           {"Scanbench", scanbench::run, {}, "11\n i n n \n 1\n    "},
+    {"Rectrace", rectrace::run, {}, "3\nxx1\nxxxxxx"}, {"Runpack", runpack::run, {}, "be\nxxxx"},
+    {"Runview", runview::run, {"be.fhk"}, "N"},        {"Leafmake", leafmake::run, {}, "be\nxxx"},
     {"Leafview", leafview::run, {"be.page"}, "x"},
 };
 

@@ -186,7 +186,8 @@ TEST(ScanbenchConstruction, NinetySixElementsAreNotListedAndNothingWaits) {
   EXPECT_EQ(r.run([](Scanbench& p) {
     p.SOROZATKESZIT();
     p.SOROZATKIIR("A sorozat");
-  }), 0);
+  }),
+            0);
   EXPECT_EQ(rows(r.screen(), 3, 6), (std::vector<std::string>{"", std::string(35, ' ') + "A sorozat", "", ""}));
   EXPECT_EQ(r.screen().where_y(), 5);
 }
@@ -198,9 +199,9 @@ TEST(ScanbenchDegree, AnswersAcceptedAndRefused) {
     double degree;
   };
   const Case cases[] = {
-      {"", true, 1.0 / 11}, {"0,5", false, 0}, {"1", true, 1},     {"-0.1", false, 0},  {"1.1", false, 0},
-      {"1e-1", true, 0.1},  {" 0.5", true, 0.5}, {"abc", false, 0}, {"+0.25", true, 0.25},
-      {"\t0.5 \t", true, 0.5}, {"\t", true, 1.0 / 11}, {"0.\t5", false, 0},
+      {"", true, 1.0 / 11},  {"0,5", false, 0},       {"1", true, 1},         {"-0.1", false, 0},
+      {"1.1", false, 0},     {"1e-1", true, 0.1},     {" 0.5", true, 0.5},    {"abc", false, 0},
+      {"+0.25", true, 0.25}, {"\t0.5 \t", true, 0.5}, {"\t", true, 1.0 / 11}, {"0.\t5", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("answer \"" + c.typed + "\"");
@@ -208,7 +209,8 @@ TEST(ScanbenchDegree, AnswersAcceptedAndRefused) {
     EXPECT_EQ(r.run([](Scanbench& p) {
       p.SOROZATKESZIT();
       p.KEVERES();
-    }), 0);
+    }),
+              0);
     std::vector<std::string> expected{kDegreePrompt11 + c.typed, "", "Keverés...OK.", ""};
     if (!c.accepted) expected.insert(expected.begin() + 1, {"", kDegreePrompt11 + "0"});
     EXPECT_EQ(rows(r.screen(), 4, 3 + static_cast<int>(expected.size())), expected);
@@ -279,9 +281,10 @@ TEST(ScanbenchTitles, OrderDegreeInTheSortingTitle) {
     std::uint64_t inversions;
     std::string title;
   };
-  for (const Case& c : {Case{50, 612, "Maximumkiválasztásos rendezés (N:50,invSzám:612,rendFok:50.0%)."},
-                        Case{11, 0, "Maximumkiválasztásos rendezés (N:11,invSzám:0,rendFok:0.0%)."},
-                        Case{100000, 4999950000, "Maximumkiválasztásos rendezés (N:100000,invSzám:4999950000,rendFok:100.0%)."}}) {
+  for (const Case& c :
+       {Case{50, 612, "Maximumkiválasztásos rendezés (N:50,invSzám:612,rendFok:50.0%)."},
+        Case{11, 0, "Maximumkiválasztásos rendezés (N:11,invSzám:0,rendFok:0.0%)."},
+        Case{100000, 4999950000, "Maximumkiválasztásos rendezés (N:100000,invSzám:4999950000,rendFok:100.0%)."}}) {
     EXPECT_EQ(platform::cp852_to_utf8(scanbench::sort_title(c.n, c.inversions)), c.title);
   }
 }
@@ -289,8 +292,8 @@ TEST(ScanbenchTitles, OrderDegreeInTheSortingTitle) {
 // The two result blocks of a form: with the clock one hundredth a reading, 99 runs in
 // 101 hundredths.
 std::vector<std::string> results(const std::string& iterative, const std::string& recursive, const std::string& loops) {
-  return {"Iterációval: " + iterative, "  Ideje: 1.02020    CiklusSzám:" + loops,
-          "Rekurzióval: " + recursive, "  Ideje: 1.02020    CiklusSzám:" + loops};
+  return {"Iterációval: " + iterative, "  Ideje: 1.02020    CiklusSzám:" + loops, "Rekurzióval: " + recursive,
+          "  Ideje: 1.02020    CiklusSzám:" + loops};
 }
 
 std::vector<std::string> title_and(const std::string& title, std::vector<std::string> rest) {
@@ -368,15 +371,16 @@ TEST(ScanbenchRun, FiveDemonstrationsWithTheirListings) {
   // 28 of the 55 pairs inverted; each sort of the restored copy 99 times in 101 hundredths,
   // less the 1 of as many copies alone.
   const std::string title = std::string(9, ' ') + "Maximumkiválasztásos rendezés (N:11,invSzám:28,rendFok:50.9%).";
-  EXPECT_EQ(rows(r.at(mixed), 1, 7), (std::vector<std::string>{
-                                         title,
-                                         "",
-                                         std::string(32, ' ') + "A kevert sorozat",
-                                         "     1.:      69     2.:      35     3.:      32     4.:      11     5.:       8",
-                                         "     6.:      76     7.:      74     8.:      46     9.:      57    10.:      61",
-                                         "    11.:      22",
-                                         "",
-                                     }))
+  EXPECT_EQ(rows(r.at(mixed), 1, 7),
+            (std::vector<std::string>{
+                title,
+                "",
+                std::string(32, ' ') + "A kevert sorozat",
+                "     1.:      69     2.:      35     3.:      32     4.:      11     5.:       8",
+                "     6.:      76     7.:      74     8.:      46     9.:      57    10.:      61",
+                "    11.:      22",
+                "",
+            }))
       << text(r.at(mixed));
   const struct {
     std::size_t key;
@@ -389,18 +393,17 @@ TEST(ScanbenchRun, FiveDemonstrationsWithTheirListings) {
     EXPECT_EQ(rows(r.at(sort.key), 1, 8), shown) << text(r.at(sort.key));
     expect_key_wait(r.at(sort.key), "Space-re tovább.", 0x07);
   }
-  EXPECT_EQ(rows(r.at(sorted), 1, 7), (std::vector<std::string>{title, "", "Iterációval:",
-                                                                 "  Ideje: 1.01010    CiklusSzám:    55",
-                                                                 "Rekurzióval:",
-                                                                 "  Ideje: 1.01010    CiklusSzám:    65", ""}))
+  EXPECT_EQ(rows(r.at(sorted), 1, 7),
+            (std::vector<std::string>{title, "", "Iterációval:", "  Ideje: 1.01010    CiklusSzám:    55",
+                                      "Rekurzióval:", "  Ideje: 1.01010    CiklusSzám:    65", ""}))
       << text(r.at(sorted));
   expect_key_wait(r.at(sorted), "Space-re kilép.", 0x0F);
 
   // Space there ends the program after one line end, which scrolls the last row up.
   EXPECT_EQ(r.keyboard.waits.size(), script.typed.size());
-  EXPECT_EQ(rows(r.screen(), 2, 6), (std::vector<std::string>{"Iterációval:", "  Ideje: 1.01010    CiklusSzám:    55",
-                                                              "Rekurzióval:", "  Ideje: 1.01010    CiklusSzám:    65",
-                                                              ""}));
+  EXPECT_EQ(rows(r.screen(), 2, 6),
+            (std::vector<std::string>{"Iterációval:", "  Ideje: 1.01010    CiklusSzám:    55",
+                                      "Rekurzióval:", "  Ideje: 1.01010    CiklusSzám:    65", ""}));
   EXPECT_EQ(r.screen().where_y(), 25);
   EXPECT_EQ(r.screen().where_x(), 1);
 }
@@ -418,22 +421,16 @@ TEST(ScanbenchRun, FiveDemonstrationsWithoutListings) {
   ASSERT_EQ(r.run(), 0) << text(r.screen());
   EXPECT_EQ(testing_support::utf8_row(r.at(decision), 1), std::string(27, ' ') + "Lineáris eldöntés (N:200).");
   EXPECT_EQ(rows(r.at(decision), 4, 7), results("FALSE", "FALSE", "   201"));
-  EXPECT_EQ(rows(r.at(selection), 3, 5), (std::vector<std::string>{
-                                             "Rendezetlenségi fok (0..1; ajánlott:0.00500):", "", "Keverés...OK."}));
+  EXPECT_EQ(rows(r.at(selection), 3, 5),
+            (std::vector<std::string>{"Rendezetlenségi fok (0..1; ajánlott:0.00500):", "", "Keverés...OK."}));
   const platform::Screen& screen = r.at(sorted);
   EXPECT_TRUE(testing_support::utf8_row(screen, 1).find("Maximumkiválasztásos rendezés (N:200,invSzám:") !=
               std::string::npos)
       << text(screen);
-  EXPECT_EQ(rows(screen, 2, 11), (std::vector<std::string>{"",
-                                                            "Iteratív rendezés ... OK.",
-                                                            "",
-                                                            "Rekurzív rendezés ... OK.",
-                                                            "",
-                                                            "Iterációval:",
-                                                            "  Ideje: 1.01010    CiklusSzám: 19900",
-                                                            "Rekurzióval:",
-                                                            "  Ideje: 1.01010    CiklusSzám: 20099",
-                                                            ""}))
+  EXPECT_EQ(rows(screen, 2, 11),
+            (std::vector<std::string>{"", "Iteratív rendezés ... OK.", "", "Rekurzív rendezés ... OK.", "",
+                                      "Iterációval:", "  Ideje: 1.01010    CiklusSzám: 19900",
+                                      "Rekurzióval:", "  Ideje: 1.01010    CiklusSzám: 20099", ""}))
       << text(screen);
 }
 
@@ -445,8 +442,9 @@ struct CsvRun {
     std::string number;  // within its demonstration
     std::string degree;  // of disorder, as typed or recommended (1/11)
   };
-  static inline const Pass kPasses[] = {{"ix", "1", ""},          {"n ", "2", ""},        {"i ", "1", ""},
-                                        {"n ", "1", ""},          {"\rx", "1", "0.0909091"}, {"0\r ", "2", "0"},
+  static inline const Pass kPasses[] = {{"ix", "1", ""},           {"n ", "2", ""},
+                                        {"i ", "1", ""},           {"n ", "1", ""},
+                                        {"\rx", "1", "0.0909091"}, {"0\r ", "2", "0"},
                                         {"1\r   x", "1", "1"},     {"\r    ", "2", "0.0909091"}};
   CsvRun() {
     script.then("11\r ");

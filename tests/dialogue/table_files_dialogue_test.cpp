@@ -52,16 +52,28 @@ struct TableProgram {
 
 const std::vector<TableProgram>& programs() {
   static const std::vector<TableProgram> programs = {
-      {"Partbench", partbench::run, "2\nx", 2, {"QSREK1", "QSREK2", "QSITE"},
+      {"Partbench",
+       partbench::run,
+       "2\nx",
+       2,
+       {"QSREK1", "QSREK2", "QSITE"},
        [](const Cells& row) {
          const double n = std::stod(row[0]);
          return std::vector<double>(3, n * std::log2(n));
        }},
-      {"Choosebench", choosebench::run, "4\nx", 5, {"BINOMREK1", "BINOMREK2", "BINOMITE"},
+      {"Choosebench",
+       choosebench::run,
+       "4\nx",
+       5,
+       {"BINOMREK1", "BINOMREK2", "BINOMITE"},
        [](const Cells& row) {
          return std::vector<double>{std::stod(row[1]), std::stod(row[2]), std::stod(row[0])};
        }},
-      {"Fibbench", fibbench::run, "5\nx", 6, {"FIBREK", "FIBITE"},
+      {"Fibbench",
+       fibbench::run,
+       "5\nx",
+       6,
+       {"FIBREK", "FIBITE"},
        [](const Cells& row) {
          const double k = std::stod(row[0]);
          return std::vector<double>{std::stod(row[2]), k < 2 ? 0 : k - 1};
@@ -305,8 +317,7 @@ class Placement {
     double value0 = 0, position0 = 0, slope = 0;
     double at(double value) const { return position0 + (value - value0) * slope; }
   };
-  static Line line(const Svg& svg, xmlNodePtr first, xmlNodePtr last, const char* coordinate,
-                   double (*scale)(double)) {
+  static Line line(const Svg& svg, xmlNodePtr first, xmlNodePtr last, const char* coordinate, double (*scale)(double)) {
     const double v0 = scale(Svg::number(first, "data-value"));
     const double v1 = scale(Svg::number(last, "data-value"));
     const double p0 = Svg::number(svg.one("s:line", first), coordinate);

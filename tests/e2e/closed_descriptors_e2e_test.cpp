@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const char* const kNine[] = {"Partbench", "Choosebench", "Fibbench",  "Scanbench", "Rectrace",
-                             "Leafmake",  "Leafview",    "Runpack",   "Runview"};
+const char* const kNine[] = {"Partbench", "Choosebench", "Fibbench", "Scanbench", "Rectrace",
+                             "Leafmake",  "Leafview",    "Runpack",  "Runview"};
 
 e2e::PipedResult run_with(const char* program, const std::string& redirection, const std::string& folder) {
   e2e::PipedRun r;

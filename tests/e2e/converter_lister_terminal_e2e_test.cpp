@@ -40,9 +40,13 @@ struct WayOut {
 };
 
 const WayOut kWaysOut[] = {
-    {"Ctrl-C", "\x03", SIGINT},   {"Ctrl-\\", "\x1c", SIGQUIT}, {"SIGTERM", "", SIGTERM},
-    {"SIGHUP", "", SIGHUP},       {"a crash", "", SIGSEGV},
-    {"SIGTERM to the converter alone", "", SIGTERM, true}, {"SIGINT to the converter alone", "", SIGINT, true},
+    {"Ctrl-C", "\x03", SIGINT},
+    {"Ctrl-\\", "\x1c", SIGQUIT},
+    {"SIGTERM", "", SIGTERM},
+    {"SIGHUP", "", SIGHUP},
+    {"a crash", "", SIGSEGV},
+    {"SIGTERM to the converter alone", "", SIGTERM, true},
+    {"SIGINT to the converter alone", "", SIGINT, true},
 };
 
 class ListerOfAConverter : public ::testing::Test {
@@ -88,7 +92,10 @@ TEST_F(ListerOfAConverter, EveryWayOutGivesTheTerminalBackAndLeavesNoLister) {
       EXPECT_TRUE(end.signal == way.signal || end.status == 128 + way.signal)
           << "status " << end.status << ", signal " << end.signal;
       EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
-      EXPECT_EQ(s.cursor_col(), 1) << "the line ended on the way out\n" << s.screen_text() << "\nraw tail: " << s.raw_output().substr(s.raw_output().size() > 300 ? s.raw_output().size() - 300 : 0);
+      EXPECT_EQ(s.cursor_col(), 1) << "the line ended on the way out\n"
+                                   << s.screen_text() << "\nraw tail: "
+                                   << s.raw_output().substr(s.raw_output().size() > 300 ? s.raw_output().size() - 300
+                                                                                        : 0);
       EXPECT_TRUE(s.wait_for([&] { return gone(lister); }, kPatience)) << "the lister ended too";
     }
   }

@@ -36,8 +36,7 @@ struct FileProgram {
   const char* keys_to_list;   // after the name: what takes the program through its listing
 };
 
-const FileProgram kRunpack{"Runpack", "A tömörítendő fájl (Proba):", ".fhk", "Futamhossz-kódolt fájl-listázás",
-                           "xxxN"};
+const FileProgram kRunpack{"Runpack", "A tömörítendő fájl (Proba):", ".fhk", "Futamhossz-kódolt fájl-listázás", "xxxN"};
 const FileProgram kLeafmake{"Leafmake", "Listázandó fájl (Proba):", ".page", "Fájl-listázás", "xx"};
 const FileProgram kRunview{"Runview", "Listázandó fájl (_.fhk):", "", "Futamhossz-kódolt fájl-listázás", "N"};
 const FileProgram kLeafview{"Leafview", "Listázandó fájl (_.page):", "", "Fájl-listázás", ""};
@@ -75,7 +74,7 @@ class FileFaults : public ::testing::Test {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename();
-      files[name] = entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
+      files[name] = entry.is_symlink()     ? "-> " + fs::read_symlink(entry.path()).string()
                     : entry.is_directory() ? "<dir>"
                                            : slurp(entry.path());
     }
@@ -208,8 +207,8 @@ TEST_F(FileFaults, AnOutputThatCannotBeMadeOrWrittenIsAnErrorStopAndNothingIsSta
 // Names no shell may see: blanks, quotes, ;, $( ), Hungarian letters; each converter hands
 // its output's name to its lister whole, which lists it without asking.
 TEST_F(FileFaults, NamesWithAnyCharactersReachTheFileAndTheListerWhole) {
-  const std::string names[] = {"két szó", "\"idéző\" 'jel'", "a;touch pwned", "$(touch pwned)", "`touch pwned`",
-                               "árvíztűrő tükörfúrógép"};
+  const std::string names[] = {"két szó",        "\"idéző\" 'jel'", "a;touch pwned",
+                               "$(touch pwned)", "`touch pwned`",   "árvíztűrő tükörfúrógép"};
   for (const FileProgram& p : kConverters) {
     for (const std::string& name : names) {
       SCOPED_TRACE(std::string(p.name) + " on " + name);
@@ -267,9 +266,12 @@ TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsBringsThePromptBack) {
     void (*make)(const std::string& dir, const std::string& output);
     bool keys_from_output;
   } cases[] = {
-      {"a symbolic link to the input", [](const std::string&, const std::string& o) { fs::create_symlink("be", o); }, false},
-      {"a link by a longer path", [](const std::string& d, const std::string& o) { fs::create_symlink(d + "/./be", o); }, false},
-      {"a hard link to the input", [](const std::string& d, const std::string& o) { fs::create_hard_link(d + "/be", o); }, false},
+      {"a symbolic link to the input", [](const std::string&, const std::string& o) { fs::create_symlink("be", o); },
+       false},
+      {"a link by a longer path",
+       [](const std::string& d, const std::string& o) { fs::create_symlink(d + "/./be", o); }, false},
+      {"a hard link to the input",
+       [](const std::string& d, const std::string& o) { fs::create_hard_link(d + "/be", o); }, false},
       {"the file of the keys", [](const std::string&, const std::string& o) { std::ofstream(o) << "be\n"; }, true},
   };
   for (const FileProgram& p : kConverters) {
@@ -279,8 +281,8 @@ TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsBringsThePromptBack) {
       const std::string output = std::string("be") + p.output_ending;
       c.make(dir_, path(output));
       const auto before = folder();
-      const auto r = c.keys_from_output ? run(p, "", {}, {"/bin/sh", "-c", "exec \"$0\" < '" + output + "'"})
-                                        : run(p, "be\n");
+      const auto r =
+          c.keys_from_output ? run(p, "", {}, {"/bin/sh", "-c", "exec \"$0\" < '" + output + "'"}) : run(p, "be\n");
       expect_asked_again(p, r, 2, before);
       fs::remove(path(output));
     }
@@ -362,7 +364,8 @@ TEST_F(FileFaults, CtrlCOrSigtermDuringOrAfterAConversionLeavesTheOldOrTheComple
           ASSERT_TRUE(end.exited);
           EXPECT_EQ(end.status, sigterm ? -1 : 130);
           const std::string left = finished ? complete : old ? "old" : "";
-          const std::set<std::string> expected = left.empty() ? std::set<std::string>{"be"} : std::set<std::string>{"be", output};
+          const std::set<std::string> expected =
+              left.empty() ? std::set<std::string>{"be"} : std::set<std::string>{"be", output};
           EXPECT_EQ(names(), expected);
           EXPECT_EQ(slurp(path(output)), left);
           fs::remove(path("be"));

@@ -38,9 +38,9 @@ struct FilePair {
   std::size_t output_ready;
   std::string ending, output_head;
   std::string start_message;
-  std::string lister_shown;  // a text of the lister, absent until the key after the start message
+  std::string lister_shown;                       // a text of the lister, absent until the key after the start message
   std::string mode_title, mode_prompt, mode_key;  // a lister that asks for its mode first
-  std::vector<std::vector<Row>> pages;           // the rows of each page, after its header
+  std::vector<std::vector<Row>> pages;            // the rows of each page, after its header
   int first_page_cursor_row;
   std::vector<Colour> first_page_colours;
   std::string page_key;
@@ -56,9 +56,18 @@ std::string named(std::string text, const std::string& name) {
 }
 
 const FilePair kPairs[] = {
-    {"Leafmake", std::string(23, ' ') + "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):",
-     {"\"@\" fájl konverziója a lapozott \"@.page\" fájlba"}, 0, ".page", "    ",
-     "Lapozott listázó program indítása a \"@.page\" fájlhoz", "listázás --", "", "", "",
+    {"Leafmake",
+     std::string(23, ' ') + "Szövegfájl -> lapozott szövegfájl",
+     "Listázandó fájl (Proba):",
+     {"\"@\" fájl konverziója a lapozott \"@.page\" fájlba"},
+     0,
+     ".page",
+     "    ",
+     "Lapozott listázó program indítása a \"@.page\" fájlhoz",
+     "listázás --",
+     "",
+     "",
+     "",
      {{{22, " 21|♀", "the page-end line"},
        {2, "  1|                      PRÓBASZÖVEG A FÁJLKEZELŐ PROGRAMOKHOZ", ""},
        {21, " 20|A fenti sorban csak szóközök állnak. A listázó kódolt módban minden futamot", ""}},
@@ -68,11 +77,21 @@ const FilePair kPairs[] = {
        {7, "  6|Ez a bekezdés szándékosan egyetlen hosszú sorban áll, hogy az átalakítónak",
         "the long input line reflowed"}},
       {{17, " 16|Vége a próbaszövegnek. Köszönjük a figyelmet!", ""}}},
-     23, {{6, 4, 0, 7, "the text black on light grey"}}, "x"},
-    {"Runpack", std::string(31, ' ') + "Futamhossz-kódolás", "A tömörítendő fájl (Proba):",
-     {"\"@\" fájl konverziója a tömör \"@.fhk\" fájlba", "Futamhossz-kódolás után"}, 1, ".fhk",
-     std::string("\0\0\x16 P", 5), "program indítása a \"@.fhk\" fájlhoz", "Listázás-mód",
-     std::string(24, ' ') + "Futamhossz-kódolt fájl-listázás", "Listázás-mód (K[ódolt]/N[ormál]):", "k",
+     23,
+     {{6, 4, 0, 7, "the text black on light grey"}},
+     "x"},
+    {"Runpack",
+     std::string(31, ' ') + "Futamhossz-kódolás",
+     "A tömörítendő fájl (Proba):",
+     {"\"@\" fájl konverziója a tömör \"@.fhk\" fájlba", "Futamhossz-kódolás után"},
+     1,
+     ".fhk",
+     std::string("\0\0\x16 P", 5),
+     "program indítása a \"@.fhk\" fájlhoz",
+     "Listázás-mód",
+     std::string(24, ' ') + "Futamhossz-kódolt fájl-listázás",
+     "Listázás-mód (K[ódolt]/N[ormál]):",
+     "k",
      {{{18, " 20|", "three tokens, three numbers skipped"},
        {2, "  1|\" \"x22PRÓBASZÖVEG A FÁJLKEZELŐ PROGRAMOKHOZ", ""},
        {3, "  3|\"=\"x72", "the line after a token skips a number"}},
@@ -80,7 +99,9 @@ const FilePair kPairs[] = {
       {},
       {},
       {{7, " 15|Vége a próbaszövegnek. Köszönjük a figyelmet!", ""}}},
-     18, {{6, 7, 0, 7, "the text black on light grey"}, {5, 3, 8, 7, "the token dark grey on light grey"}}, " "},
+     18,
+     {{6, 7, 0, 7, "the text black on light grey"}, {5, 3, 8, 7, "the token dark grey on light grey"}},
+     " "},
 };
 
 // The programs start in a fresh folder that holds a copy of the sample text.
@@ -166,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Both, FilePairOnATerminal, ::testing::ValuesIn(kPairs),
 TEST(ListerCommandLine, AFileNamedLikeAnOptionIsListedAfterADoubleDash) {
   e2e::ScratchFolder folder{"lister_names"};
   folder.write("--help", "page\f\r\n");
-  folder.write("--csv", "\xff" "ab\r\n");
+  folder.write("--csv",
+               "\xff"
+               "ab\r\n");
   const struct {
     std::string program, name, typed, title;
   } cases[] = {

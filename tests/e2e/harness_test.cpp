@@ -38,20 +38,16 @@ TEST(Render, TextAttributesAndPositions) {
     bool reverse;
   };
   const std::vector<ColourCase> cases{
-      {"31", 1, false, -1, true, false, false},
-      {"91", 9, false, -1, true, false, false},
-      {"38;5;1", 1, false, -1, true, false, false},
-      {"38;5;200", 200, false, -1, true, false, false},
-      {"38;2;1;2;3", -1, false, -1, true, false, false},
-      {"44", -1, true, 4, false, false, false},
-      {"1;33;41", 3, false, 1, false, true, false},
-      {"7", -1, true, -1, true, false, true},
+      {"31", 1, false, -1, true, false, false},          {"91", 9, false, -1, true, false, false},
+      {"38;5;1", 1, false, -1, true, false, false},      {"38;5;200", 200, false, -1, true, false, false},
+      {"38;2;1;2;3", -1, false, -1, true, false, false}, {"44", -1, true, 4, false, false, false},
+      {"1;33;41", 3, false, 1, false, true, false},      {"7", -1, true, -1, true, false, true},
       {"31;39", -1, true, -1, true, false, false},
   };
   std::string script = R"(printf '\033[2;5Hh\303\255v\033[1;31mX\033[0m)"  // UTF-8 and SGR on one row
-                       R"(\033[4;1Ha\033[4;5Hb)"                            // a gap never written
-                       R"(\033[6;1Hx\343\201\202y)"                         // a wide character
-                       R"(\033[0;44m\033[20;1H\033[K\033[0m)";              // erase with a background
+                       R"(\033[4;1Ha\033[4;5Hb)"                           // a gap never written
+                       R"(\033[6;1Hx\343\201\202y)"                        // a wide character
+                       R"(\033[0;44m\033[20;1H\033[K\033[0m)";             // erase with a background
   for (size_t i = 0; i < cases.size(); ++i)
     script += "\\033[" + std::to_string(8 + i) + ";1H\\033[" + cases[i].sgr + "mC\\033[0m";
   script += R"(\033[22;30H')";
@@ -193,8 +189,7 @@ TEST(Input, CatEchoesAndCtrlCInterruptsIt) {
 
   s.send("hello\r");
   // Once from the terminal's echo, once from cat.
-  EXPECT_TRUE(s.wait_for([&] { return s.row(1) == "hello" && s.row(2) == "hello"; }, kPatience))
-      << s.screen_text();
+  EXPECT_TRUE(s.wait_for([&] { return s.row(1) == "hello" && s.row(2) == "hello"; }, kPatience)) << s.screen_text();
 
   s.send("\x03");
   const auto e = s.wait_exit(kPatience);
@@ -235,9 +230,7 @@ TEST(Session, ChildGetsAnEightyByTwentyFiveTerminalAndTheEnvironment) {
   }
 }
 
-TEST(Session, ProgramThatCannotRunThrows) {
-  EXPECT_THROW(PtySession({"/nonexistent/e2e-program"}), std::system_error);
-}
+TEST(Session, ProgramThatCannotRunThrows) { EXPECT_THROW(PtySession({"/nonexistent/e2e-program"}), std::system_error); }
 
 TEST(Session, TheProgramStartsInTheFolderGivenAndAMissingOneThrows) {
   PtySession s(sh("pwd"), {}, "/usr");

@@ -89,7 +89,8 @@ std::string text_before_cursor(const e2e::PtySession& s) {
   std::string text;
   for (int y = 1; y < s.cursor_row(); ++y) {
     const std::string row = s.row(y);
-    text += row + std::string(e2e::PtySession::kCols - std::min<std::size_t>(e2e::PtySession::kCols, characters(row)), ' ');
+    text +=
+        row + std::string(e2e::PtySession::kCols - std::min<std::size_t>(e2e::PtySession::kCols, characters(row)), ' ');
   }
   return text + first_characters(s.row(s.cursor_row()), static_cast<std::size_t>(s.cursor_col() - 1));
 }

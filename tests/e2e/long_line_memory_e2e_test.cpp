@@ -96,8 +96,6 @@ INSTANTIATE_TEST_SUITE_P(FilePrograms, EndlessLine,
                          ::testing::Values(Case{"Leafview", "big", ""}, Case{"Leafview", "zero", ""},
                                            Case{"Leafmake", "big", ""}, Case{"Leafmake", "zero", ""},
                                            Case{"Runview", "big", "N"}, Case{"Runpack", "zero", "x"}),
-                         [](const auto& param) {
-                           return std::string(param.param.program) + "_" + param.param.name;
-                         });
+                         [](const auto& param) { return std::string(param.param.program) + "_" + param.param.name; });
 
 }  // namespace

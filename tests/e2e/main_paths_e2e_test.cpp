@@ -101,7 +101,8 @@ TEST_P(MainPathOnATerminal, ShowsTheScreensOfTheDataFile) {
     if (step.kind == "send") {
       s.send(step.text);
     } else if (step.kind == "wait") {
-      ASSERT_TRUE(s.wait_for([&] { return s.row(step.row).find(step.text) != std::string::npos; }, 60s)) << s.screen_text();
+      ASSERT_TRUE(s.wait_for([&] { return s.row(step.row).find(step.text) != std::string::npos; }, 60s))
+          << s.screen_text();
     } else if (step.kind == "row") {
       EXPECT_EQ(s.row(step.row), step.text) << s.screen_text();
     } else if (step.kind == "start") {

@@ -22,8 +22,7 @@ TEST(PartbenchOnATerminal, AKeyEndsItWithStatusZeroAndTheModesRestored) {
   e2e::PtySession s({e2e::program("Partbench")});
   ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience));
   s.send("1\r");
-  ASSERT_TRUE(s.wait_for([&] { return s.row(8).size() >= 71; }, kPatience))
-      << s.screen_text();
+  ASSERT_TRUE(s.wait_for([&] { return s.row(8).size() >= 71; }, kPatience)) << s.screen_text();
   e2e::expect_key_ends_it(s, "q");
   EXPECT_EQ(s.row(6), kHeader) << "the table stays on the screen";
 }
@@ -76,8 +75,8 @@ TEST(PartbenchPiped, WritesThePlainTableAndEndsWithZero) {
   const auto [out, err, exited, status, signal] = run_piped("1\n\n");
   EXPECT_EQ(status, 0) << err;
   EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences";
-  const std::string head = std::string(33, ' ') + "QuickSort idők\n\n\n N [1..16]:1\n\n" + kHeader + "\n" +
-                           kSeparator + "\n           1000 |";
+  const std::string head = std::string(33, ' ') + "QuickSort idők\n\n\n N [1..16]:1\n\n" + kHeader + "\n" + kSeparator +
+                           "\n           1000 |";
   EXPECT_EQ(out.substr(0, head.size()), head) << out;
   EXPECT_EQ(out.substr(out.size() - 2), "\n\n") << "the empty line below the table";
 }

@@ -77,8 +77,8 @@ pid_t spawn(const PipedRun& run, Pipe& in, Pipe& out, Pipe& err) {
   std::vector<std::string> args = run.argv;
   std::vector<std::string> env = environment(run.env_overrides);
   pid_t pid = -1;
-  const int error = ::posix_spawn(&pid, args.at(0).c_str(), &actions, &attr, pointers(args).data(),
-                                  pointers(env).data());
+  const int error =
+      ::posix_spawn(&pid, args.at(0).c_str(), &actions, &attr, pointers(args).data(), pointers(env).data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (error != 0) fail(error, "posix_spawn");
@@ -109,7 +109,8 @@ PipedResult run_piped(const PipedRun& run) {
   if (run.input.empty()) in.close_write();
   const auto deadline = std::chrono::steady_clock::now() + run.timeout;
   while (out.read >= 0 || err.read >= 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       ::kill(pid, SIGKILL);
       result.exited = false;

@@ -75,7 +75,8 @@ TEST(ProcessStart, CtrlCDuringTheChildEndsBothWith130AndTheTerminalRestored) {
 }
 
 TEST(ProcessStart, AfterCtrlCTheCallerEndsOnlyOnceTheChildHasEnded) {
-  PtySession s({e2e::program("terminal_probe"), "launch", "sh", "-c", "trap '' INT; echo ready; sleep 0.5; echo child ended"});
+  PtySession s(
+      {e2e::program("terminal_probe"), "launch", "sh", "-c", "trap '' INT; echo ready; sleep 0.5; echo child ended"});
   ASSERT_TRUE(s.wait_for_text("caller: a key starts the child", kPatience)) << s.screen_text();
   s.send("x");
   ASSERT_TRUE(s.wait_for_text("ready", kPatience)) << s.screen_text();
@@ -84,7 +85,7 @@ TEST(ProcessStart, AfterCtrlCTheCallerEndsOnlyOnceTheChildHasEnded) {
   ASSERT_TRUE(end.exited);
   EXPECT_EQ(end.status, 130);
   EXPECT_NE(s.screen_text().find("child ended"), std::string::npos) << "the shell's prompt after all of it\n"
-                                                                     << s.screen_text();
+                                                                    << s.screen_text();
   EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
 }
 

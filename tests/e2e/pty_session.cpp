@@ -71,8 +71,7 @@ void append_chars(std::string& out, const VTermScreenCell& c) {
 
 std::vector<std::string> build_env(const std::vector<std::pair<std::string, std::string>>& overrides) {
   // An inherited COLUMNS/LINES would make curses-style programs ignore the 80x25 window size.
-  std::vector<std::pair<std::string, std::string>> all{
-      {"TERM", "xterm-256color"}, {"COLUMNS", ""}, {"LINES", ""}};
+  std::vector<std::pair<std::string, std::string>> all{{"TERM", "xterm-256color"}, {"COLUMNS", ""}, {"LINES", ""}};
   all.insert(all.end(), overrides.begin(), overrides.end());
 
   std::vector<std::string> env;
@@ -88,9 +87,7 @@ std::vector<std::string> build_env(const std::vector<std::pair<std::string, std:
 }  // namespace
 
 struct VTermGlue {
-  static void output(const char* s, size_t len, void* user) {
-    static_cast<PtySession*>(user)->replies_.append(s, len);
-  }
+  static void output(const char* s, size_t len, void* user) { static_cast<PtySession*>(user)->replies_.append(s, len); }
   static int settermprop(VTermProp prop, VTermValue* val, void* user) {
     auto* self = static_cast<PtySession*>(user);
     if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible_ = val->boolean != 0;
@@ -104,8 +101,7 @@ std::string bin_dir() { return E2E_BIN_DIR; }
 std::string program(const std::string& name) { return bin_dir() + "/" + name; }
 
 bool same_modes(const termios& a, const termios& b) {
-  if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
-      a.c_lflag != b.c_lflag)
+  if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag || a.c_lflag != b.c_lflag)
     return false;
   for (int i : {VMIN, VTIME, VINTR, VERASE, VEOF}) {
     if (a.c_cc[i] != b.c_cc[i]) return false;
@@ -113,9 +109,8 @@ bool same_modes(const termios& a, const termios& b) {
   return true;
 }
 
-PtySession::PtySession(std::vector<std::string> argv,
-                       std::vector<std::pair<std::string, std::string>> env_overrides, std::string folder,
-                       WindowSize size)
+PtySession::PtySession(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env_overrides,
+                       std::string folder, WindowSize size)
     : rows_(size.rows), cols_(size.cols) {
   if (argv.empty() || argv[0].empty()) throw std::invalid_argument("PtySession: empty argv");
 

@@ -64,8 +64,8 @@ class PtySession {
   // argv[0] cannot be executed.
   // The window is 80x25 unless `size` says otherwise.
   explicit PtySession(std::vector<std::string> argv,
-                      std::vector<std::pair<std::string, std::string>> env_overrides = {},
-                      std::string folder = {}, WindowSize size = {});
+                      std::vector<std::pair<std::string, std::string>> env_overrides = {}, std::string folder = {},
+                      WindowSize size = {});
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

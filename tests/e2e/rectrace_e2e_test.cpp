@@ -15,8 +15,8 @@ namespace {
 constexpr auto kPatience = 20s;
 
 std::string counts(const std::string& calls, const std::string& depth) {
-  return "    hívásszám:" + std::string(8 - calls.size(), ' ') + calls + ", max.mélység:" +
-         std::string(8 - depth.size(), ' ') + depth;
+  return "    hívásszám:" + std::string(8 - calls.size(), ' ') + calls +
+         ", max.mélység:" + std::string(8 - depth.size(), ' ') + depth;
 }
 
 // The moves of the tower of n discs, five 16-column fields a row.

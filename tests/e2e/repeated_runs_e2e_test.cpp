@@ -29,11 +29,8 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"Rectrace", {}, "3\nxx1\nxxxxxx"},
-    {"Runpack", {}, "be\nxxxN x"},
-    {"Runview", {"be.fhk"}, "N"},
-    {"Leafmake", {}, "be\nxx x"},
-    {"Leafview", {"be.page"}, "x"},
+    {"Rectrace", {}, "3\nxx1\nxxxxxx"}, {"Runpack", {}, "be\nxxxN x"},  {"Runview", {"be.fhk"}, "N"},
+    {"Leafmake", {}, "be\nxx x"},       {"Leafview", {"be.page"}, "x"},
 };
 
 class RepeatedPipedRuns : public ::testing::TestWithParam<Program> {

@@ -80,8 +80,8 @@ TEST(ScanbenchOnATerminal, FullRunOfElevenElementsEndsWithStatusZero) {
 
   s.send(" ");
   const std::string degree = "Rendezetlenségi fok (0..1; ajánlott:0.09091):";
-  ASSERT_TRUE(s.wait_for([&] { return s.row(1).ends_with("Maximumkiválasztás (N:11).") && s.row(3) == degree; },
-                         kPatience))
+  ASSERT_TRUE(
+      s.wait_for([&] { return s.row(1).ends_with("Maximumkiválasztás (N:11).") && s.row(3) == degree; }, kPatience))
       << s.screen_text();
   s.send("\r");
   ASSERT_TRUE(waits_under(s, 1, "Maximumkiválasztás (N:11).", "Space-re kilép.")) << s.screen_text();

@@ -82,8 +82,8 @@ TEST_F(TableFolder, CtrlCAfterTheThirdRowLeavesThreeRowsInTheCsv) {
   ASSERT_TRUE(s.wait_for_text("N [1..25]:", kPatience)) << s.screen_text();
   s.send("6\r");
   // The whole third row: a Ctrl-C while it is being written ends the program at once.
-  ASSERT_TRUE(s.wait_for([&] { return s.row(10).starts_with("              2 |") && s.row(10).size() >= 71; },
-                         kTableTime))
+  ASSERT_TRUE(
+      s.wait_for([&] { return s.row(10).starts_with("              2 |") && s.row(10).size() >= 71; }, kTableTime))
       << s.screen_text();
   s.send("\x03");
   const auto end = s.wait_exit(kPatience);

@@ -176,8 +176,8 @@ class Signals : public ::testing::Test {
 
 // (SIGXFSZ is no ending signal here: a write beyond the size limit is a write error.)
 TEST_F(Signals, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
-  for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGTERM,
-                  SIGHUP, SIGQUIT, SIGIO, SIGPWR, SIGRTMIN + 1}) {
+  for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGTERM, SIGHUP, SIGQUIT,
+                  SIGIO, SIGPWR, SIGRTMIN + 1}) {
     SCOPED_TRACE(sig);
     PtySession s = rectrace();
     ASSERT_TRUE(s.wait_for_text(kPrompt, kPatience));

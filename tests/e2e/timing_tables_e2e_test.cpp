@@ -22,11 +22,11 @@ struct TimingTable {
   std::string prompt;
   std::vector<std::string> refused;  // answers asked again, each on its own row
   std::string answer;
-  std::string title;                 // row 1
+  std::string title;  // row 1
   std::string header, separator;
-  std::vector<std::string> rows;     // the start of each table row: the argument and the counts
-  std::size_t row_size;              // a row with its times
-  std::vector<std::size_t> dots;     // the columns of the times' decimal points
+  std::vector<std::string> rows;                       // the start of each table row: the argument and the counts
+  std::size_t row_size;                                // a row with its times
+  std::vector<std::size_t> dots;                       // the columns of the times' decimal points
   std::vector<std::pair<int, int>> first_row_colours;  // column, text colour
   std::string end_key;
 };
@@ -37,21 +37,46 @@ const std::string kSortHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-i
 const std::string kWideSeparator = "         -------+---------+---------+-----------+-----------+-----------";
 
 const TimingTable kTables[] = {
-    {"Partbench", "N [1..16]:", {"0", "abc"}, "1", std::string(33, ' ') + "QuickSort idők", kSortHeader,
-     kWideSeparator, {"           1000 |   "}, 71, {42, 54, 66}, {{15, 15}, {17, 7}}, "q"},
+    {"Partbench",
+     "N [1..16]:",
+     {"0", "abc"},
+     "1",
+     std::string(33, ' ') + "QuickSort idők",
+     kSortHeader,
+     kWideSeparator,
+     {"           1000 |   "},
+     71,
+     {42, 54, 66},
+     {{15, 15}, {17, 7}},
+     "q"},
     // N = 3: twelve loops of half a second a row.
-    {"Choosebench", "N [1..25]:", {"0"}, "3",
+    {"Choosebench",
+     "N [1..25]:",
+     {"0"},
+     "3",
      std::string(14, ' ') + "Binomiális együtthatók (N-alatt-a-K) számítási idői",
-     "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő", kWideSeparator,
+     "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő",
+     kWideSeparator,
      {"              0 |       1 |       1 |", "              1 |       5 |       2 |",
       "              2 |       5 |       3 |", "              3 |       1 |       4 |"},
-     71, {42, 54, 66}, {{15, 15}, {17, 7}}, "q"},
+     71,
+     {42, 54, 66},
+     {{15, 15}, {17, 7}},
+     "q"},
     // N = 5: twelve loops of one second a row.
-    {"Fibbench", "N [0..30]:", {"-1"}, "5", std::string(33, ' ') + "Fibonacci idők",
-     "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő", " ----+---------+---------+-----------+-----------",
+    {"Fibbench",
+     "N [0..30]:",
+     {"-1"},
+     "5",
+     std::string(33, ' ') + "Fibonacci idők",
+     "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő",
+     " ----+---------+---------+-----------+-----------",
      {"   0 |      0  |       1 |", "   1 |      1  |       1 |", "   2 |      1  |       3 |",
       "   3 |      2  |       5 |", "   4 |      3  |       9 |", "   5 |      5  |      15 |"},
-     48, {31, 43}, {{4, 15}, {13, 15}, {16, 7}}, " "},
+     48,
+     {31, 43},
+     {{4, 15}, {13, 15}, {16, 7}},
+     " "},
 };
 
 class TimingOnATerminal : public ::testing::TestWithParam<TimingTable> {};

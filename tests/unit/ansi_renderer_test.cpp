@@ -106,13 +106,18 @@ TEST(AnsiRenderer, TheSmallWindowNoticeFitsTheWindowItHas) {
       {61, "Az ablak mérete 61x24, legalább 80x25 kell (Ctrl-C:\r\nkilépés)."},
       {40, "Az ablak mérete 40x24, legalább 80x25\r\nkell (Ctrl-C: kilépés)."},
       {12, "Az ablak\r\nmérete\r\n12x24,\r\nlegalább\r\n80x25 kell\r\n(Ctrl-C:\r\nkilépés)."},
-      {5, "Az\r\nabla\r\nk\r\nmére\r\nte\r\n5x24\r\n,\r\nlega\r\nlább\r\n80x2\r\n5\r\nkell\r\n(Ctr\r\nl-C:\r\nkilé\r\npés)\r\n."},
+      {5,
+       "Az\r\nabla\r\nk\r\nmére\r\nte\r\n5x24\r\n,\r\nlega\r\nlább\r\n80x2\r\n5\r\nkell\r\n(Ctr\r\nl-C:\r\nkilé\r\npés)"
+       "\r\n."},
   };
   for (const auto& c : cases) EXPECT_EQ(AnsiRenderer::small_window_notice(c.cols, 24), clear + c.rows) << c.cols;
 }
 
 TEST(AnsiRenderer, TheWayOutResetsAttributesAndRegionKeepingTheCursorAndShowsIt) {
-  EXPECT_EQ(AnsiRenderer::reset_sequence(), "\x1b[0m\x1b" "7\x1b[r\x1b" "8\x1b[?25h");
+  EXPECT_EQ(AnsiRenderer::reset_sequence(),
+            "\x1b[0m\x1b"
+            "7\x1b[r\x1b"
+            "8\x1b[?25h");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(BenchRatioFigures, TheRatioOfTheMediansWhichOneStrayRepetitionDoesNotMove) 
   ASSERT_TRUE(figures);
   EXPECT_DOUBLE_EQ(figures->median, 2.1 / 10);
   EXPECT_DOUBLE_EQ(figures->least, 2.1 / 11);
-  EXPECT_DOUBLE_EQ(figures->most, 0.9);    // 9 / 10, the stray pair
+  EXPECT_DOUBLE_EQ(figures->most, 0.9);  // 9 / 10, the stray pair
   EXPECT_TRUE(figures->holds);
 }
 

@@ -19,14 +19,13 @@ struct Case {
 // Bounds 1..16 as the sort table asks them; the prompt is written after a line end.
 const std::vector<Case>& answers_for_1_to_16() {
   static const std::vector<Case> cases = {
-      {"0\n17\n-3\nabc\n5x\n70000\n7\n", 7,
-       {"", "N?0", "N?17", "N?-3", "N?abc", "N?5x", "N?70000", "N?7"}},
+      {"0\n17\n-3\nabc\n5x\n70000\n7\n", 7, {"", "N?0", "N?17", "N?-3", "N?abc", "N?5x", "N?70000", "N?7"}},
       {"   7\n", 7, {"", "N?   7"}},
       {"+7\n", 7, {"", "N?+7"}},
       {"7 12\n3\n", 7, {"", "N?7 12"}},
-      {"\n9\n", 9, {"", "N?", "9"}},  // an empty line brings no new prompt
+      {"\n9\n", 9, {"", "N?", "9"}},          // an empty line brings no new prompt
       {"abc 7\n", 7, {"", "N?abc 7", "N?"}},  // the 7 is taken without a new line
-      {"7\t12\n", 7, {"", "N?7\t12"}},  // a Tab separates as a blank does
+      {"7\t12\n", 7, {"", "N?7\t12"}},        // a Tab separates as a blank does
   };
   return cases;
 }

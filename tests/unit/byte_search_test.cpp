@@ -31,7 +31,8 @@ TEST(ByteFinders, FindTheFirstByteOfTheSetAtEveryPlace) {
       if (at < size) text += " \f\r\n"[at % 4];
       text.resize(size, 'z');
       for (const std::size_t from : {std::size_t{0}, at / 2, at}) {
-        const std::string what = "size " + std::to_string(size) + ", separator at " + std::to_string(at) + ", from " + std::to_string(from);
+        const std::string what =
+            "size " + std::to_string(size) + ", separator at " + std::to_string(at) + ", from " + std::to_string(from);
         expect_both_find<leafmake::Separators>(text, from, at, what);
       }
     }
@@ -45,8 +46,14 @@ TEST(ByteFinders, LineEndsAndTheFirstOfSeveral) {
   };
   const std::string x17(17, 'x');
   const std::vector<Case> cases = {
-      {x17 + "ab\x1a" "\r\n", 0, 19}, {x17 + " \f\n", 0, 19}, {"\r" + x17 + "\n", 1, 18},
-      {x17 + x17, 0, 34},       {x17 + x17 + "\r", 33, 34},  {"", 0, 0},
+      {x17 + "ab\x1a"
+             "\r\n",
+       0, 19},
+      {x17 + " \f\n", 0, 19},
+      {"\r" + x17 + "\n", 1, 18},
+      {x17 + x17, 0, 34},
+      {x17 + x17 + "\r", 33, 34},
+      {"", 0, 0},
   };
   for (const Case& c : cases) expect_both_find<LineEnds>(c.text, c.from, c.expected, c.text);
 }

@@ -18,8 +18,9 @@ using Arguments = std::vector<std::string>;
 const std::vector<std::string_view> kTableOptions = {"--csv", "--svg"};
 
 TEST(StandardOptions, HelpAndVersionAnswerOnlyAsTheFirstParameterWrittenExactly) {
-  const std::vector<std::vector<std::string>> runs_the_program = {
-      {}, {"./--help"}, {"--helpme"}, {"-h"}, {"--HELP"}, {"Proba", "--help"}, {""}, {"--version=1"}, {"--", "--help"}};
+  const std::vector<std::vector<std::string>> runs_the_program = {{},     {"./--help"},    {"--helpme"},
+                                                                  {"-h"}, {"--HELP"},      {"Proba", "--help"},
+                                                                  {""},   {"--version=1"}, {"--", "--help"}};
   for (const auto& arguments : runs_the_program) {
     EXPECT_FALSE(standard_option_answer(arguments, "Runview", "help text")) << ::testing::PrintToString(arguments);
   }
@@ -120,7 +121,8 @@ class StandardInputFrom {
 // A named file that is the file the program reads, or the other option's file, would be
 // emptied before it is read or overwritten: whatever the spelling or link, it is refused.
 TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("command_line_test_" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("command_line_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "sub");
   const std::string d = dir.string() + "/";
   std::ofstream(d + "answers.txt") << "5\n\n";

@@ -85,7 +85,8 @@ TEST(Console, ATypedLineNeverStartsWithTheScanCodeOfAKeyWaitsArrow) {
 std::string shown(const platform::Screen& screen) {
   std::string out;
   for (int y = 1; y <= platform::Screen::kRows; ++y) {
-    for (int x = 1; x <= platform::Screen::kCols; ++x) platform::append_utf8(out, platform::cp852_glyph(screen.cell(x, y).ch));
+    for (int x = 1; x <= platform::Screen::kCols; ++x)
+      platform::append_utf8(out, platform::cp852_glyph(screen.cell(x, y).ch));
   }
   out.erase(out.find_last_not_of(' ') + 1);
   return out;
@@ -121,25 +122,37 @@ TEST(Console, WhatIsReadIsWhatWasTyped) {
   const std::vector<Case> cases = {
       {"Tab separates and shows as its symbol", "1\t2\r", Keyboard::terminal, "TT", "[1][2]", "1○2"},
       {"piped Tab", "1\t2\n", Keyboard::piped, "T", "[1]", "1○2"},
-      {"Ctrl-A and Esc separate", "3\x01" "4\x1b" "5\r", Keyboard::terminal, "TTT", "[3][4][5]", "3☺4←5"},
+      {"Ctrl-A and Esc separate",
+       "3\x01"
+       "4\x1b"
+       "5\r",
+       Keyboard::terminal, "TTT", "[3][4][5]", "3☺4←5"},
       {"a bell is typed as its symbol", "6\a7\r", Keyboard::terminal, "TT", "[6][7]", "6•7"},
-      {"NUL separates and leaves Enter alone", std::string("7\0" "8\r9", 5), Keyboard::piped, "TTK",
-       "[7][8]<57>", "7 8"},
+      {"NUL separates and leaves Enter alone",
+       std::string("7\0"
+                   "8\r9",
+                   5),
+       Keyboard::piped, "TTK", "[7][8]<57>", "7 8"},
       {"CR LF is one line end", "5\r\nx", Keyboard::piped, "TK", "[5]<120>", "5"},
       {"a last line without a line end is a line", "1 2", Keyboard::piped, "TTT", "[1][2]!100", "1 2"},
       {"input ending on an empty line stops", "", Keyboard::piped, "T", "!100", ""},
       {"a full typed line takes no more: what is seen is read", spaces + "12\r", Keyboard::terminal, "T", "[1]",
        spaces + "1"},
-      {"piped, an over-long line never cuts a number", spaces + "12\n3\n", Keyboard::piped, "T", "[3]",
-       spaces + "1"},
+      {"piped, an over-long line never cuts a number", spaces + "12\n3\n", Keyboard::piped, "T", "[3]", spaces + "1"},
       {"piped, whole tokens before the cut count", spaces.substr(2) + "9 12\n", Keyboard::piped, "TT", "[9]!100",
        spaces.substr(2) + "9 1"},
       {"a typed name is cut after 255 characters", x300 + "\n", Keyboard::piped, "L", "{" + x300.substr(0, 255) + "}",
        x300.substr(0, 255)},
       {"a key code page 852 lacks ends a key wait as ?", "\xe2\x82\xac\xf0\x9f\x98\x80x", Keyboard::terminal, "KKK",
        "<63><63><120>", ""},
-      {"at a prompt it types nothing", "1\xe2\x82\xac" "2\r", Keyboard::terminal, "T", "[12]", "12"},
-      {"an overlong form is no Enter", "4\xc0\x8a" "5\r", Keyboard::terminal, "T", "[45]", "45"},
+      {"at a prompt it types nothing",
+       "1\xe2\x82\xac"
+       "2\r",
+       Keyboard::terminal, "T", "[12]", "12"},
+      {"an overlong form is no Enter",
+       "4\xc0\x8a"
+       "5\r",
+       Keyboard::terminal, "T", "[45]", "45"},
   };
   for (const Case& c : cases) {
     TestBackend backend(c.typed, c.keyboard);

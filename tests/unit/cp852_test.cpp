@@ -21,8 +21,12 @@ TEST(Cp852, ControlBytesShowAsConsoleSymbols) {
 }
 
 TEST(Cp852, TextsFromOutsideKeepGoingPastMalformedUtf8) {
-  EXPECT_EQ(platform::utf8_to_cp852("a\xc3" "b"), "ab");
-  EXPECT_EQ(platform::utf8_to_cp852("\xff" "c"), "?c");
+  EXPECT_EQ(platform::utf8_to_cp852("a\xc3"
+                                    "b"),
+            "ab");
+  EXPECT_EQ(platform::utf8_to_cp852("\xff"
+                                    "c"),
+            "?c");
   EXPECT_EQ(platform::utf8_to_cp852("õ€"), "??");
 }
 

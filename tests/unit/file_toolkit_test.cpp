@@ -131,7 +131,11 @@ TEST(Listazandofajl, TheOneParameterOrTheTypedNameOrTheDefault) {
       {"a missing file on the command line", {"nincs"}, "\r", {"_.page"}, "_.page", {P, ""}},
       {"two parameters are ignored", {"a", "b"}, "\r", {"a", "b", "_.page"}, "_.page", {P, ""}},
       {"a missing default asks again", {}, "\ra\r", {"a"}, "a", {P, P + "a", ""}},
-      {"typed letters and blanks as typed", {}, " árvíz tükör \r", {" árvíz tükör "}, " árvíz tükör ",
+      {"typed letters and blanks as typed",
+       {},
+       " árvíz tükör \r",
+       {" árvíz tükör "},
+       " árvíz tükör ",
        {P + " árvíz tükör", ""}},
   };
   for (const PromptCase& c : cases) {

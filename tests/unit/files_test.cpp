@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,11 +44,21 @@ TEST(TextFile, LineEndsAndTheEndOfFileByte) {
       {"CR only", "ab\rcd\r", {"ab", "cd"}},
       {"mixed, an empty line between", "ab\r\n\ncd\r", {"ab", "", "cd"}},
       {"last line without a line end", "ab\r\ncd", {"ab", "cd"}},
-      {"byte 26 ends the file", "ab\r\ncd\x1a" "ef\r\n", {"ab", "cd"}},
-      {"byte 26 first", "\x1a" "ab", {}},
+      {"byte 26 ends the file",
+       "ab\r\ncd\x1a"
+       "ef\r\n",
+       {"ab", "cd"}},
+      {"byte 26 first",
+       "\x1a"
+       "ab",
+       {}},
       {"empty file", "", {}},
-      {"a line longer than a block", std::string(TextFile::kBlock + 7, 'x') + "\r\ny", {std::string(TextFile::kBlock + 7, 'x'), "y"}},
-      {"CR LF split across blocks", std::string(TextFile::kBlock - 1, 'x') + "\r\ny", {std::string(TextFile::kBlock - 1, 'x'), "y"}},
+      {"a line longer than a block",
+       std::string(TextFile::kBlock + 7, 'x') + "\r\ny",
+       {std::string(TextFile::kBlock + 7, 'x'), "y"}},
+      {"CR LF split across blocks",
+       std::string(TextFile::kBlock - 1, 'x') + "\r\ny",
+       {std::string(TextFile::kBlock - 1, 'x'), "y"}},
       {"a short last line behind a long one", std::string(300, 'x') + "\nab", {std::string(300, 'x'), "ab"}},
       {"CR LF split across small blocks", std::string(255, 'x') + "\r\ny\r\n", {std::string(255, 'x'), "y"}},
   };
@@ -59,12 +69,17 @@ TEST(TextFile, LineEndsAndTheEndOfFileByte) {
 
 TEST(TextFile, BytesReadAsStoredAnd26AtThePhysicalEnd) {
   test_doubles::MemoryFolder folder;
-  folder.files["in"] = std::string("a\r\n\0\x1a" "b", 6);
+  folder.files["in"] = std::string(
+      "a\r\n\0\x1a"
+      "b",
+      6);
   TextFile file;
   ASSERT_TRUE(file.open_for_reading(folder, "in"));
   std::string read;
   for (int i = 0; i < 8; ++i) read += static_cast<char>(file.read_byte());
-  EXPECT_EQ(read, std::string("a\r\n\0\x1a" "b\x1a\x1a", 8));
+  EXPECT_EQ(read, std::string("a\r\n\0\x1a"
+                              "b\x1a\x1a",
+                              8));
 }
 
 TEST(TextFile, WrittenBytesAndLinesArriveExactly) {
@@ -219,8 +234,8 @@ TEST_F(SystemFiles, TheSameFileIsFoundByDeviceAndInodeWhateverItsName) {
     std::string name;
     bool same;
   } cases[] = {
-      {path("file"), true},           {dir_ + "/./file", true}, {path("hard"), true},
-      {path("soft"), true},           {path("twin"), false},    {path("missing"), false},
+      {path("file"), true}, {dir_ + "/./file", true}, {path("hard"), true},
+      {path("soft"), true}, {path("twin"), false},    {path("missing"), false},
   };
   const int fd = open(path("file").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);

@@ -42,23 +42,46 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoConsoleKeys) {
       {"Tab and other controls are keys of their own", "\t\x01\x1a", {9, 1, 26}},
       {"NUL is Ctrl-@, a two-code key", std::string("\0\r", 2), {0, 3, 13}},
       {"UTF-8 letters as code page 852", "\xc3\xad\xc5\x91", {0xA1, 0x8B}},  // í, ő
-      {"a key code page 852 lacks is a key without a byte", "\xe2\x82\xac" "x", {kNoCharacter, 'x'}},
+      {"a key code page 852 lacks is a key without a byte",
+       "\xe2\x82\xac"
+       "x",
+       {kNoCharacter, 'x'}},
       {"one emoji key, modifiers and joiners included",
-       "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd" "\xf0\x9f\x87\xad\xf0\x9f\x87\xba" "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa7",
+       "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd"
+       "\xf0\x9f\x87\xad\xf0\x9f\x87\xba"
+       "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa7",
        {kNoCharacter, kNoCharacter, kNoCharacter}},
       {"a CJK letter", "\xe4\xb8\xad", {kNoCharacter}},
-      {"a stray joiner never swallows a plain character", "\xe2\x80\x8d" "7\xe2\x80\x8d" "a", {'7', 'a'}},
-      {"overlong forms are refused", "\xc0\xb5\xc0\x8a\xe0\x80\xb5\xf0\x80\x80\xb5" "x", {'x'}},
-      {"surrogates and stray bytes are refused", "\xed\xa0\x80\x80\xff" "x", {'x'}},
+      {"a stray joiner never swallows a plain character",
+       "\xe2\x80\x8d"
+       "7\xe2\x80\x8d"
+       "a",
+       {'7', 'a'}},
+      {"overlong forms are refused",
+       "\xc0\xb5\xc0\x8a\xe0\x80\xb5\xf0\x80\x80\xb5"
+       "x",
+       {'x'}},
+      {"surrogates and stray bytes are refused",
+       "\xed\xa0\x80\x80\xff"
+       "x",
+       {'x'}},
       {"arrows in the two-code form", "\x1b[A\x1b[B\x1b[C\x1b[D", {0, 72, 0, 80, 0, 77, 0, 75}},
       {"SS3: application-mode arrows and F1 to F4", "\x1bOA\x1bOD\x1bOP\x1bOS", {0, 72, 0, 75, 0, 59, 0, 62}},
       {"function and editing keys", "\x1b[15~\x1b[24~\x1b[3~\x1b[H\x1b[[A", {0, 63, 0, 134, 0, 83, 0, 71, 0, 59}},
       {"a lone Esc after the wait", "\x1b", {27}},
       {"Esc then a letter", "\x1bx", {27, 'x'}},
       {"unknown sequences vanish whole", "\x1b[99~\x1b[1;5Zq\x1bOzr\x1b[<0;12;5Ms", {'q', 'r', 's'}},
-      {"an old-style mouse report types nothing", "\x1b[M !!" "\x1b[M\xff\xc3\xa1" "x", {'x'}},
+      {"an old-style mouse report types nothing",
+       "\x1b[M !!"
+       "\x1b[M\xff\xc3\xa1"
+       "x",
+       {'x'}},
       {"a control breaks a sequence off and counts", "\x1b[1\r", {13}},
-      {"an over-long parameter makes no key", "\x1b[" + digits_without_end + "A" "x", {'x'}},
+      {"an over-long parameter makes no key",
+       "\x1b[" + digits_without_end +
+           "A"
+           "x",
+       {'x'}},
   };
   for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
 }
@@ -101,7 +124,11 @@ TEST(LineEditor, KeepsEveryByteWithoutEditingMeaning) {
   };
   const std::vector<Case> cases = {
       {"Backspace takes back, also past nothing", {'1', 8, 8, '2', 13}, "2", "te.t|"},
-      {"Tab, Esc and Ctrl-A are typed", {'1', 9, 27, 1, '2'}, "1\t\x1b\x01" "2", "ttttt"},
+      {"Tab, Esc and Ctrl-A are typed",
+       {'1', 9, 27, 1, '2'},
+       "1\t\x1b\x01"
+       "2",
+       "ttttt"},
       {"Ctrl-@ types a NUL", {'1', 0, KeyDecoder::kNulScanCode, 13}, std::string("1\0", 2), "t.t|"},
       {"an arrow types nothing, not even its scan code", {0, 72, '5'}, "5", "..t"},
       {"a key without a byte types nothing", {kNoCharacter, '5'}, "5", ".t"},

@@ -21,10 +21,11 @@ std::size_t own_stack_size() {
 
 TEST(RunOnLargeStack, TheBodyRunsOnAStackOfTheSizeAskedAndGivesItsResult) {
   std::size_t size = 0;
-  EXPECT_EQ(platform::run_on_large_stack(32000000, [&] {
-              size = own_stack_size();
-              return 7;
-            }),
+  EXPECT_EQ(platform::run_on_large_stack(32000000,
+                                         [&] {
+                                           size = own_stack_size();
+                                           return 7;
+                                         }),
             7);
   EXPECT_GE(size, 32000000u);
 }

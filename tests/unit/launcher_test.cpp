@@ -38,8 +38,8 @@ class Launcher : public ::testing::Test {
 };
 
 TEST_F(Launcher, EveryArgumentArrivesWholeAndNoShellRunsIt) {
-  const std::vector<std::string> arguments = {
-      "a b;touch x1 $(touch x2) `touch x3` \"q\" 'r' | touch x4\nz", "", "két szó.fhk"};
+  const std::vector<std::string> arguments = {"a b;touch x1 $(touch x2) `touch x3` \"q\" 'r' | touch x4\nz", "",
+                                              "két szó.fhk"};
   launcher_.run_and_wait("launcher_child.exe ", arguments);
   std::string expected;
   for (const std::string& a : arguments) expected += a + '\0';

@@ -63,10 +63,12 @@ TEST(Conversion, InputBytesToPagedBytes) {
       {"a tab is part of a word", times("abcd\tefgh ", 10),
        times("abcd\tefgh ", 7) + "\r\n" + times("abcd\tefgh ", 3) + "\r\n"},
       {"empty input", "", ""},
-      {"Ctrl-Z ends the input", "a\r\nb\x1a" "c\r\nd\r\n", "a\r\nb\r\n"},
+      {"Ctrl-Z ends the input",
+       "a\r\nb\x1a"
+       "c\r\nd\r\n",
+       "a\r\nb\r\n"},
       {"LF only, the last line without an end", "a\nb\nc", "a\r\nb\r\nc\r\n"},
-      {"a paged file again: its page ends are text lines",
-       forty_five_paged,
+      {"a paged file again: its page ends are text lines", forty_five_paged,
        words(1, 20) + kPageEnd + kPageEnd + words(21, 39) + kPageEnd + "w40\r\n" + kPageEnd + words(41, 45)},
       {"a word of 76 fits, the next one does not", x76 + " a\r\n", x76 + " \r\na\r\n"},
       {"a word of 77 alone", x77 + "\r\n", x77 + "\r\n"},
@@ -86,21 +88,26 @@ TEST(Conversion, LinesLongerThanTheBufferAsWhenSeenWhole) {
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"9-letter words across many edges", times(kNineLetters, 300) + "\r\n"},
       {"a few leading spaces on a long line", "   " + times(kNineLetters, 60) + "\r\n"},
-      {"words of every length to 90", [] {
+      {"words of every length to 90",
+       [] {
          std::string line;
-         for (int n = 1; n <= 90; ++n) line += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + n % 26)) + (n % 7 ? " " : " \f ");
+         for (int n = 1; n <= 90; ++n)
+           line += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + n % 26)) + (n % 7 ? " " : " \f ");
          return line + "\r\n";
        }()},
       {"a word longer than the buffer inside a line", "ab " + word + "  cd " + word + "\r\n"},
       {"a separator run longer than the buffer", "ab" + spaces + "\f" + spaces + "cd\r\n" + spaces + "\r\n"},
-      {"#12 amid more spaces than the buffer holds", spaces + "#12" + spaces + "\r\nb\r\n" + "#12" + spaces + "\r\n" + spaces + "#12\r\n"},
-      {"#12 amid many spaces, then text", spaces + "#12" + spaces + "z\r\n" + "  #12" + spaces + "z\r\n" + spaces + "#12z\r\n"},
+      {"#12 amid more spaces than the buffer holds",
+       spaces + "#12" + spaces + "\r\nb\r\n" + "#12" + spaces + "\r\n" + spaces + "#12\r\n"},
+      {"#12 amid many spaces, then text",
+       spaces + "#12" + spaces + "z\r\n" + "  #12" + spaces + "z\r\n" + spaces + "#12z\r\n"},
       {"#1 at a buffer's edge", std::string(254, ' ') + "#1" + spaces + "\r\n"},
       {"a page of long lines", times(times(kNineLetters, 40) + "\r\n", 25)},
   };
   for (const auto& [what, input] : cases) {
     const std::string whole = converted(input);
-    for (const std::size_t block : {256, 300, 1000}) EXPECT_EQ(converted(input, block), whole) << what << ", block " << block;
+    for (const std::size_t block : {256, 300, 1000})
+      EXPECT_EQ(converted(input, block), whole) << what << ", block " << block;
   }
   EXPECT_EQ(converted(spaces + "#12" + spaces + "\r\nb\r\n", 256), kPageEnd + "b\r\n");
 }

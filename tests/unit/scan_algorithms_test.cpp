@@ -88,8 +88,9 @@ TEST(Searches, LoopCountsOfTheShortestSequence) {
   };
   // Halving probes 6, 3, 1, 2 for X[2], the same four for X[2] + 1 and then ends empty.
   const Case cases[] = {
-      {s->X[1], 11, 3, true, 1},          {s->X[2], 10, 4, true, 2}, {s->X[3], 9, 2, true, 3},
-      {s->X[2] + 1, 12, 5, false, kUntouched}, {s->X[6], 6, 1, true, 6},
+      {s->X[1], 11, 3, true, 1}, {s->X[2], 10, 4, true, 2},
+      {s->X[3], 9, 2, true, 3},  {s->X[2] + 1, 12, 5, false, kUntouched},
+      {s->X[6], 6, 1, true, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "sought " << c.sought);
