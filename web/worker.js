@@ -50,7 +50,13 @@ self.edition = {
       waiting.timer = setTimeout(() => { waiting = null; wakeUp(-2); }, timeoutMs);
     }
   },
-  storeFiles(wakeUp) { store((ok) => wakeUp(ok ? 1 : 0)); },
+  // The panel shows a file as soon as the program has closed it, not only once the program ends.
+  storeFiles(wakeUp) {
+    store((ok) => {
+      postMessage({ type: 'files', files: listing() });
+      wakeUp(ok ? 1 : 0);
+    });
+  },
 };
 
 function keysArrived(bytes) {
