@@ -16,7 +16,10 @@ Console* active_console = nullptr;
 
 Console::Console(ConsoleBackend& backend) : backend_(backend) { active_console = this; }
 
+// A CR LF stays one line end when the CR was this program's last key: the program that
+// started this one, or the next in a script, gets no key of its LF.
 Console::~Console() {
+  if (decoder_.forget_cr()) backend_.drop_line_feed();
   if (active_console == this) active_console = nullptr;
 }
 

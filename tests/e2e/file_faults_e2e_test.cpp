@@ -404,6 +404,23 @@ TEST_F(FileFaults, ALineEndTypedAsTheLastKeyBeforeTheListerIsOneKey) {
   }
 }
 
+// And when the CR is the lister's last key: the converter's last key wait gets no key of it,
+// so it takes the next key, and what follows is left to the next program of the script.
+TEST_F(FileFaults, ALineEndTypedAsTheListersLastKeyIsOneKey) {
+  std::string two_pages;  // 19 lines a page: one page key
+  for (int i = 0; i < 30; ++i) two_pages += "sor\r\n";
+  spit(path("be"), two_pages);
+  for (const std::string ending : {"\r\n", "\n", "\r"}) {
+    e2e::PipedRun script;
+    script.argv = {"/bin/sh", "-c", "\"$0\" >/dev/null; cat", e2e::program("Runpack")};
+    script.folder = dir_;
+    script.input = "be\nxxxk" + ending + "Zrest";
+    const e2e::PipedResult r = e2e::run_piped(script);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "rest") << "after " << testing::PrintToString(ending);
+  }
+}
+
 // The input grows while it is read: each converter ends normally with an output that holds
 // a beginning of what the input finally holds, at least what it held at the start.
 TEST_F(FileFaults, AnInputThatGrowsWhileItIsReadGivesABeginningOfIt) {
