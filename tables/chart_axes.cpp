@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "tables/table_text.h"
 
 namespace tables {
 namespace {
@@ -21,11 +22,7 @@ double tick_step(double span) {
   return best;
 }
 
-std::string whole_number(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", value);
-  return buf;
-}
+std::string whole_number(double value) { return printed("%.0f", value); }
 
 std::string power_of_ten(int exponent) {
   if (exponent == 0) return "1";

@@ -1,6 +1,6 @@
 #include "tables/csv_file.h"
 
-#include <cstdio>
+#include "tables/table_text.h"
 
 namespace tables {
 
@@ -14,11 +14,7 @@ std::string csv_field(std::string_view text) {
   return field + '"';
 }
 
-std::string significant_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+std::string significant_text(double value) { return printed("%.6g", value); }
 
 std::string seconds_column(std::string_view name) { return std::string(name) + " (s)"; }
 

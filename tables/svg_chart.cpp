@@ -1,11 +1,11 @@
 #include "tables/svg_chart.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 
 #include "tables/chart_axes.h"
+#include "tables/table_text.h"
 
 namespace tables {
 namespace {
@@ -36,18 +36,10 @@ std::string escaped(std::string_view text) {
 }
 
 // A coordinate: a hundredth of a pixel is finer than any screen.
-std::string at(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", value);
-  return buf;
-}
+std::string at(double value) { return printed("%.2f", value); }
 
 // A value as data, exactly enough to read back.
-std::string exact(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.17g", value);
-  return buf;
-}
+std::string exact(double value) { return printed("%.17g", value); }
 
 struct Extent {
   double low = std::numeric_limits<double>::infinity();
@@ -210,9 +202,7 @@ void Drawing::legend(int index) {
           at(y - 4) + "\" " + stroke + " stroke-width=\"1.5\" stroke-dasharray=\"7 5\"/>\n";
   std::string theory = "elmélet / theory ∝ " + form.growth;
   if (fit.anchor) {
-    char anchor[64];
-    std::snprintf(anchor, sizeof anchor, "%g", fit.anchor->x);
-    theory += ", illesztve / fitted at " + chart_.x_name + " = " + anchor;
+    theory += ", illesztve / fitted at " + chart_.x_name + " = " + printed("%g", fit.anchor->x);
   } else {
     theory += ": nincs illesztve / not fitted";
   }

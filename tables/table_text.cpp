@@ -1,6 +1,7 @@
 #include "tables/table_text.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 namespace tables {
@@ -18,11 +19,16 @@ std::vector<std::string> column_names(std::string_view header) {
   }
 }
 
-std::string fixed_text(double value, int decimals) {
-  char buf[352];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  return buf;
+std::string printed(const char* format, ...) {
+  char text[352];  // the longest double in fixed notation, and its sign and point
+  va_list values;
+  va_start(values, format);
+  std::vsnprintf(text, sizeof text, format, values);
+  va_end(values);
+  return text;
 }
+
+std::string fixed_text(double value, int decimals) { return printed("%.*f", decimals, value); }
 
 std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
                                     double IDO3) {
