@@ -6,9 +6,11 @@
 
 #include "platform/optimiser_barrier.h"
 #include "platform/random.h"
+#include "platform/web_clock.h"
 #include "timing/binomial.h"
 #include "timing/fibonacci.h"
 #include "timing/quicksort.h"
+#include "toolkit/stopwatch.h"
 
 namespace {
 
@@ -37,6 +39,17 @@ const std::vector<partbench::TEGESZEK>& pool() {
 }  // namespace
 
 extern "C" {
+
+// Readings of the stopwatch inside a timing loop, as the programs make them.
+EMSCRIPTEN_KEEPALIVE double bench_stopwatch(int readings) {
+  static platform::WebClock clock;
+  toolkit::Stopwatch stopwatch(clock);
+  stopwatch.MERESINDULJ();
+  return ms_per_run(readings, [&stopwatch] {
+    std::uint32_t reading = stopwatch.ELTELTSZMP();
+    platform::keep(reading);
+  });
+}
 
 EMSCRIPTEN_KEEPALIVE double bench_fibrek(int n, int runs) {
   return ms_per_run(runs, [n] {

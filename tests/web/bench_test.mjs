@@ -2,7 +2,8 @@
 // FIBREK(30)/FIBREK(25) and BINOMREK1(24,12)/BINOMREK1(20,10) within 20 % of their call
 // ratios, QSREK1's time per n·log2 n at 16000 values against 1000 between 0.75 and 1.33.
 // Usage: node bench_test.mjs BENCH_FOLDER [NATIVE_BENCHMARKS]; with the native benchmark
-// executable it also prints the web edition's FIBREK(30) against the native one.
+// executable, FIBREK(30) takes at most 1.5 times the native time and a stopwatch reading at
+// most 3 times the native one.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
@@ -13,8 +14,20 @@ const [folder, nativeBenchmarks] = process.argv.slice(2);
 const fibCalls = (2 * 1346269 - 1) / (2 * 121393 - 1);
 const binomCalls = (2 * 2704156 - 1) / (2 * 184756 - 1);
 const perNLogN = (n) => n * Math.log2(n);
+const kNativeReadings = 1000;  // the native stopwatch benchmark times batches of this many readings
 
-test('the forms grow in the browser as their call counts say', async () => {
+// The native benchmarks' medians in seconds, by name.
+function nativeMedians(names) {
+  const out = execFileSync(nativeBenchmarks, [`--benchmark_filter=^(${names.join('|')})/`], {
+    encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+    .replace(/\x1b\[[0-9;]*m/g, '');
+  return Object.fromEntries(names.map((name) => {
+    const [, time, unit] = new RegExp(`^${name}/\\S*_median\\s+([\\d.]+) (ns|us|ms)`, 'm').exec(out);
+    return [name, Number(time) / { ns: 1e9, us: 1e6, ms: 1e3 }[unit]];
+  }));
+}
+
+test('the forms grow in the browser as natively, and cost about as much', async () => {
   const server = await serveSite(folder);
   const browser = await launchBrowser();
   try {
@@ -29,13 +42,17 @@ test('the forms grow in the browser as their call counts say', async () => {
     for (const [name, [ratio, low, high]] of Object.entries(figures)) {
       console.log(`${name}: ${ratio.toFixed(3)} (bounds ${low.toFixed(3)}..${high.toFixed(3)})`);
     }
-    console.log(`FIBREK(30) in the browser: ${r.fibrek.large.toFixed(2)} ms`);
+    console.log(`FIBREK(30) in the browser: ${r.fibrek.large.toFixed(2)} ms; a stopwatch reading ${(r.stopwatch * 1e6).toFixed(2)} ns`);
     if (nativeBenchmarks) {
-      const out = execFileSync(nativeBenchmarks, ['--benchmark_filter=BM_FIBREK/30/'], { encoding: 'utf8' })
-        .replace(/\x1b\[[0-9;]*m/g, '');
-      const [, time, unit] = /BM_FIBREK\/30\/\S*_median\s+([\d.]+) (ns|us|ms)/.exec(out);
-      const nativeMs = Number(time) / { ns: 1e6, us: 1e3, ms: 1 }[unit];
-      console.log(`FIBREK(30) natively: ${nativeMs.toFixed(2)} ms; the browser takes ${(r.fibrek.large / nativeMs).toFixed(2)} times as long`);
+      const native = nativeMedians(['BM_FIBREK/30', 'BM_ELTELTSZMP']);
+      const against = {
+        'FIBREK(30)': [r.fibrek.large / (native['BM_FIBREK/30'] * 1e3), 1.5],
+        'a stopwatch reading': [r.stopwatch / (native.BM_ELTELTSZMP / kNativeReadings * 1e3), 3],
+      };
+      for (const [name, [ratio, most]] of Object.entries(against)) {
+        console.log(`${name}: the browser takes ${ratio.toFixed(2)} times the native time (at most ${most})`);
+        figures[`${name}, browser / native`] = [ratio, 0, most];
+      }
     }
     for (const [name, [ratio, low, high]] of Object.entries(figures)) {
       assert.ok(ratio >= low && ratio <= high, `${name} = ${ratio} outside ${low}..${high}`);

@@ -1,5 +1,6 @@
 // Times the pairs whose ratios the native benchmark checks, the two of a pair alternately,
-// and reports each one's median over the rounds in milliseconds a run.
+// and reports each one's median over the rounds in milliseconds a run; then the stopwatch's
+// reading inside a timing loop, in milliseconds a reading.
 'use strict';
 importScripts('edition_bench.js');
 
@@ -23,5 +24,8 @@ createEdition().then((m) => {
     }
     result[name] = { small: median(smalls), large: median(larges) };
   }
+  const readings = [];
+  for (let round = 0; round < ROUNDS; ++round) readings.push(m._bench_stopwatch(1000000));
+  result.stopwatch = median(readings);
   postMessage(result);
 });
