@@ -13,6 +13,9 @@ class Clock {
   // Local time of day in hundredths of a second since midnight, 0..8639999: the
   // milliseconds divided by 10, truncated.
   virtual std::uint32_t hundredths_of_day() = 0;
+  // The same, for a loop that reads the clock over and over at a steady pace: a clock that
+  // is costly to read may answer it from its last reading, never more than a millisecond old.
+  virtual std::uint32_t polled_hundredths_of_day() { return hundredths_of_day(); }
   virtual std::uint32_t tick_ms() = 0;
 };
 
@@ -26,6 +29,8 @@ class SystemClock final : public Clock {
 
   SystemClock();
   std::uint32_t hundredths_of_day() override;
+  // The coarse clock is cheap enough to read every time.
+  std::uint32_t polled_hundredths_of_day() override { return hundredths_of_day(); }
   std::uint32_t tick_ms() override;
 
  private:

@@ -19,9 +19,23 @@ WebClock::WebClock() {
   local_minus_monotonic_ms_ = std::fmod(std::fmod(local - emscripten_get_now(), kMsPerDay) + kMsPerDay, kMsPerDay);
 }
 
+std::uint32_t WebClock::read(double now_ms) {
+  const double since = now_ms + local_minus_monotonic_ms_;
+  last_ = static_cast<std::uint32_t>(std::fmod(std::floor(since / 10.0), Clock::kHundredthsPerDay));
+  return last_;
+}
+
 std::uint32_t WebClock::hundredths_of_day() {
-  const double since = emscripten_get_now() + local_minus_monotonic_ms_;
-  return static_cast<std::uint32_t>(std::fmod(std::floor(since / 10.0), Clock::kHundredthsPerDay));
+  const double now = emscripten_get_now();
+  pace_.restart(now);
+  return read(now);
+}
+
+std::uint32_t WebClock::polled_hundredths_of_day() {
+  if (!pace_.due()) return last_;
+  const double now = emscripten_get_now();
+  pace_.read(now);
+  return read(now);
 }
 
 std::uint32_t WebClock::tick_ms() { return static_cast<std::uint32_t>(std::fmod(emscripten_get_now(), 4294967296.0)); }

@@ -303,7 +303,8 @@ void Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::u
 }
 
 // Exactly as many restoring copies as the sort made, so that their cost can be subtracted.
-void Scanbench::time_copies(std::uint64_t runs, std::uint32_t& copying) {
+// Out of line, as every timing loop (toolkit/timing_loop.h).
+[[gnu::noinline]] void Scanbench::time_copies(std::uint64_t runs, std::uint32_t& copying) {
   stopwatch_.MERESINDULJ();
   for (std::uint64_t i = 0; i < runs; ++i) {
     seq.X = X0;

@@ -54,7 +54,7 @@ int Choosebench::run() {
       calls.HIVDB2 = 0;
       return BINOMREK2(calls, n, k);
     });
-    E3 = time_form(BINOMITE);
+    E3 = time_form([](std::int16_t n, std::int16_t k) { return BINOMITE(n, k); });
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     files_.add_row(tables::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
                    {{100 * E1, static_cast<double>(calls.HIVDB1)},

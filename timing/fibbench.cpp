@@ -67,7 +67,7 @@ int Fibbench::run() {
       HIVDB = 0;
       return FIBREK(HIVDB, k);
     });
-    E2 = time_form(FIBITE);
+    E2 = time_form([](std::uint16_t k) { return FIBITE(k); });
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     files_.add_row({std::to_string(K), std::to_string(FIB), std::to_string(HIVDB), tables::fixed_text(100 * E1, 5),
                     tables::fixed_text(100 * E2, 5)},

@@ -44,7 +44,8 @@ void Partbench::restore(std::uint64_t repetition) {
   sorting.R = R0[static_cast<std::size_t>(turn)];
 }
 
-double Partbench::IDOSZAMITAS(std::uint64_t sorts) {
+// Out of line, as every timing loop (toolkit/timing_loop.h).
+[[gnu::noinline]] double Partbench::IDOSZAMITAS(std::uint64_t sorts) {
   const std::uint64_t IT = stopwatch_.IDOTARTAM;
   stopwatch_.MERESINDULJ();
   for (std::uint64_t J = 0; J < sorts; ++J) {

@@ -13,8 +13,9 @@ class Stopwatch {
   void MERESINDULJ();
   void MERESALLJ();
   // Hundredths since the last start; changes nothing. Inline: it is read inside the
-  // timing loops, where one call more costs a fifth of the reading.
-  std::uint32_t ELTELTSZMP() const { return since_start(reading()); }
+  // timing loops, where one call more costs a fifth of the reading. The clock may answer it
+  // from a reading up to a millisecond old; the start and the stop read the clock itself.
+  std::uint32_t ELTELTSZMP() const { return since_start(NAGY0 + clock_.polled_hundredths_of_day()); }
 
   std::uint32_t KEZDOIDO = 0;
   std::uint32_t VEGIDO = 0;

@@ -10,9 +10,11 @@ namespace toolkit {
 
 // Starts the stopwatch, runs `run` while fewer than `limit` hundredths have passed (the
 // clock is read before every run, and at least one run is made), stops the stopwatch and
-// returns the number of runs made; the duration is then in IDOTARTAM.
+// returns the number of runs made; the duration is then in IDOTARTAM. Out of line, so that
+// the loop never becomes part of a program's dialogue, which the browser edition instruments
+// for its key waits.
 template <class Run>
-std::uint64_t time_runs(Stopwatch& stopwatch, std::uint32_t limit, Run&& run) {
+[[gnu::noinline]] std::uint64_t time_runs(Stopwatch& stopwatch, std::uint32_t limit, Run&& run) {
   stopwatch.MERESINDULJ();
   std::uint64_t runs = 0;
   while (stopwatch.ELTELTSZMP() < limit || runs == 0) {

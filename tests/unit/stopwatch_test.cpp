@@ -63,6 +63,23 @@ TEST(TimingLoop, RunsUntilTheLimitAndCountsTheRunsMade) {
   EXPECT_DOUBLE_EQ(toolkit::per_run(sw.IDOTARTAM, made), 101.0 / 99.0);
 }
 
+// The loop's readings come from the polled form, the start and the stop from the clock itself.
+class PolledClock final : public platform::Clock {
+ public:
+  std::uint32_t hundredths_of_day() override { return exact += 4000; }
+  std::uint32_t polled_hundredths_of_day() override { return polled += 30; }
+  std::uint32_t tick_ms() override { return 0; }
+  std::uint32_t exact = 0, polled = 4000;
+};
+
+TEST(TimingLoop, TheStartAndTheStopReadTheClockItselfAndTheLoopItsPolledForm) {
+  PolledClock clock;
+  Stopwatch sw(clock);
+  EXPECT_EQ(toolkit::time_runs(sw, 100, [] {}), 3u) << "polled readings 30, 60 and 90 after the start";
+  EXPECT_EQ(sw.KEZDOIDO, 4000u);
+  EXPECT_EQ(sw.IDOTARTAM, 4000u);
+}
+
 TEST(TimingLoop, AOneRunLongerThanTheLimitIsMadeOnceAndTakesTheWholeDuration) {
   ControlledClock clock;
   clock.script({0, 0, 130, 131});
