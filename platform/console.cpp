@@ -178,8 +178,8 @@ std::string error_stop_text(int code, const void* place) {
   return buf;
 }
 
-void Console::error_stop(int code, std::string_view explanation) {
-  const std::string text = error_stop_text(code, __builtin_return_address(0));
+void Console::error_stop(int code, std::string_view explanation, const void* place) {
+  const std::string text = error_stop_text(code, place != nullptr ? place : __builtin_return_address(0));
   if (screen_.where_x() != 1) {
     put('\r');
     put('\n');
@@ -190,11 +190,13 @@ void Console::error_stop(int code, std::string_view explanation) {
   std::abort();  // no backend returns from ending the program
 }
 
-void runtime_error(int code) {
-  if (active_console != nullptr) active_console->error_stop(code);
+void runtime_error_at(int code, const void* place) {
+  if (active_console != nullptr) active_console->error_stop(code, {}, place);
   unfinished_files::remove_all();
-  std::fprintf(stderr, "%s\n", error_stop_text(code, __builtin_return_address(0)).c_str());
+  std::fprintf(stderr, "%s\n", error_stop_text(code, place).c_str());
   _exit(code);
 }
+
+void runtime_error(int code) { runtime_error_at(code, __builtin_return_address(0)); }
 
 }  // namespace platform

@@ -87,7 +87,8 @@ class Console {
   void take_back_terminal() { backend_.take_back_terminal(); }
 
   // Writes "Runtime error N at $ADDR" (and a line of explanation) and ends the program.
-  [[noreturn]] void error_stop(int code, std::string_view explanation = {});
+  // The address is that of the caller unless `place` names another.
+  [[noreturn]] void error_stop(int code, std::string_view explanation = {}, const void* place = nullptr);
 
   const Screen& screen() const { return screen_; }
 
@@ -113,6 +114,8 @@ class Console {
 
 // Ends the program through the console in use, for failures found outside it (error 201).
 [[noreturn]] void runtime_error(int code);
+// The same, telling `place` as the address where the failure happened.
+[[noreturn]] void runtime_error_at(int code, const void* place);
 // "Runtime error N at $ADDR", the one form of every error stop; place is where it came from.
 std::string error_stop_text(int code, const void* place);
 

@@ -2,6 +2,7 @@
 // Process start of every program: the console backend the environment calls for, the
 // real clock and generator, and the program body on a stack big enough for its recursion.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 
 namespace platform {
 
+constexpr std::uint32_t kUnboundedRecursion = UINT32_MAX;
+
 // What a program body may use of the machine.
 struct Machine {
   Console& console;
@@ -27,6 +30,10 @@ struct Machine {
   Launcher& launcher;
   // What the program's file options named; none in a program without them.
   const NamedFiles& files = kNoNamedFiles;
+  // Nested calls that the stack holds for the programs' deepest recursions (Scanbench's
+  // forms). Natively every program runs on a stack as large as its bounds need; a browser
+  // gives less, and its edition measures how much at start.
+  std::uint32_t deepest_recursion = kUnboundedRecursion;
 
   // The file named for `option` ("--csv"), empty when it is not given.
   std::string file(std::string_view option) const {

@@ -13,25 +13,29 @@ namespace {
 // Another program in the same worker and folder, on a console of its own.
 class WebLauncher final : public Launcher {
  public:
-  WebLauncher(Console& console, ProgramLookup lookup) : console_(console), lookup_(lookup) {}
+  WebLauncher(Console& console, ProgramLookup lookup, std::uint32_t deepest_recursion)
+      : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
   void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     const ProgramBody body = lookup_(executable_name(program));
     if (body == nullptr) return;
     console_.hand_over_terminal();
-    start_in_browser(body, arguments, lookup_);
+    start_in_browser(body, arguments, lookup_, deepest_recursion_);
     console_.take_back_terminal();
   }
 
  private:
   Console& console_;
   ProgramLookup lookup_;
+  std::uint32_t deepest_recursion_;
 };
 
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
 // unwinds past the run and still reports the error stop through this console.
 struct Run {
-  explicit Run(const std::vector<std::string>& args, ProgramLookup lookup)
-      : console(backend), arguments(args), launcher(console, lookup) {}
+  Run(const std::vector<std::string>& args, ProgramLookup lookup, std::uint32_t deepest_recursion)
+      : console(backend), arguments(args), launcher(console, lookup, deepest_recursion) {
+    machine.deepest_recursion = deepest_recursion;
+  }
   WebBackend backend;
   Console console;
   WebClock clock;
@@ -44,8 +48,9 @@ struct Run {
 
 }  // namespace
 
-int start_in_browser(ProgramBody body, const std::vector<std::string>& arguments, ProgramLookup lookup) {
-  const auto run = std::make_unique<Run>(arguments, lookup);
+int start_in_browser(ProgramBody body, const std::vector<std::string>& arguments, ProgramLookup lookup,
+                     std::uint32_t deepest_recursion) {
+  const auto run = std::make_unique<Run>(arguments, lookup, deepest_recursion);
   return body(run->machine);
 }
 

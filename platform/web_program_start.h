@@ -14,6 +14,8 @@ namespace platform {
 using ProgramLookup = ProgramBody (*)(std::string_view name);
 
 // Runs body to its end and returns its status; an error stop or Ctrl-C never returns here.
-int start_in_browser(ProgramBody body, const std::vector<std::string>& arguments, ProgramLookup lookup);
+// deepest_recursion: what the stack holds (see Machine), for a program it starts as well.
+int start_in_browser(ProgramBody body, const std::vector<std::string>& arguments, ProgramLookup lookup,
+                     std::uint32_t deepest_recursion);
 
 }  // namespace platform

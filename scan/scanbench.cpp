@@ -97,11 +97,12 @@ void Scanbench::write_rows_to(platform::Folder& folder, const std::string& name)
 void Scanbench::SOROZATKESZIT() {
   for (;;) {
     con_.write("\n\rSorozathossz [11..");
-    con_.write_uint(MAXN);
+    con_.write_uint(longest_);
     con_.write("]:");
+    if (longest_ < MAXN) write_under_prompt(to_cp852("(A böngésző vermében legfeljebb ennyi fér el.)"));
     const auto value = toolkit::parse_unsigned(con_.read_token());
     con_.discard_line();
-    if (value && *value >= 11 && *value <= MAXN) {
+    if (value && *value >= 11 && *value <= longest_) {
       N = static_cast<std::uint32_t>(*value);
       break;
     }
@@ -109,6 +110,14 @@ void Scanbench::SOROZATKESZIT() {
   NSZOV = std::to_string(N);
   build_ascending(random_, seq.X, N);
   X0 = seq.X;
+}
+
+// On the line under the cursor's, which the answer's line end then moves to; the cursor stays.
+void Scanbench::write_under_prompt(std::string_view text) {
+  const int x = con_.where_x();
+  con_.write("\n\r");
+  con_.write(text);
+  con_.go_to(x, con_.where_y() - 1);
 }
 
 void Scanbench::SOROZATKIIR(std::string_view title) {

@@ -4,6 +4,7 @@
 // maximum selection, maximum-selection sort), each with its result, the time of one run and
 // the loop count of one run, repeated until Space. Each measured form can also go to a CSV
 // file as a row, as soon as it is measured.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -36,14 +37,18 @@ std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM);
 class Scanbench {
  public:
   explicit Scanbench(platform::Machine& machine)
-      : con_(machine.console), random_(machine.random), stopwatch_(machine.clock) {}
+      : con_(machine.console),
+        random_(machine.random),
+        stopwatch_(machine.clock),
+        longest_(std::min(MAXN, std::max(machine.deepest_recursion, 1u) - 1)) {}
   int run();
 
   // Creates the CSV file that every measured form then goes to, a header row first. A failure
   // here or at a later row is an error stop.
   void write_rows_to(platform::Folder& folder, const std::string& name);
 
-  // Asks for the length until it lies in 11..MAXN and builds the ascending sequence.
+  // Asks for the length until it lies in 11..MAXN, or below where the stack holds fewer
+  // nested calls than the recursive forms make (N + 1), and builds the ascending sequence.
   void SOROZATKESZIT();
   // The title; for N up to 95 also every element, and a key wait.
   void SOROZATKIIR(std::string_view title);
@@ -71,6 +76,7 @@ class Scanbench {
   std::uint64_t RENDCIKLUS1 = 0, RENDCIKLUS2 = 0;
 
  private:
+  void write_under_prompt(std::string_view text);
   void linear_decision();
   void linear_search();
   void logarithmic_decision();
@@ -107,6 +113,7 @@ class Scanbench {
   platform::Console& con_;
   platform::Random& random_;
   toolkit::Stopwatch stopwatch_;
+  const std::uint32_t longest_;  // the longest sequence offered
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
   tables::CsvFile rows_;

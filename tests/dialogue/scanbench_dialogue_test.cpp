@@ -52,7 +52,8 @@ class Keyboard final : public platform::ConsoleBackend {
 // Scanbench in process, with a clock that advances one hundredth a reading: every form
 // then makes 99 runs in 101 hundredths.
 struct ScanRun {
-  explicit ScanRun(std::string typed) : keyboard(std::move(typed)) {}
+  explicit ScanRun(std::string typed, std::uint32_t deepest = platform::kUnboundedRecursion)
+      : keyboard(std::move(typed)), deepest_recursion(deepest) {}
 
   // Runs a part of the program, or all of it: its status, 0 for a part that returns.
   template <class Part>
@@ -82,7 +83,9 @@ struct ScanRun {
   test_doubles::MemoryFolder folder;
   test_doubles::RecordingLauncher launcher;
   std::vector<std::string> arguments;
-  platform::Machine machine{console, clock, random, arguments, folder, launcher};
+  std::uint32_t deepest_recursion;
+  platform::Machine machine{console,          clock, random, arguments, folder, launcher, platform::kNoNamedFiles,
+                            deepest_recursion};
   std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(machine);
 };
 
@@ -156,6 +159,20 @@ TEST(ScanbenchConstruction, LengthPromptAsksAgainOnEveryBadAnswer) {
   EXPECT_EQ(blank.program->N, 100000u) << "the rest of its line is dropped";
   ScanRun none("abc\r");
   EXPECT_EQ(none.run([](Scanbench& p) { p.SOROZATKESZIT(); }), 100) << "the input ended";
+}
+
+// Where the stack holds fewer nested calls than the recursive forms make at 100000 elements
+// (N + 1), the prompt offers what it holds and says why on the line under it.
+TEST(ScanbenchConstruction, AStackThatHoldsLessBoundsTheLengthAndTheLineUnderThePromptSaysWhy) {
+  const std::string prompt = "Sorozathossz [11..7999]:";
+  const std::string why = "(A böngésző vermében legfeljebb ennyi fér el.)";
+  ScanRun r("8000\r7999\r", 8000);
+  EXPECT_EQ(r.run([](Scanbench& p) { p.SOROZATKESZIT(); }), 0);
+  EXPECT_EQ(rows(r.at(0), 1, 3), (std::vector<std::string>{"", prompt, why}));
+  EXPECT_EQ(r.at(0).where_x(), static_cast<int>(prompt.size()) + 1);
+  EXPECT_EQ(r.at(0).where_y(), 2) << "the answer is typed after the prompt";
+  EXPECT_EQ(rows(r.screen(), 2, 5), (std::vector<std::string>{prompt + "8000", why, prompt + "7999", why}));
+  EXPECT_EQ(r.program->N, 7999u);
 }
 
 // Under the title screen and the length prompt, the listing ends in row 24.
