@@ -92,14 +92,21 @@ function listing() {
     .sort((a, b) => (a.name < b.name ? -1 : 1));
 }
 
+// The code offset of the innermost function of the module where the error was thrown: V8 and
+// SpiderMonkey both show a frame of the module as "wasm-function[INDEX]:0xOFFSET".
+function moduleOffset(error) {
+  const frame = /wasm-function\[\d+\]:0x([0-9a-f]+)/.exec(String(error.stack));
+  return frame ? Number.parseInt(frame[1], 16) : 0;
+}
+
 // The status the run ends with. A recursion deeper than the browser's stack ends as the
-// error stop of a stack too small, reported on the program's own console.
+// error stop of a stack too small at the place it ran out, reported on the program's own console.
 function endStatus(error, stackTop) {
   if (error instanceof ProgramEnd) return error.status;
   if (error instanceof RangeError) {
     module.stackRestore(stackTop);
     try {
-      module._edition_stack_exhausted();
+      module._edition_stack_exhausted(moduleOffset(error));
     } catch (stop) {
       if (stop instanceof ProgramEnd) return stop.status;
       postMessage({ type: 'failure', text: String(stop) });
@@ -110,11 +117,13 @@ function endStatus(error, stackTop) {
   return 255;
 }
 
-async function run(program) {
+// deepestRecursion: 0, or the nested calls the stack is taken to hold instead of the measured (tests).
+async function run(program, deepestRecursion = 0) {
   const stackTop = module.stackSave();
   let status;
   try {
-    status = await module.ccall('edition_run', 'number', ['string'], [program], { async: true });
+    status = await module.ccall('edition_run', 'number', ['string', 'number'], [program, deepestRecursion],
+      { async: true });
   } catch (error) {
     status = endStatus(error, stackTop);
   }
@@ -145,7 +154,7 @@ async function remove(name) {
 }
 
 const requests = {
-  run: (message) => run(message.program),
+  run: (message) => run(message.program, message.deepestRecursion),
   keys: (message) => keysArrived(message.bytes),
   list: () => postMessage({ type: 'files', files: listing() }),
   upload: async (message) => postMessage(await upload(message.name, new Uint8Array(message.bytes))),

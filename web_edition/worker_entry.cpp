@@ -6,19 +6,29 @@
 #include "platform/cp852.h"
 #include "platform/files.h"
 #include "platform/web_program_start.h"
+#include "scan/scanbench.h"
 #include "web_edition/program_registry.h"
+#include "web_edition/recursion_depth.h"
 
 extern "C" {
 
-// The program's status; -1 for a name that is none of the nine.
-EMSCRIPTEN_KEEPALIVE int edition_run(const char* program) {
+// The program's status; -1 for a name that is none of the nine. Only Scanbench's recursions
+// nest deeper than a few hundred calls: for it the stack is measured first, unless the caller
+// gives the depth (nonzero).
+EMSCRIPTEN_KEEPALIVE int edition_run(const char* program, unsigned deepest_recursion) {
   const platform::ProgramBody body = web_edition::find_program(program);
   if (body == nullptr) return -1;
-  return platform::start_in_browser(body, {}, web_edition::find_program);
+  if (deepest_recursion == 0) {
+    deepest_recursion = body == scanbench::run ? web_edition::scan_recursion_depth() : platform::kUnboundedRecursion;
+  }
+  return platform::start_in_browser(body, {}, web_edition::find_program, deepest_recursion);
 }
 
-// The browser ran out of stack in a recursion: the error stop of a stack too small.
-EMSCRIPTEN_KEEPALIVE void edition_stack_exhausted() { platform::runtime_error(202); }
+// The browser ran out of stack in a recursion: the error stop of a stack too small, at the
+// code offset where the stack ran out.
+EMSCRIPTEN_KEEPALIVE void edition_stack_exhausted(unsigned offset) {
+  platform::runtime_error_at(202, reinterpret_cast<const void*>(std::uintptr_t{offset}));
+}
 
 // A name a program can be given at its file prompt: typeable in code page 852, no folder,
 // no control character, not too long for the file system.

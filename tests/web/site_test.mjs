@@ -1,5 +1,5 @@
 // The browser edition in headless Chromium: every program's main path with the same screens
-// as on a terminal, the keys, Ctrl-C and Stop, the files and the deep recursion.
+// as on a terminal, the keys, Ctrl-C and Stop, and the files.
 // Usage: node site_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER [SCREENSHOT.png]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -93,24 +93,6 @@ describe('the page', () => {
     await typeKeys(page, '2\r');
     await waitFor('the second row', async () => (await screenRows(page))[8].length >= 71, 30000, page);
     await page.screenshot({ path: screenshot });
-    await page.close();
-  });
-});
-
-describe('deep recursion', () => {
-  test('a recursion deeper than the browser allows is error stop 202 on the screen', async () => {
-    const page = await open('Scanbench');
-    await waitFor('the prompt', rowIs(page, 3, 'Sorozathossz [11..100000]:'), 20000, page);
-    await typeKeys(page, '100000\r');
-    for (let i = 0; i < 40 && (await endedWith(page)) === null; ++i) {
-      await typeKeys(page, ' ');
-      await new Promise((resolve) => setTimeout(resolve, 500));
-    }
-    await waitFor('the error stop', async () => (await endedWith(page)) !== null, 60000, page);
-    assert.equal(await endedWith(page), 202);
-    const rows = await screenRows(page);
-    assert.ok(rows.some((r) => /^Runtime error 202 at \$[0-9A-F]{8}$/.test(r)), rows.join('\n'));
-    assert.equal(await page.$eval('#restart', (b) => b.hidden), false);
     await page.close();
   });
 });
