@@ -28,8 +28,10 @@ cmake --build --preset web
 native=build-ci/bin
 if [ ! -x "$native/Runpack" ]; then
   cmake --preset programs >/dev/null
-  cmake --build --preset programs --target Runpack
+  cmake --build --preset programs --target Runpack Fibbench Partbench
   native=build-programs/bin
 fi
 node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "$PWD/build-web/web-edition.png"
+node tests/web/recursion_test.mjs "$PWD/build-web/site"
+node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
 node tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")
