@@ -25,13 +25,11 @@ if [ -z "$program" ] || ! grep -qxF -- "$program" build-programs/programs.txt; t
 fi
 shift
 cmake --build --preset programs >/dev/null
-# A folder of the user's own, outside the source tree, that holds a copy of the sample text.
-work="${XDG_DATA_HOME:-$HOME/.local/share}/teaching-console-programs"
-mkdir -p "$work"
-[ -e "$work/Proba" ] || cp samples/Proba "$work/"
+. ./work_folder.sh
+prepare_work_folder samples/Proba
 bin="$PWD/build-programs/bin/$program"
-cd "$work"
+cd "$work_folder"
 status=0
 "$bin" "$@" || status=$?
-echo "($program ran in $work)" >&2
+echo "($program ran in $work_folder)" >&2
 exit "$status"

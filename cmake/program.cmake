@@ -1,11 +1,16 @@
-# add_program(<executable> <library> MAIN <main source> SOURCES <sources> [LINK <libraries>])
+# add_program(<executable> <library> MAIN <main source> SOURCES <sources> [LINK <libraries>]
+#             SUMMARY <what it does, in English> SUMMARY_HU <the same in Hungarian>)
 # The program's dialogue and state go into <library>, so tests link it; the executable is
-# its main() alone, under the program's exact name. This is all a new program needs: it
-# joins the one list of programs, from which run.sh reads its choices and against which
-# the README table is checked; it is installed into bin/; tests check its --help and
-# --version.
+# its main() alone, under the program's exact name. This, and its manual page
+# (packaging/man/<executable>.1.in), is all a new program needs: it joins the one list of
+# programs, from which run.sh reads its choices and against which the README table is
+# checked; it is installed into bin/ with its manual page and menu entry, whose summary line
+# the two summaries are; tests check its --help and --version.
 function(add_program executable library)
-  cmake_parse_arguments(PROGRAM "" "MAIN" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(PROGRAM "" "MAIN;SUMMARY;SUMMARY_HU" "SOURCES;LINK" ${ARGN})
+  if(NOT PROGRAM_SUMMARY OR NOT PROGRAM_SUMMARY_HU)
+    message(FATAL_ERROR "add_program(${executable}): SUMMARY and SUMMARY_HU are needed")
+  endif()
   add_library(${library} STATIC ${PROGRAM_SOURCES})
   target_link_libraries(${library} PUBLIC toolkit ${PROGRAM_LINK} PRIVATE project_options)
   add_executable(${executable} ${PROGRAM_MAIN})
@@ -16,8 +21,10 @@ function(add_program executable library)
   endif()
   set_property(GLOBAL APPEND PROPERTY PROGRAMS ${executable})
   set_property(GLOBAL APPEND PROPERTY PROGRAM_LIBRARIES ${library})
+  set_property(GLOBAL PROPERTY SUMMARY_${executable} "${PROGRAM_SUMMARY}")
+  set_property(GLOBAL PROPERTY SUMMARY_HU_${executable} "${PROGRAM_SUMMARY_HU}")
   # All programs in one bin/, so each lister lies next to the converter that starts it.
-  install(TARGETS ${executable} RUNTIME DESTINATION bin)
+  install(TARGETS ${executable} RUNTIME DESTINATION bin COMPONENT programs)
   if(BUILD_TESTING)
     # --help: a paragraph in English and one in Hungarian, each naming the 80x25 console.
     add_test(NAME ${executable}_help COMMAND ${executable} --help)

@@ -1,0 +1,31 @@
+# The one place that decides the programs' work folder, for ./run.sh and for the menu
+# entries of the installed package, which both source this file. The folder is the user's
+# own, outside the source tree and the installed files, and holds a copy of the sample text:
+#   $XDG_DATA_HOME/teaching-console-programs   when XDG_DATA_HOME is an absolute path,
+#   $HOME/.local/share/teaching-console-programs   else when HOME is a folder,
+#   the same under the home folder of the user's passwd entry otherwise.
+
+# prepare_work_folder SAMPLE: sets work_folder, creates it where missing and copies SAMPLE
+# into it unless a file of that name is there already.
+prepare_work_folder() {
+  work_data=
+  case "${XDG_DATA_HOME:-}" in /*) work_data=$XDG_DATA_HOME ;; esac
+  if [ -z "$work_data" ]; then
+    work_home=${HOME:-}
+    if [ -z "$work_home" ] || [ ! -d "$work_home" ]; then
+      work_home=$(getent passwd "$(id -u)" | cut -d: -f6)
+    fi
+    if [ -z "$work_home" ]; then
+      echo "no home folder to keep the work folder in" >&2
+      return 1
+    fi
+    work_data=$work_home/.local/share
+  fi
+  work_folder=$work_data/teaching-console-programs
+  mkdir -p -- "$work_folder" || return 1
+  # A dangling link of the sample's name counts as there: cp would write where it leads.
+  work_sample=$work_folder/${1##*/}
+  if [ ! -e "$work_sample" ] && [ ! -L "$work_sample" ]; then
+    cp -- "$1" "$work_sample" || return 1
+  fi
+}
