@@ -4,7 +4,6 @@
 'use strict';
 
 const MAX_UPLOAD_BYTES = 256 * 1024 * 1024;
-const INTERRUPTED = 130;
 
 const term = new Terminal({
   cols: 80, rows: 25, fontFamily: 'monospace', fontSize: 16, cursorBlink: true,
@@ -57,7 +56,7 @@ function ended(status) {
 function stop() {
   if (document.body.dataset.state !== 'running') return;
   term.write('^C');
-  ended(INTERRUPTED);
+  ended(STOP.INTERRUPTED);
 }
 
 function showFiles(files) {

@@ -2,7 +2,7 @@
 // The nine programs of the browser edition by name.
 #include <string_view>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 
 namespace web_edition {
 

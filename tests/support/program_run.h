@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "testing/memory_folder.h"
 #include "testing/recording_launcher.h"
