@@ -1,5 +1,5 @@
 #pragma once
-// The nine programs of the browser edition by name.
+// The programs of the browser edition by name.
 #include <string_view>
 
 #include "platform/machine.h"
