@@ -24,7 +24,9 @@ lintian --fail-on error,warning "${debs[@]}" 2> >(grep -v 'running with root pri
 
 purge() { dpkg --purge "${packages[@]}" >/dev/null; }
 trap 'purge 2>/dev/null || true' EXIT
-dpkg -i "${debs[@]}" >/dev/null || apt-get install -f -y --no-install-recommends </dev/null
+# Slim images tell dpkg to leave out manual pages and documents; these packages' are checked.
+dpkg --path-include='/usr/share/man/man1/*' --path-include='/usr/share/doc/teaching-console-programs*' \
+  -i "${debs[@]}" >/dev/null || apt-get install -f -y --no-install-recommends </dev/null
 installed=$(dpkg -L "${packages[@]}" | sort -u)
 failed=0
 fail() {
