@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 #include "timing/choosebench.h"
 
 namespace {
 
-using testing_support::ControlledClock;
+using test_doubles::ControlledClock;
 using testing_support::ProgramRun;
 using testing_support::run_program;
 
