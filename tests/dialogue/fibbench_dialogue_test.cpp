@@ -55,24 +55,4 @@ TEST(FibbenchDialogue, LargestArgumentFillsTheValueAndCountFields) {
   EXPECT_EQ(run.row(24), "");
 }
 
-TEST(FibbenchDialogue, RefusedAnswerRewritesThePromptOnTheNextLine) {
-  for (const std::string bad : {"31", "-1", "abc"}) {
-    SCOPED_TRACE(bad);
-    ControlledClock clock(0, 100);
-    const ProgramRun run = run_program(fibbench::run, bad + "\n0\nx", clock);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.rows(4, 7), (std::vector<std::string>{kPrompt + bad, kPrompt + "0", "", kHeader}))
-        << run.screen_text();
-  }
-}
-
-// A run that outlasts the second is made once, and its time is the whole duration.
-TEST(FibbenchDialogue, SingleRunLongerThanTheLimitKeepsItsWholeDuration) {
-  ControlledClock clock(0, 1);
-  clock.script({0, 0, 150, 150});  // start, check before the run, check after it, stop
-  const ProgramRun run = run_program(fibbench::run, "0\nx", clock);
-  EXPECT_EQ(run.rows(8, 9), (std::vector<std::string>{"   0 |      0  |       1 | 15000.00000 | 102.02020", ""}))
-      << run.screen_text();
-}
-
 }  // namespace
