@@ -5,15 +5,17 @@ importScripts('edition.js');
 
 const DATA = '/data';
 const FOLDER = DATA + '/files';
-const SEEDED = DATA + '/seeded';  // the sample text was put into the folder once
+const SEEDED = DATA + '/seeded'; // the sample text was put into the folder once
 const STACK_EXHAUSTED = 202;
 
 class ProgramEnd {
-  constructor(status) { this.status = status; }
+  constructor(status) {
+    this.status = status;
+  }
 }
 
 const keys = [];
-let waiting = null;  // the program's key wait: { wakeUp, timer }
+let waiting = null; // the program's key wait: { wakeUp, timer }
 let module = null;
 
 // A store the browser refuses (its quota full) aborts the IndexedDB transaction, which the
@@ -42,12 +44,17 @@ const stored = () => new Promise((resolve) => store(resolve));
 // What the module's imports call (see the platform's web units).
 self.edition = {
   ProgramEnd,
-  output(bytes) { postMessage({ type: 'output', bytes }, [bytes.buffer]); },
+  output(bytes) {
+    postMessage({ type: 'output', bytes }, [bytes.buffer]);
+  },
   nextByte(timeoutMs, wakeUp) {
     if (keys.length > 0) return wakeUp(keys.shift());
     waiting = { wakeUp, timer: null };
     if (timeoutMs >= 0) {
-      waiting.timer = setTimeout(() => { waiting = null; wakeUp(-2); }, timeoutMs);
+      waiting.timer = setTimeout(() => {
+        waiting = null;
+        wakeUp(-2);
+      }, timeoutMs);
     }
   },
   // The panel shows a file as soon as the program has closed it, not only once the program ends.
@@ -133,7 +140,8 @@ async function upload(name, bytes) {
   module.FS.writeFile(path, bytes);
   if (await stored()) return { type: 'files', files: listing() };
   // The store is full: the folder goes back to what it held.
-  if (before !== null) module.FS.writeFile(path, before); else module.FS.unlink(path);
+  if (before !== null) module.FS.writeFile(path, before);
+  else module.FS.unlink(path);
   await stored();
   return { type: 'refused', reason: 'quota', name };
 }
