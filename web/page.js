@@ -37,7 +37,7 @@ function newWorker() {
   worker = new Worker('worker.js');
   workerUsed = false;
   worker.onmessage = (event) => answers[event.data.type](event.data);
-  worker.onerror = (event) => setState('ended', 'Hiba: ' + event.message);
+  worker.onerror = (event) => setState('ended', `Hiba: ${event.message}`);
   worker.postMessage({ type: 'list' });
 }
 
@@ -48,7 +48,7 @@ function start(name) {
   term.reset();
   term.focus();
   delete document.body.dataset.status;
-  setState('running', name + ' fut.');
+  setState('running', `${name} fut.`);
   worker.postMessage({ type: 'run', program: name });
 }
 
@@ -75,7 +75,7 @@ function showFiles(files) {
       name.textContent = file.name;
       const size = document.createElement('span');
       size.className = 'size';
-      size.textContent = file.size + ' B';
+      size.textContent = `${file.size} B`;
       const download = document.createElement('button');
       download.className = 'download';
       download.textContent = 'Letöltés';
@@ -110,7 +110,7 @@ const answers = {
   },
   output: (message) => term.write(message.bytes),
   ended: (message) => ended(message.status),
-  failure: (message) => term.write('\r\n' + message.text + '\r\n'),
+  failure: (message) => term.write(`\r\n${message.text}\r\n`),
   files: (message) => {
     fileMessage.textContent = '';
     showFiles(message.files);

@@ -4,8 +4,8 @@
 importScripts('edition.js');
 
 const DATA = '/data';
-const FOLDER = DATA + '/files';
-const SEEDED = DATA + '/seeded'; // the sample text was put into the folder once
+const FOLDER = `${DATA}/files`;
+const SEEDED = `${DATA}/seeded`; // the sample text was put into the folder once
 const STACK_EXHAUSTED = 202;
 
 class ProgramEnd {
@@ -83,7 +83,7 @@ async function openFolder() {
   if (!FS.analyzePath(SEEDED).exists) {
     if (!FS.analyzePath(FOLDER).exists) FS.mkdir(FOLDER);
     const sample = await fetch('Proba');
-    if (sample.ok) FS.writeFile(FOLDER + '/Proba', new Uint8Array(await sample.arrayBuffer()));
+    if (sample.ok) FS.writeFile(`${FOLDER}/Proba`, new Uint8Array(await sample.arrayBuffer()));
     FS.writeFile(SEEDED, '');
     await stored();
   }
@@ -94,7 +94,7 @@ function listing() {
   const { FS } = module;
   return FS.readdir(FOLDER)
     .filter((name) => name !== '.' && name !== '..')
-    .map((name) => ({ name, size: FS.stat(FOLDER + '/' + name).size }))
+    .map((name) => ({ name, size: FS.stat(`${FOLDER}/${name}`).size }))
     .filter((file) => file.size !== undefined)
     .sort((a, b) => (a.name < b.name ? -1 : 1));
 }
@@ -134,7 +134,7 @@ async function upload(name, bytes) {
   if (!module.ccall('edition_name_usable', 'number', ['string'], [name])) {
     return { type: 'refused', reason: 'name', name };
   }
-  const path = FOLDER + '/' + name;
+  const path = `${FOLDER}/${name}`;
   const existed = module.FS.analyzePath(path).exists;
   const before = existed ? module.FS.readFile(path) : null;
   module.FS.writeFile(path, bytes);
@@ -147,7 +147,7 @@ async function upload(name, bytes) {
 }
 
 async function remove(name) {
-  module.FS.unlink(FOLDER + '/' + name);
+  module.FS.unlink(`${FOLDER}/${name}`);
   await stored();
   return { type: 'files', files: listing() };
 }
@@ -158,7 +158,7 @@ const requests = {
   list: () => postMessage({ type: 'files', files: listing() }),
   upload: async (message) => postMessage(await upload(message.name, new Uint8Array(message.bytes))),
   download: (message) => {
-    const bytes = module.FS.readFile(FOLDER + '/' + message.name);
+    const bytes = module.FS.readFile(`${FOLDER}/${message.name}`);
     postMessage({ type: 'download', name: message.name, bytes }, [bytes.buffer]);
   },
   remove: async (message) => postMessage(await remove(message.name)),

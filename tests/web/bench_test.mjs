@@ -35,10 +35,9 @@ test('the forms grow in the browser as their call counts say', async () => {
     }
     console.log(`FIBREK(30) in the browser: ${r.fibrek.large.toFixed(2)} ms`);
     if (nativeBenchmarks) {
-      const out = execFileSync(nativeBenchmarks, ['--benchmark_filter=BM_FIBREK/30/'], { encoding: 'utf8' }).replace(
-        /\x1b\[[0-9;]*m/g,
-        '',
-      );
+      const printed = execFileSync(nativeBenchmarks, ['--benchmark_filter=BM_FIBREK/30/'], { encoding: 'utf8' });
+      // biome-ignore lint/suspicious/noControlCharactersInRegex: the colours' escape sequences of the benchmarks
+      const out = printed.replace(/\x1b\[[0-9;]*m/g, '');
       const [, time, unit] = /BM_FIBREK\/30\/\S*_median\s+([\d.]+) (ns|us|ms)/.exec(out);
       const nativeMs = Number(time) / { ns: 1e6, us: 1e3, ms: 1 }[unit];
       console.log(

@@ -12,22 +12,24 @@ function unquote(text, where) {
 // [{ program, steps: [{ kind, row, text, status }] }]
 export function readMainPaths(file) {
   const cases = [];
-  fs.readFileSync(file, 'utf8')
-    .split('\n')
-    .forEach((line, index) => {
-      const where = `${file}:${index + 1}`;
-      if (line.trim() === '' || line.startsWith('#')) return;
-      const [kind, rest = ''] = [line.slice(0, line.indexOf(' ')), line.slice(line.indexOf(' ') + 1)];
-      if (kind === 'program') return cases.push({ program: rest.trim(), steps: [] });
-      const current = cases[cases.length - 1];
-      if (kind === 'send') return current.steps.push({ kind, text: unquote(rest, where) });
-      if (kind === 'status') return current.steps.push({ kind, status: Number(rest) });
-      if (kind === 'pause') return current.steps.push({ kind, ms: Number(rest) });
-      const [, row, text] = /^(\d+) (.*)$/.exec(rest) ?? [];
-      if (!['wait', 'row', 'start'].includes(kind) || row === undefined) throw new Error(`${where}: unknown step`);
-      current.steps.push({ kind, row: Number(row), text: unquote(text, where) });
-    });
+  for (const [index, line] of fs.readFileSync(file, 'utf8').split('\n').entries()) {
+    const where = `${file}:${index + 1}`;
+    if (line.trim() === '' || line.startsWith('#')) continue;
+    const [kind, rest = ''] = [line.slice(0, line.indexOf(' ')), line.slice(line.indexOf(' ') + 1)];
+    if (kind === 'program') cases.push({ program: rest.trim(), steps: [] });
+    else cases[cases.length - 1].steps.push(step(kind, rest, where));
+  }
   return cases;
+}
+
+// A step of a main path from its line: the kind, and what the rest of the line gives.
+function step(kind, rest, where) {
+  if (kind === 'send') return { kind, text: unquote(rest, where) };
+  if (kind === 'status') return { kind, status: Number(rest) };
+  if (kind === 'pause') return { kind, ms: Number(rest) };
+  const [, row, text] = /^(\d+) (.*)$/.exec(rest) ?? [];
+  if (!['wait', 'row', 'start'].includes(kind) || row === undefined) throw new Error(`${where}: unknown step`);
+  return { kind, row: Number(row), text: unquote(text, where) };
 }
 
 // Keys as a user types them: Enter, Escape and Ctrl-C as keys, the rest as typed text.
@@ -62,8 +64,7 @@ export async function waitFor(what, check, timeoutMs, page = null) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     if (await check()) return;
-    if (Date.now() > end)
-      throw new Error(`timed out waiting for ${what}${page ? '\n' + (await screenText(page)) : ''}`);
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}${page ? `\n${await screenText(page)}` : ''}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }

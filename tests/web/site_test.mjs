@@ -42,7 +42,7 @@ const rowIs = (page, y, text) => async () => (await screenRows(page))[y - 1].end
 const files = (page) =>
   page.$$eval('#file-list li', (items) =>
     Object.fromEntries(
-      items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent)]),
+      items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent, 10)]),
     ),
   );
 const fileMessage = (page) => page.$eval('#file-message', (p) => p.textContent);
@@ -64,7 +64,7 @@ describe('keys', () => {
     await typeKeys(page, ' '); // while the table is measured: the key for its end
     await waitFor('the end', async () => (await endedWith(page)) !== null, 30000, page);
     assert.equal(await endedWith(page), 0);
-    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1  \| {7}1 \|/);
+    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1 {2}\| {7}1 \|/);
     await page.close();
   });
 
@@ -139,7 +139,7 @@ describe('files', () => {
       input: `${name}\n\n\n\nn\n\n\n`,
       stdio: ['pipe', 'ignore', 'ignore'],
     });
-    return fs.readFileSync(path.join(folder, name + '.fhk'));
+    return fs.readFileSync(path.join(folder, `${name}.fhk`));
   }
 
   test('an upload coded by Runpack downloads byte for byte as the native Runpack writes it, and survives a reload', async () => {
@@ -147,7 +147,7 @@ describe('files', () => {
     fs.writeFileSync(upload, sample);
     const page = await open();
     await (await page.$('#upload')).uploadFile(upload);
-    await waitFor('the upload', async () => (await files(page))['minta'] === sample.length, 10000, page);
+    await waitFor('the upload', async () => (await files(page)).minta === sample.length, 10000, page);
 
     await page.click('button[data-program="Runpack"]');
     await waitFor('the prompt', rowIs(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
@@ -169,7 +169,7 @@ describe('files', () => {
     const saved = path.join(downloads, 'minta.fhk');
     await waitFor('the download', () => fs.existsSync(saved), 10000);
     assert.deepEqual(fs.readFileSync(saved), nativeRunpack('minta'));
-    assert.equal((await files(page))['minta'], sample.length);
+    assert.equal((await files(page)).minta, sample.length);
 
     await page.click('#file-list li[data-name="minta"] .delete');
     await waitFor('the deletion', async () => !('minta' in (await files(page))), 10000, page);
