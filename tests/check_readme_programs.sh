@@ -4,6 +4,7 @@
 set -euo pipefail
 readme=$1
 shift
+# shellcheck disable=SC2016 # the backticks are the Markdown's, not a command
 listed=$(sed -nE 's/^\| `([A-Za-z]+)` \|.*/\1/p' "$readme" | sort)
 built=$(printf '%s\n' "$@" | sort)
 if [ "$listed" != "$built" ]; then
