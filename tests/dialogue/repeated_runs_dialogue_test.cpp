@@ -14,7 +14,7 @@
 #include "pages/leafmake.h"
 #include "pages/leafview.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "recursion/rectrace.h"
 #include "runlength/runpack.h"
 #include "runlength/runview.h"

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/console.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "testing/controlled_clock.h"

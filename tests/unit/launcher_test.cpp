@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/launcher.h"
+#include "platform/native/system_launcher.h"
 #include "support/scratch_folder.h"
 #include "testing/test_backend.h"
 

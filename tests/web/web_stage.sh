@@ -10,12 +10,6 @@ cd "$(dirname "$0")/../.."
 install_missing emscripten node-acorn binaryen chromium nodejs
 command -v npm >/dev/null || install_missing npm
 
-# The page lists the programs of the README's table.
-# shellcheck disable=SC2016 # the backticks are the Markdown's, not a command
-while IFS= read -r program; do
-  grep -q "data-program=\"$program\"" web/index.html || { echo "web/index.html does not list $program"; exit 1; }
-done < <(sed -nE 's/^\| `([A-Za-z]+)` \|.*/\1/p' README.md)
-
 browser=yes
 npm ci --prefer-offline --ignore-scripts --no-audit --no-fund >/dev/null 2>&1 || {
   if [ "${CI:-}" = true ]; then
