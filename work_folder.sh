@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # The one place that decides the programs' work folder, for ./run.sh and for the menu
 # entries of the installed package, which both source this file. The folder is the user's
 # own, outside the source tree and the installed files, and holds a copy of the sample text:

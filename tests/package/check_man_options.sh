@@ -15,13 +15,16 @@ for program in "$@"; do
   help=$("$bin/$program" --help | tr '\n' ' ')
   english=$(printf '%s' "${help%%  *}" | grep -oE -- '--[a-z]+ FILE' | cut -d' ' -f1 | sort -u || true)
   hungarian=$(printf '%s' "${help#*  }" | grep -oE -- '--[a-z]+ FÁJL' | cut -d' ' -f1 | sort -u || true)
-  expected=$(printf '%s\n' -- --help --version $english | sort)
+  expected=$({
+    printf '%s\n' -- --help --version
+    [ -z "$english" ] || printf '%s\n' "$english"
+  } | sort)
   if [ "$english" != "$hungarian" ]; then
     echo "$program --help: the English paragraph names [$english], the Hungarian one [$hungarian]"
     status=1
   fi
   if [ "$page" != "$expected" ]; then
-    echo "$program.1 lists the options [$(echo $page)], --help names [$(echo $expected)]"
+    echo "$program.1 lists the options [${page//$'\n'/ }], --help names [${expected//$'\n'/ }]"
     status=1
   fi
 done

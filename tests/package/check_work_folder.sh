@@ -17,6 +17,7 @@ while IFS='|' read -r home data expected; do
   environment=()
   [ "$home" = - ] || environment+=("HOME=${home//@/$scratch}")
   [ "$data" = - ] || environment+=("XDG_DATA_HOME=${data//@/$scratch}")
+  # shellcheck disable=SC2016 # the script is the inner shell's to expand
   got=$(cd "$scratch" && env -u HOME -u XDG_DATA_HOME "${environment[@]}" sh -c '. "$1"; work_folder_path' sh "$script")
   expected=${expected//@/$scratch}
   expected=${expected//%/$passwd_home}
@@ -37,7 +38,8 @@ done <<'CASES'
 CASES
 
 # The sample is copied once: a changed copy, or a link of its name, stays as it is.
-prepare() { (cd "$scratch" && HOME="$scratch/home" XDG_DATA_HOME= sh -c '. "$1" && prepare_work_folder "$2" && echo "$work_folder"' sh "$script" "$sample"); }
+# shellcheck disable=SC2016 # the script is the inner shell's to expand
+prepare() { (cd "$scratch" && HOME="$scratch/home" XDG_DATA_HOME='' sh -c '. "$1" && prepare_work_folder "$2" && echo "$work_folder"' sh "$script" "$sample"); }
 folder=$(prepare)
 cmp -s "$sample" "$folder/Proba" || { echo "the sample is not copied into $folder"; status=1; }
 echo changed >"$folder/Proba"

@@ -55,15 +55,17 @@ fi
 # Runpack from its menu entry, for a user whose work folder is new: the sample is there,
 # and Runpack codes it and starts Runview, which lists it decoded.
 home=$(mktemp -d)
-command=$(sed -n 's/^Exec=//p' /usr/share/applications/Runpack.desktop)
+read -ra command <<<"$(sed -n 's/^Exec=//p' /usr/share/applications/Runpack.desktop)"
 status=0
-screen=$(printf '\nx\nx\nx\nN\n\n\n\n\n\n\n' | env -u XDG_DATA_HOME HOME="$home" $command 2>&1) || status=$?
+screen=$(printf '\nx\nx\nx\nN\n\n\n\n\n\n\n' | env -u XDG_DATA_HOME HOME="$home" "${command[@]}" 2>&1) || status=$?
 work=$home/.local/share/teaching-console-programs
 for text in '"Proba" fájl konverziója a tömör "Proba.fhk" fájlba' 'Futamhossz-kódolt fájl-listázás' \
   'Vége a próbaszövegnek. Köszönjük a figyelmet!'; do
   grep -qF -- "$text" <<<"$screen" || fail "Runpack from the menu did not show: $text"
 done
-[ "$status" = 0 ] && [ -s "$work/Proba.fhk" ] || fail "Runpack from the menu: status $status, $(ls "$work")"
+if [ "$status" != 0 ] || [ ! -s "$work/Proba.fhk" ]; then
+  fail "Runpack from the menu: status $status, $(ls "$work")"
+fi
 rm -rf "$home"
 
 purge
