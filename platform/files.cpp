@@ -18,19 +18,19 @@ namespace platform {
 
 int file_error_from_errno(int error, int otherwise) {
   switch (error) {
-    case ENOENT: return file_error::kNotFound;
+    case ENOENT: return stop_number::kNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return file_error::kPathNotFound;
+    case ELOOP: return stop_number::kPathNotFound;
     case EMFILE:
-    case ENFILE: return file_error::kTooManyOpenFiles;
+    case ENFILE: return stop_number::kTooManyOpenFiles;
     // ENXIO: a FIFO that no one reads.
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-    case ENXIO: return file_error::kAccessDenied;
+    case ENXIO: return stop_number::kAccessDenied;
     default: return otherwise;
   }
 }
@@ -76,7 +76,7 @@ class FdSource final : public ByteSource {
     for (;;) {
       const ssize_t n = ::read(fd_, into, room);
       if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno != EINTR) runtime_error(file_error::kReadError);
+      if (errno != EINTR) runtime_error(stop_number::kReadError);
     }
   }
 
@@ -86,11 +86,12 @@ class FdSource final : public ByteSource {
 
 // Creating, a missing entry can only be a folder of the path.
 [[noreturn]] void creating_failed(int error) {
-  runtime_error(error == ENOENT ? file_error::kPathNotFound : file_error_from_errno(error, file_error::kAccessDenied));
+  runtime_error(error == ENOENT ? stop_number::kPathNotFound
+                                : file_error_from_errno(error, stop_number::kAccessDenied));
 }
 
 [[noreturn]] void writing_failed(int error) {
-  runtime_error(file_error_from_errno(error, file_error::kWriteError));
+  runtime_error(file_error_from_errno(error, stop_number::kWriteError));
 }
 
 // Writes a file in place. A failed write or close removes what was written, so no
