@@ -68,7 +68,8 @@ bool same_destination(const std::string& a, const std::string& b) {
   }
   const bool x_there = x.in_place || x.exists, y_there = y.in_place || y.exists;
   if (x_there || y_there) return x_there && y_there && same_inode(x.file, y.file);
-  struct stat x_folder {}, y_folder{};
+  struct stat x_folder {
+  }, y_folder{};
   return ::fstat(x.folder.get(), &x_folder) == 0 && ::fstat(y.folder.get(), &y_folder) == 0 &&
          same_inode(x_folder, y_folder) && x.entry == y.entry;
 }

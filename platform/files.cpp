@@ -90,9 +90,7 @@ class FdSource final : public ByteSource {
                                 : file_error_from_errno(error, stop_number::kAccessDenied));
 }
 
-[[noreturn]] void writing_failed(int error) {
-  runtime_error(file_error_from_errno(error, stop_number::kWriteError));
-}
+[[noreturn]] void writing_failed(int error) { runtime_error(file_error_from_errno(error, stop_number::kWriteError)); }
 
 // Writes a file in place. A failed write or close removes what was written, so no
 // half-written file looks complete: the regular file the name led to when it was opened (not

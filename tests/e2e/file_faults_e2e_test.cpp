@@ -20,10 +20,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/unnamed_files.h"
 #include "piped_run.h"
 #include "pty_session.h"
 #include "scratch_folder.h"
-#include "../support/unnamed_files.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ class FileFaults : public ::testing::Test {
   // The folder's names alone (or a subfolder's): a FIFO in it is never read.
   std::set<std::string> names(const std::string& sub = "") const {
     std::set<std::string> all;
-    for (const auto& entry : fs::directory_iterator(sub.empty() ? dir_ : path(sub))) all.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(sub.empty() ? dir_ : path(sub)))
+      all.insert(entry.path().filename());
     return all;
   }
 
@@ -279,7 +280,8 @@ TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsOrWritesBringsThePromptBa
     void (*make)(const std::string& dir, const std::string& output);
     std::string redirection;  // the shell's for the converter, "$1" being the output
   } cases[] = {
-      {"a symbolic link to the input", [](const std::string&, const std::string& o) { fs::create_symlink("be", o); }, ""},
+      {"a symbolic link to the input", [](const std::string&, const std::string& o) { fs::create_symlink("be", o); },
+       ""},
       {"a link by a longer path",
        [](const std::string& d, const std::string& o) { fs::create_symlink(d + "/./be", o); }, ""},
       {"a hard link to the input",
@@ -351,7 +353,12 @@ TEST_F(FileFaults, AReplacedOutputKeepsItsOwnerGroupAndMode) {
   } cases[] = {
       {"root", {}, 65534, 65534, 65534, 65534, 0600},
       {"a member of the file's group", {nobody[0], nobody[1], nobody[2], "--groups=100"}, 0, 65534, 100, 100, 0664},
-      {"a user outside the file's group", {nobody[0], nobody[1], nobody[2], "--clear-groups"}, 0, 65534, 100, 65534,
+      {"a user outside the file's group",
+       {nobody[0], nobody[1], nobody[2], "--clear-groups"},
+       0,
+       65534,
+       100,
+       65534,
        0646},
   };
   spit(path("be"), kText);
