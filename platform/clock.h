@@ -14,6 +14,10 @@ class Clock {
   // milliseconds divided by 10, truncated.
   virtual std::uint32_t hundredths_of_day() = 0;
   virtual std::uint32_t tick_ms() = 0;
+  // How often the program has been continued after a stop (Ctrl-Z, SIGSTOP): a measurement
+  // during which this changed holds time the program did not run. Where nothing can stop
+  // the program (the browser) it never changes.
+  virtual std::uint32_t continuations() { return 0; }
 };
 
 // Local time of day that advances steadily: the wall clock read once at start, then the
@@ -27,6 +31,7 @@ class SystemClock final : public Clock {
   SystemClock();
   std::uint32_t hundredths_of_day() override;
   std::uint32_t tick_ms() override;
+  std::uint32_t continuations() override;
 
  private:
   std::int64_t coarse_ns() const;
