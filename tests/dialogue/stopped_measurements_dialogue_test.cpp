@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "scan/scanbench.h"
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 #include "timing/choosebench.h"
 #include "timing/fibbench.h"
 #include "timing/partbench.h"
 
 namespace {
 
-using testing_support::ControlledClock;
+using test_doubles::ControlledClock;
 using testing_support::ProgramRun;
 
 struct MeasuringProgram {

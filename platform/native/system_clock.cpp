@@ -1,8 +1,8 @@
-#include "platform/clock.h"
+#include "platform/native/system_clock.h"
 
 #include <dlfcn.h>
 
-#include "platform/terminal_session.h"
+#include "platform/native/terminal_session.h"
 
 namespace platform {
 namespace {
