@@ -184,8 +184,11 @@ void Scanbench::KILEPKERDES(std::uint8_t& key) {
 template <class Result, class Form, class... Args>
 void Scanbench::measure(platform::Cp852Literal by, Result& result, std::string (Scanbench::*result_text)() const,
                         Form form, Args... args) {
-  seq.CIKLUSSZAM = 0;  // this program's stopwatch start zeroes the loop counter
-  const toolkit::FormTiming timing = toolkit::time_form(stopwatch_, EDDIG, result, form, args...);
+  toolkit::FormTiming timing{};
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    seq.CIKLUSSZAM = 0;  // this program's stopwatch start zeroes the loop counter
+    timing = toolkit::time_form(stopwatch_, EDDIG, result, form, args...);
+  });
   ISMDB = timing.runs;
   const std::string shown = (this->*result_text)();
   const double loops = static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(ISMDB);
@@ -288,11 +291,13 @@ void Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::u
   // The line end and the label right-aligned in 50 columns: blanks, then the label below.
   const std::string text = "\n\r" + std::string(label);
   con_.write(std::string(50 - text.size(), ' ') + text);
-  seq.CIKLUSSZAM = 0;
-  runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
-    seq.X = X0;  // every run sorts the same mixed sequence
-    sort(seq, N);
-    platform::touch(&seq);
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    seq.CIKLUSSZAM = 0;
+    runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
+      seq.X = X0;  // every run sorts the same mixed sequence
+      sort(seq, N);
+      platform::touch(&seq);
+    });
   });
   con_.writeln("OK.");
   duration = platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
@@ -301,12 +306,14 @@ void Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::u
 
 // Exactly as many restoring copies as the sort made, so that their cost can be subtracted.
 void Scanbench::time_copies(std::uint64_t runs, std::uint32_t& copying) {
-  stopwatch_.MERESINDULJ();
-  for (std::uint64_t i = 0; i < runs; ++i) {
-    seq.X = X0;
-    platform::touch(&seq);
-  }
-  stopwatch_.MERESALLJ();
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    stopwatch_.MERESINDULJ();
+    for (std::uint64_t i = 0; i < runs; ++i) {
+      seq.X = X0;
+      platform::touch(&seq);
+    }
+    stopwatch_.MERESALLJ();
+  });
   copying = platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
 }
 

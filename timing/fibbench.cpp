@@ -63,11 +63,13 @@ int Fibbench::run() {
   con.writeln(to_cp852(kHeader));
   con.writeln(" ----+---------+---------+-----------+-----------");
   for (K = 0; K <= N; ++K) {
-    E1 = time_form([&](std::uint16_t k) {
-      HIVDB = 0;
-      return FIBREK(HIVDB, k);
+    toolkit::measure_unstopped(stopwatch_, [&] {
+      E1 = time_form([&](std::uint16_t k) {
+        HIVDB = 0;
+        return FIBREK(HIVDB, k);
+      });
+      E2 = time_form(FIBITE);
     });
-    E2 = time_form(FIBITE);
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     files_.add_row({std::to_string(K), std::to_string(FIB), std::to_string(HIVDB), tables::fixed_text(100 * E1, 5),
                     tables::fixed_text(100 * E2, 5)},

@@ -80,15 +80,17 @@ int Partbench::run() {
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 1; K <= N; ++K) {
     SOROZATOTGENERAL();
-    E1 = time_sort([&](std::uint16_t last) {
-      sorting.HIVDB1 = 0;
-      QSREK1(sorting, 1, last);
+    toolkit::measure_unstopped(stopwatch_, [&] {
+      E1 = time_sort([&](std::uint16_t last) {
+        sorting.HIVDB1 = 0;
+        QSREK1(sorting, 1, last);
+      });
+      E2 = time_sort([&](std::uint16_t last) {
+        sorting.HIVDB2 = 0;
+        QSREK2(sorting, 1, last);
+      });
+      E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
     });
-    E2 = time_sort([&](std::uint16_t last) {
-      sorting.HIVDB2 = 0;
-      QSREK2(sorting, 1, last);
-    });
-    E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
     const auto length = static_cast<std::int16_t>(K * LEPES);
     const auto calls1 = static_cast<std::uint32_t>(sorting.HIVDB1);
     const auto calls2 = static_cast<std::uint32_t>(sorting.HIVDB2);
