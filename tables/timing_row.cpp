@@ -1,5 +1,7 @@
 #include "tables/timing_row.h"
 
+#include <utility>
+
 #include "tables/csv_file.h"
 #include "tables/table_text.h"
 #include "toolkit/text_attributes.h"
