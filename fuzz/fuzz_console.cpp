@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
+#include "platform/native/system_clock.h"
 #include "platform/random.h"
 #include "testing/recording_launcher.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "testing/memory_folder.h"
 #include "testing/test_backend.h"
 

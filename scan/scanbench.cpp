@@ -1,6 +1,5 @@
 #include "scan/scanbench.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +8,7 @@
 #include "platform/cp852.h"
 #include "platform/optimiser_barrier.h"
 #include "platform/range_checked.h"
+#include "platform/real_number.h"
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
@@ -38,10 +38,7 @@ std::string_view without_blanks_around(std::string_view text) {
 // A real in decimal notation with a point, an optional sign and exponent.
 std::optional<double> parse_degree(std::string_view text) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return platform::parse_real(text);
 }
 
 // The demonstrations as their titles name them, and the forms as their result lines do.

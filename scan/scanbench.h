@@ -13,7 +13,7 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "platform/random.h"
 #include "scan/csv_rows.h"
 #include "scan/sequence.h"

@@ -4,7 +4,6 @@
 'use strict';
 
 const MAX_UPLOAD_BYTES = 256 * 1024 * 1024;
-const INTERRUPTED = 130;
 
 const term = new Terminal({
   cols: 80, rows: 25, fontFamily: 'monospace', fontSize: 16, cursorBlink: true,
@@ -57,7 +56,7 @@ function ended(status) {
 function stop() {
   if (document.body.dataset.state !== 'running') return;
   term.write('^C');
-  ended(INTERRUPTED);
+  ended(STOP.INTERRUPTED);
 }
 
 function showFiles(files) {
@@ -129,9 +128,31 @@ document.getElementById('upload').addEventListener('change', async (event) => {
   }
 });
 
-for (const button of document.querySelectorAll('#programs button')) {
-  button.onclick = () => { if (document.body.dataset.state !== 'running') start(button.dataset.program); };
+// The list from the programs' declarations (programs.js): a button and what the program does,
+// its summary's `code` spans as code.
+function listPrograms() {
+  const list = document.getElementById('program-list');
+  for (const { name, summary } of PROGRAMS) {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.dataset.program = name;
+    button.textContent = name;
+    button.onclick = () => { if (document.body.dataset.state !== 'running') start(name); };
+    item.append(button, ' ');
+    summary.split('`').forEach((part, i) => {
+      if (i % 2 === 0) {
+        item.append(part);
+      } else {
+        const code = document.createElement('code');
+        code.textContent = part;
+        item.append(code);
+      }
+    });
+    list.append(item);
+  }
 }
+
+listPrograms();
 stopButton.onclick = stop;
 restartButton.onclick = () => start(program);
 

@@ -1,12 +1,11 @@
 // One program run: the module, its keys and its files, inside a Web Worker so that the page
 // stays responsive while the program measures. The page starts a fresh worker for every run.
 'use strict';
-importScripts('edition.js');
+importScripts('stop_numbers.js', 'edition.js');
 
 const DATA = '/data';
 const FOLDER = DATA + '/files';
 const SEEDED = DATA + '/seeded';  // the sample text was put into the folder once
-const STACK_EXHAUSTED = 202;
 
 class ProgramEnd {
   constructor(status) { this.status = status; }
@@ -104,7 +103,7 @@ function endStatus(error, stackTop) {
       if (stop instanceof ProgramEnd) return stop.status;
       postMessage({ type: 'failure', text: String(stop) });
     }
-    return STACK_EXHAUSTED;
+    return STOP.STACK_OVERFLOW;
   }
   postMessage({ type: 'failure', text: String(error) });
   return 255;

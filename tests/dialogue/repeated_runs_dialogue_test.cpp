@@ -15,7 +15,7 @@
 #include "pages/leafview.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "platform/random.h"
 #include "recursion/rectrace.h"
 #include "runlength/runpack.h"

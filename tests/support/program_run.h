@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "testing/memory_folder.h"
 #include "testing/recording_launcher.h"
@@ -59,7 +59,7 @@ std::string lines(int from, int to);
 // The run ended at a key wait on row y: the end of the typed script stopped it there.
 bool waits_for_a_key_on(const ProgramRun& run, int y);
 
-// The screen of a console after the given actions, as UTF-8 rows.
+// Row y of the screen, its code page 852 as UTF-8.
 std::string utf8_row(const platform::Screen& screen, int y);
 
 }  // namespace testing_support

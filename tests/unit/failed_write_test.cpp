@@ -31,7 +31,7 @@ TEST(FailedWrite, LeavesADeviceNamedAsTheFile) {
   } catch (const test_doubles::ProgramEnded& end) {
     status = end.status;
   }
-  EXPECT_EQ(status, platform::file_error::kWriteError);
+  EXPECT_EQ(status, platform::stop_number::kWriteError);
   EXPECT_TRUE(std::filesystem::is_symlink(name));
   std::filesystem::remove_all(folder);
 }

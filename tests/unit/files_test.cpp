@@ -260,10 +260,10 @@ TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {
     for (int i = 0; i < 4 * static_cast<int>(TextFile::kBlock); ++i) file.write_byte('x');
     file.close();
   };
-  EXPECT_EQ(status_of(create, path("dir")), platform::file_error::kAccessDenied) << "the name of a directory";
-  EXPECT_EQ(status_of(create, path("none/out")), platform::file_error::kPathNotFound) << "a missing folder";
+  EXPECT_EQ(status_of(create, path("dir")), platform::stop_number::kAccessDenied) << "the name of a directory";
+  EXPECT_EQ(status_of(create, path("none/out")), platform::stop_number::kPathNotFound) << "a missing folder";
   ASSERT_EQ(symlink("/dev/full", path("full").c_str()), 0);
-  EXPECT_EQ(status_of(create, path("full")), platform::file_error::kWriteError) << "a full device";
+  EXPECT_EQ(status_of(create, path("full")), platform::stop_number::kWriteError) << "a full device";
 }
 
 TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
@@ -278,7 +278,7 @@ TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
     file.close();
     FAIL() << "the write did not stop the program";
   } catch (const test_doubles::ProgramEnded& end) {
-    EXPECT_EQ(end.status, platform::file_error::kWriteError);
+    EXPECT_EQ(end.status, platform::stop_number::kWriteError);
   }
   EXPECT_EQ(folder.files.count("out"), 0U);
 }

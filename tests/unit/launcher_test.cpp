@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/launcher.h"
+#include "platform/native/system_launcher.h"
 #include "testing/test_backend.h"
 
 namespace {

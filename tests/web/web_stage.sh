@@ -9,11 +9,6 @@ cd "$(dirname "$0")/../.."
 install_missing emscripten node-acorn binaryen chromium nodejs
 command -v npm >/dev/null || install_missing npm
 
-# The page lists the programs of the README's table.
-for program in $(sed -nE 's/^\| `([A-Za-z]+)` \|.*/\1/p' README.md); do
-  grep -q "data-program=\"$program\"" web/index.html || { echo "web/index.html does not list $program"; exit 1; }
-done
-
 browser=yes
 npm ci --prefer-offline --ignore-scripts --no-audit --no-fund >/dev/null 2>&1 || {
   echo "web stage: npm ci could not install the locked packages (no cache, no registry): the browser tests are skipped"
