@@ -58,6 +58,6 @@ if ((${#shipped[@]} > 0)); then
   report "a shipped folder links a test double" < <(
     find "${shipped[@]}" \( -name CMakeLists.txt -o -name '*.cmake' \) \
       -exec awk '{ code = $0; sub(/#.*/, "", code) }
-                 code ~ /(^|[^A-Za-z0-9_])(testing|test_support)([^A-Za-z0-9_]|$)/ { print FILENAME ":" FNR ":" $0 }' {} +)
+                 code ~ /(^|[^A-Za-z0-9_])(testing|test_support|program_runner)([^A-Za-z0-9_]|$)/ { print FILENAME ":" FNR ":" $0 }' {} +)
 fi
 exit $breaks

@@ -6,8 +6,12 @@
 const MAX_UPLOAD_BYTES = 256 * 1024 * 1024;
 
 const term = new Terminal({
-  cols: 80, rows: 25, fontFamily: 'monospace', fontSize: 16, cursorBlink: true,
-  theme: { background: '#000000', black: '#000000' },  // black as the programs' own background
+  cols: 80,
+  rows: 25,
+  fontFamily: 'monospace',
+  fontSize: 16,
+  cursorBlink: true,
+  theme: { background: '#000000', black: '#000000' }, // black as the programs' own background
 });
 term.open(document.getElementById('terminal'));
 const encoder = new TextEncoder();
@@ -17,7 +21,7 @@ const statusLine = document.getElementById('status');
 const fileMessage = document.getElementById('file-message');
 
 let worker = null;
-let workerUsed = false;  // a worker runs one program; the next run gets a fresh one
+let workerUsed = false; // a worker runs one program; the next run gets a fresh one
 let program = null;
 
 function setState(state, text) {
@@ -32,7 +36,7 @@ function newWorker() {
   worker = new Worker('worker.js');
   workerUsed = false;
   worker.onmessage = (event) => answers[event.data.type](event.data);
-  worker.onerror = (event) => setState('ended', 'Hiba: ' + event.message);
+  worker.onerror = (event) => setState('ended', `Hiba: ${event.message}`);
   worker.postMessage({ type: 'list' });
 }
 
@@ -43,7 +47,7 @@ function start(name) {
   term.reset();
   term.focus();
   delete document.body.dataset.status;
-  setState('running', name + ' fut.');
+  setState('running', `${name} fut.`);
   worker.postMessage({ type: 'run', program: name });
 }
 
@@ -61,26 +65,28 @@ function stop() {
 
 function showFiles(files) {
   const list = document.getElementById('file-list');
-  list.replaceChildren(...files.map((file) => {
-    const item = document.createElement('li');
-    item.dataset.name = file.name;
-    const name = document.createElement('span');
-    name.className = 'name';
-    name.textContent = file.name;
-    const size = document.createElement('span');
-    size.className = 'size';
-    size.textContent = file.size + ' B';
-    const download = document.createElement('button');
-    download.className = 'download';
-    download.textContent = 'Letöltés';
-    download.onclick = () => worker.postMessage({ type: 'download', name: file.name });
-    const remove = document.createElement('button');
-    remove.className = 'delete';
-    remove.textContent = 'Törlés';
-    remove.onclick = () => worker.postMessage({ type: 'remove', name: file.name });
-    item.append(name, size, download, remove);
-    return item;
-  }));
+  list.replaceChildren(
+    ...files.map((file) => {
+      const item = document.createElement('li');
+      item.dataset.name = file.name;
+      const name = document.createElement('span');
+      name.className = 'name';
+      name.textContent = file.name;
+      const size = document.createElement('span');
+      size.className = 'size';
+      size.textContent = `${file.size} B`;
+      const download = document.createElement('button');
+      download.className = 'download';
+      download.textContent = 'Letöltés';
+      download.onclick = () => worker.postMessage({ type: 'download', name: file.name });
+      const remove = document.createElement('button');
+      remove.className = 'delete';
+      remove.textContent = 'Törlés';
+      remove.onclick = () => worker.postMessage({ type: 'remove', name: file.name });
+      item.append(name, size, download, remove);
+      return item;
+    }),
+  );
   document.body.dataset.files = String(files.length);
 }
 
@@ -98,12 +104,19 @@ const refusals = {
 };
 
 const answers = {
-  ready: () => { if (document.body.dataset.state === 'loading') setState('idle', 'Válasszon programot!'); },
+  ready: () => {
+    if (document.body.dataset.state === 'loading') setState('idle', 'Válasszon programot!');
+  },
   output: (message) => term.write(message.bytes),
   ended: (message) => ended(message.status),
-  failure: (message) => term.write('\r\n' + message.text + '\r\n'),
-  files: (message) => { fileMessage.textContent = ''; showFiles(message.files); },
-  refused: (message) => { fileMessage.textContent = refusals[message.reason](message.name); },
+  failure: (message) => term.write(`\r\n${message.text}\r\n`),
+  files: (message) => {
+    fileMessage.textContent = '';
+    showFiles(message.files);
+  },
+  refused: (message) => {
+    fileMessage.textContent = refusals[message.reason](message.name);
+  },
   download: (message) => saveFile(message.name, message.bytes),
 };
 
@@ -137,7 +150,9 @@ function listPrograms() {
     const button = document.createElement('button');
     button.dataset.program = name;
     button.textContent = name;
-    button.onclick = () => { if (document.body.dataset.state !== 'running') start(name); };
+    button.onclick = () => {
+      if (document.body.dataset.state !== 'running') start(name);
+    };
     item.append(button, ' ');
     summary.split('`').forEach((part, i) => {
       if (i % 2 === 0) {

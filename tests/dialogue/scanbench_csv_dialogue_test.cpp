@@ -38,7 +38,9 @@ struct CsvRun {
 
 // The clock goes on by one to three hundredths a reading, changing at every key, so that the
 // times differ from pass to pass and from sort to sort.
-void step_by_key(ScanRun& run) { run.clock.set_step(static_cast<std::uint32_t>(1 + run.keyboard.waits.size() % 3)); }
+void step_by_key(ScanRun& run) {
+  run.clock.set_step(static_cast<std::uint32_t>(1 + run.keyboard.key_waits.size() % 3));
+}
 
 const std::string kCsvHeader =
     "Bemutató,Menet,Alak,N,Rendezetlenségi fok,Keresett,Benne van,Eredmény,Ideje,Ideje (s),CiklusSzám,invSzám,"
@@ -155,7 +157,7 @@ TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasur
   test_doubles::MemoryFolder folder;
   ScanRun r(passes.script.typed);
   std::vector<std::string> on_disk;  // on_disk[k]: the file before key k was read
-  r.keyboard.on_wait = [&] {
+  r.keyboard.on_key_wait = [&] {
     step_by_key(r);
     on_disk.push_back(folder.files["mérés eredménye.csv"]);
   };
@@ -210,18 +212,14 @@ TEST(ScanbenchCsv, TheSecondsKeepTheDigitsThatTheScreensHundredthsRoundAway) {
   script.then("11\r i i i \r ");
   const std::size_t sorts = script.then("\r") + 1;  // the restoring copies run at a hundredth a reading
   script.then("    ");
-  Keyboard keyboard(script.typed);
-  platform::Console console{keyboard};
   SlowClock clock;
-  keyboard.on_wait = [&] {
-    if (keyboard.waits.size() == sorts) clock.readings_per_hundredth = 1;
+  testing_support::ProgramRunner runner(scan_options(script.typed, clock));
+  test_doubles::TestBackend& keyboard = runner.backend;
+  keyboard.on_key_wait = [&] {
+    if (keyboard.key_waits.size() == sorts) clock.readings_per_hundredth = 1;
   };
-  platform::Random random;
   test_doubles::MemoryFolder folder;
-  test_doubles::RecordingLauncher launcher;
-  const std::vector<std::string> arguments;
-  platform::Machine machine{console, clock, random, arguments, folder, launcher};
-  auto program = std::make_unique<Scanbench>(machine);
+  auto program = std::make_unique<Scanbench>(runner.machine);
   program->write_rows_to(folder, "t.csv");
   ASSERT_EQ(program->run(), 0);
 
@@ -240,13 +238,13 @@ TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {
   const CsvRun passes;
   test_doubles::MemoryFolder folder;
   ScanRun plain(passes.script.typed), with_file(passes.script.typed);
-  plain.keyboard.on_wait = [&] { step_by_key(plain); };
-  with_file.keyboard.on_wait = [&] { step_by_key(with_file); };
+  plain.keyboard.on_key_wait = [&] { step_by_key(plain); };
+  with_file.keyboard.on_key_wait = [&] { step_by_key(with_file); };
   with_file.program->write_rows_to(folder, "t.csv");
   EXPECT_EQ(plain.run(), 0);
   EXPECT_EQ(with_file.run(), 0);
-  ASSERT_EQ(with_file.keyboard.waits.size(), plain.keyboard.waits.size());
-  for (std::size_t k = 0; k < plain.keyboard.waits.size(); ++k) {
+  ASSERT_EQ(with_file.keyboard.key_waits.size(), plain.keyboard.key_waits.size());
+  for (std::size_t k = 0; k < plain.keyboard.key_waits.size(); ++k) {
     EXPECT_EQ(dump(with_file.at(k)), dump(plain.at(k))) << "before key " << k << "\n" << text(with_file.at(k));
   }
   EXPECT_EQ(dump(with_file.screen()), dump(plain.screen()));

@@ -135,7 +135,7 @@ TEST(ScanbenchRun, FiveDemonstrationsWithTheirListings) {
   expect_key_wait(r.at(sorted), "Space-re kilép.", 0x0F);
 
   // Space there ends the program after one line end, which scrolls the last row up.
-  EXPECT_EQ(r.keyboard.waits.size(), script.typed.size());
+  EXPECT_EQ(r.keyboard.key_waits.size(), script.typed.size());
   EXPECT_EQ(rows(r.screen(), 2, 6),
             (std::vector<std::string>{"Iterációval:", "  Ideje: 1.01010    CiklusSzám:    55",
                                       "Rekurzióval:", "  Ideje: 1.01010    CiklusSzám:    65", ""}));

@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/random.h"
 #include "scan/scanbench.h"
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 #include "testing/memory_folder.h"
 #include "testing/recording_launcher.h"
 #include "testing/test_backend.h"
@@ -22,66 +20,38 @@
 namespace scanbench_test {
 
 using scanbench::Scanbench;
-using testing_support::ControlledClock;
+using test_doubles::ControlledClock;
 
-// Typed bytes in; the screen as it stood each time the program asked for the next byte.
-class Keyboard final : public platform::ConsoleBackend {
- public:
-  explicit Keyboard(std::string typed) : typed_(std::move(typed)) {}
-  void present(const platform::Screen& screen) override { screen_ = &screen; }
-  int next_byte(int) override {
-    if (on_wait) on_wait();
-    if (screen_ != nullptr) waits.push_back(*screen_);
-    if (next_ >= typed_.size()) return kEndOfInput;
-    return static_cast<unsigned char>(typed_[next_++]);
-  }
-  void pause(int) override {}
-  [[noreturn]] void end_program(int status) override { throw test_doubles::ProgramEnded{status}; }
-
-  std::vector<platform::Screen> waits;  // waits[k]: the screen before byte k was read
-  std::function<void()> on_wait;        // called before each byte is read
-
- private:
-  std::string typed_;
-  std::size_t next_ = 0;
-  const platform::Screen* screen_ = nullptr;
-};
+// Piped keys, and the given clock.
+inline testing_support::RunOptions scan_options(std::string typed, platform::Clock& clock) {
+  testing_support::RunOptions options;
+  options.typed = std::move(typed);
+  options.keyboard = test_doubles::TestBackend::Keyboard::piped;
+  options.clock = &clock;
+  return options;
+}
 
 // Scanbench in process, with a clock that advances one hundredth a reading: every form
 // then makes 99 runs in 101 hundredths.
 struct ScanRun {
-  explicit ScanRun(std::string typed) : keyboard(std::move(typed)) {}
+  explicit ScanRun(std::string typed) : runner(scan_options(std::move(typed), clock)) {}
 
   // Runs a part of the program, or all of it: its status, 0 for a part that returns.
   template <class Part>
   int run(Part part) {
-    try {
-      if constexpr (std::is_void_v<decltype(part(*program))>) {
-        part(*program);
-        return 0;
-      } else {
-        return part(*program);
-      }
-    } catch (const test_doubles::ProgramEnded& end) {
-      return end.status;
-    }
+    return runner.run([&](platform::Machine&) { return part(*program); });
   }
   int run() {
     return run([](Scanbench& p) { return p.run(); });
   }
-  const platform::Screen& screen() const { return console.screen(); }
+  const platform::Screen& screen() const { return runner.console.screen(); }
   // The screen while the program waited for byte k of the script.
-  const platform::Screen& at(std::size_t k) const { return keyboard.waits.at(k); }
+  const platform::Screen& at(std::size_t k) const { return keyboard.key_waits.at(k); }
 
-  Keyboard keyboard;
-  platform::Console console{keyboard};
   ControlledClock clock{0, 1};
-  platform::Random random;
-  test_doubles::MemoryFolder folder;
-  test_doubles::RecordingLauncher launcher;
-  std::vector<std::string> arguments;
-  platform::Machine machine{console, clock, random, arguments, folder, launcher};
-  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(machine);
+  testing_support::ProgramRunner runner;
+  test_doubles::TestBackend& keyboard = runner.backend;
+  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(runner.machine);
 };
 
 inline std::vector<std::string> rows(const platform::Screen& screen, int from, int to) {

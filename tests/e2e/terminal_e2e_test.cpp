@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "pty_session.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 using e2e::PtySession;
@@ -67,19 +67,6 @@ std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/terminal_e2e_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 TEST(SmallWindow, ANoticeBeforeTheStartThenTheScreenOnceTheWindowIsLargeEnough) {
   PtySession s = rectrace_after("stty rows 24 cols 80");
@@ -263,8 +250,8 @@ TEST(KeyboardOnATerminal, TermDumbKeepsSingleKeysWithoutEchoAndOnlyTheOutputIsPl
 }
 
 TEST(KeyboardOnATerminal, ARedirectedOutputKeepsSingleKeysWithoutEcho) {
-  ScratchFolder folder;
-  const std::string out = folder.path() + "/out.txt";
+  const testing_support::ScratchFolder folder("terminal_e2e");
+  const std::string out = folder.path("out.txt");
   PtySession s = rectrace_after("exec > '" + out + "'");
   ASSERT_TRUE(s.wait_for([&] { return read_file(out).find(kPrompt) != std::string::npos; }, kPatience));
   EXPECT_TRUE(single_keys_without_echo(s.termios_now()));
