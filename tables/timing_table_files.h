@@ -29,7 +29,7 @@ class TimingTableFiles {
 
   // `growths`: what theory predicts for each form, in any unit, for the chart.
   void add_row(const TimingRow& row, const std::vector<double>& growths);
-  // Closes the CSV file and writes the chart.
+  // Closes the CSV file and writes the chart, which takes its name whole or not at all.
   void finish();
 
   // Texts the program completes once its dialogue has run.
