@@ -1,9 +1,7 @@
 #include "timing/choosebench.h"
 
 #include "platform/cp852.h"
-#include "tables/table_text.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -57,12 +55,10 @@ int Choosebench::run() {
       });
       E3 = time_form(BINOMITE);
     });
+    const tables::TimingRow row({K, calls.HIVDB1, calls.HIVDB2}, {E1, E2, E3});
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    files_.add_row(tables::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
-                   {{100 * E1, static_cast<double>(calls.HIVDB1)},
-                    {100 * E2, static_cast<double>(calls.HIVDB2)},
-                    {100 * E3, static_cast<double>(K)}});
-    toolkit::KIIR(con, K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3);
+    files_.add_row(row, {static_cast<double>(calls.HIVDB1), static_cast<double>(calls.HIVDB2), static_cast<double>(K)});
+    row.write(con, tables::kKiirLayout);
   }
   con.writeln();
   files_.finish();
