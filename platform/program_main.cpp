@@ -125,7 +125,7 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 }
 
 int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help,
-                 const std::vector<std::string_view>& file_options) {
+                 const std::vector<std::string_view>& file_options, Parameters parameters) {
   fill_closed_standard_descriptors();
   std::set_new_handler(on_heap_overflow);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
@@ -134,9 +134,10 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
   if (const auto answer = standard_option_answer(arguments, program, help)) {
     return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : file_error::kWriteError;
   }
-  const CommandLine line = read_command_line(file_options, arguments);
+  const CommandLine line = read_command_line(file_options, arguments, parameters);
   if (!line.problem.empty()) {
-    (void)write_all(STDERR_FILENO, usage_line(program, file_options, line.problem) + "\n");  // the status tells it too
+    (void)write_all(STDERR_FILENO,
+                    usage_line(program, file_options, line.problem, parameters) + "\n");  // the status tells it too
     return kUsageStatus;
   }
   auto backend = backend_for_environment();

@@ -67,7 +67,10 @@ ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
   test_doubles::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
   test_doubles::RecordingLauncher launcher;
   platform::Clock& clock = options.clock != nullptr ? *options.clock : own_clock;
-  const platform::CommandLine line = platform::read_command_line(options.file_options, options.arguments);
+  const platform::CommandLine line =
+      platform::read_command_line(options.file_options, options.arguments, platform::Parameters::as_given);
+  // The parameters as they are: the checks against the process's own descriptors and of the
+  // options a program does not know are its main's.
   EXPECT_EQ(line.problem, "") << "a command line the program's main refuses";
   platform::Machine machine{console, clock, random, line.arguments, folder, launcher, line.files};
   ProgramRun run;
