@@ -6,13 +6,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <pthread.h>
 #include <unistd.h>
 
+#include "platform/console_choice.h"
 #include "platform/fd_io.h"
 #include "platform/terminal_backend.h"
 #include "platform/terminal_session.h"
@@ -20,14 +21,18 @@
 namespace platform {
 namespace {
 
-// A terminal keyboard gives single keys without echo in both backends; TERM=dumb and an
-// output that is no terminal only make the output plain.
+std::optional<std::string_view> variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::nullopt : std::optional<std::string_view>(value);
+}
+
+// A terminal keyboard gives single keys without echo in both backends.
 std::unique_ptr<ConsoleBackend> backend_for_environment() {
-  const char* term = std::getenv("TERM");
-  const bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
-  if (!dumb && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    const char* no_color = std::getenv("NO_COLOR");
-    return std::make_unique<TerminalBackend>(no_color == nullptr || *no_color == '\0');
+  switch (
+      choose_console({variable("TERM"), variable("NO_COLOR"), isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1})) {
+    case ConsoleChoice::terminal_in_colour: return std::make_unique<TerminalBackend>(true);
+    case ConsoleChoice::terminal_without_colour: return std::make_unique<TerminalBackend>(false);
+    case ConsoleChoice::plain: break;
   }
   return std::make_unique<PlainBackend>();
 }

@@ -1,5 +1,5 @@
 // The terminal backend as a user meets it: small and large windows, terminals that lack a
-// sequence, signals from outside, TERM=dumb, a redirected output and the ways out.
+// sequence, signals from outside, TERM=dumb or unset, a redirected output and the ways out.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -249,17 +249,21 @@ TEST_F(Signals, AStopThatNeverComesLeavesTheProgramInRawMode) {
   EXPECT_TRUE(s.wait_for_text("Fakt(5):", kPatience)) << s.screen_text();
 }
 
-TEST(KeyboardOnATerminal, TermDumbKeepsSingleKeysWithoutEchoAndOnlyTheOutputIsPlain) {
-  PtySession s = rectrace({{"TERM", "dumb"}});
-  ASSERT_TRUE(s.wait_for_text(kPrompt, kPatience)) << s.screen_text();
-  EXPECT_TRUE(single_keys_without_echo(s.termios_now()));
-  s.send("51\b\r");
-  ASSERT_TRUE(s.wait_for_text("hívásszám", kPatience)) << s.screen_text();
-  EXPECT_EQ(s.row(4), kPrompt + "5") << "echoed once, and the backspace took the 1 away\n" << s.screen_text();
-  EXPECT_EQ(s.row(5), "Fakt(5):     120");
-  s.send("x");
-  EXPECT_TRUE(s.wait_for_text("Fibo(5):", kPatience)) << "one key, no Enter";
-  EXPECT_EQ(s.raw_output().find('\x1b'), std::string::npos) << "no escape sequences";
+// TERM unset (an empty override unsets it) is a terminal nobody can draw on, as dumb is.
+TEST(KeyboardOnATerminal, TermDumbOrUnsetKeepsSingleKeysWithoutEchoAndOnlyTheOutputIsPlain) {
+  for (const std::string term : {"dumb", ""}) {
+    SCOPED_TRACE("TERM=" + term);
+    PtySession s = rectrace({{"TERM", term}});
+    ASSERT_TRUE(s.wait_for_text(kPrompt, kPatience)) << s.screen_text();
+    EXPECT_TRUE(single_keys_without_echo(s.termios_now()));
+    s.send("51\b\r");
+    ASSERT_TRUE(s.wait_for_text("hívásszám", kPatience)) << s.screen_text();
+    EXPECT_EQ(s.row(4), kPrompt + "5") << "echoed once, and the backspace took the 1 away\n" << s.screen_text();
+    EXPECT_EQ(s.row(5), "Fakt(5):     120");
+    s.send("x");
+    EXPECT_TRUE(s.wait_for_text("Fibo(5):", kPatience)) << "one key, no Enter";
+    EXPECT_EQ(s.raw_output().find('\x1b'), std::string::npos) << "no escape sequences";
+  }
 }
 
 TEST(KeyboardOnATerminal, ARedirectedOutputKeepsSingleKeysWithoutEcho) {
