@@ -90,9 +90,35 @@ TEST(SmallWindow, ANoticeBeforeTheStartThenTheScreenOnceTheWindowIsLargeEnough) 
   EXPECT_EQ(s.row(4), "") << "nothing of the program in a window too small";
 
   s.resize(25, 80);
-  ASSERT_TRUE(row_is(s, 4, kPrompt + "7")) << "the key typed meanwhile waited\n" << s.screen_text();
+  ASSERT_TRUE(row_is(s, 4, kPrompt)) << s.screen_text();
+  s.pump(300ms);
+  EXPECT_EQ(s.row(4), kPrompt) << "the key typed under the notice was dropped\n" << s.screen_text();
   EXPECT_EQ(s.row(1), std::string(35, ' ') + "Rekurziók");
   EXPECT_EQ(s.row(2), "");
+  s.send("5\r");
+  EXPECT_TRUE(s.wait_for_text("Fakt(5):", kPatience)) << s.screen_text();
+}
+
+// Keys typed under the notice would act on a screen nobody sees: the lister turns no page then,
+// and the keys typed once the screen is back turn them one by one.
+TEST(SmallWindow, KeysTypedUnderTheNoticeAreDroppedSoNoPageTurnsUnseen) {
+  ScratchFolder folder;
+  std::ofstream(folder.path() + "/x.page") << "a\r\n\f\r\nb\r\n\f\r\nc\r\n";
+  PtySession s({e2e::program("Leafview"), "x.page"}, {}, folder.path());
+  const auto page = [&](char number) { return "\"x.page\"-listázás -- " + std::string(1, number); };
+  ASSERT_TRUE(s.wait_for_text(page('1'), kPatience)) << s.screen_text();
+  s.pump(200ms);
+  const std::vector<std::string> first = s.rows();
+  s.resize(24, 80);
+  ASSERT_TRUE(row_is(s, 1, notice(80, 24))) << s.screen_text();
+  s.send("  ");
+  s.pump(300ms);
+  s.resize(25, 80);
+  ASSERT_TRUE(s.wait_for([&] { return s.rows() == first; }, kPatience)) << s.screen_text();
+  s.pump(300ms);
+  EXPECT_EQ(s.rows(), first) << "still the first page";
+  s.send(" ");
+  EXPECT_TRUE(s.wait_for_text(page('2'), kPatience)) << s.screen_text();
 }
 
 TEST(SmallWindow, ShrinkingShowsTheNoticeAndGrowingRepaintsEveryRow) {
