@@ -24,11 +24,9 @@ if [ -z "$program" ] || ! grep -qxF -- "$program" build-programs/programs.txt; t
   exit 2
 fi
 shift
+. ./work_folder.sh
+prepare_work_folder samples/Proba || exit
 cmake --build --preset programs >/dev/null
-# A folder of the user's own, outside the source tree, that holds a copy of the sample text.
-work="${XDG_DATA_HOME:-$HOME/.local/share}/teaching-console-programs"
-mkdir -p "$work"
-[ -e "$work/Proba" ] || cp samples/Proba "$work/"
 bin="$PWD/build-programs/bin/$program"
 cd "$work"
 status=0
