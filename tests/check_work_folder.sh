@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2030,SC2031,SC2154 # each case in a subshell of its own; work is the script's
 # The work folder that run.sh starts the programs in, for the homes and data folders a user's
 # environment may hold. The password database is a stand-in named by FAKE_PASSWD_HOME.
 # Usage: check_work_folder.sh <work_folder.sh> <sample file>
@@ -15,6 +16,7 @@ echo "user:x:$2:$2::$FAKE_PASSWD_HOME:/bin/sh"
 STUB
 chmod +x "$scratch/bin/getent"
 export PATH="$scratch/bin:$PATH"
+# shellcheck source=/dev/null
 . "$script"
 failures=0
 name=teaching-console-programs
@@ -24,6 +26,7 @@ name=teaching-console-programs
 check() {
   local what=$1 expected=$2 status=$3 got got_status err
   shift 3
+  # shellcheck disable=SC2163 # the arguments are NAME=VALUE
   got=$(cd "$scratch/tree" && unset HOME XDG_DATA_HOME FAKE_PASSWD_HOME && export "$@" &&
     work_folder_name 2>"$scratch/err")
   got_status=$?
