@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages="cmake ninja-build g++ pkg-config binutils libgtest-dev libbenchmark-dev libvterm-dev libxml2-dev clang libclang-rt-14-dev"
+packages=(cmake ninja-build g++ pkg-config binutils libgtest-dev libbenchmark-dev libvterm-dev libxml2-dev clang
+  libclang-rt-14-dev clang-format-14 shellcheck)
 . ./install_missing.sh
-install_missing $packages
+install_missing "${packages[@]}"
 
 for preset in ci sanitize fuzz; do
   echo "== $preset build"

@@ -17,19 +17,19 @@ namespace platform {
 
 int file_error_from_errno(int error, int otherwise) {
   switch (error) {
-    case ENOENT: return file_error::kNotFound;
+    case ENOENT: return stop_number::kNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return file_error::kPathNotFound;
+    case ELOOP: return stop_number::kPathNotFound;
     case EMFILE:
-    case ENFILE: return file_error::kTooManyOpenFiles;
+    case ENFILE: return stop_number::kTooManyOpenFiles;
     // ENXIO: a FIFO that no one reads.
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-    case ENXIO: return file_error::kAccessDenied;
+    case ENXIO: return stop_number::kAccessDenied;
     default: return otherwise;
   }
 }
@@ -67,7 +67,7 @@ class FdSource final : public ByteSource {
     for (;;) {
       const ssize_t n = ::read(fd_, into, room);
       if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno != EINTR) runtime_error(file_error::kReadError);
+      if (errno != EINTR) runtime_error(stop_number::kReadError);
     }
   }
 
@@ -110,7 +110,7 @@ class FdSink final : public ByteSink {
   [[noreturn]] void fail() {
     const int error = errno;
     if (removable_) drop();
-    runtime_error(file_error_from_errno(error, file_error::kWriteError));
+    runtime_error(file_error_from_errno(error, stop_number::kWriteError));
   }
 
   int fd_;
@@ -122,7 +122,8 @@ class FdSink final : public ByteSink {
 
 // Creating, a missing entry can only be a folder of the path.
 [[noreturn]] void creating_failed(int error) {
-  runtime_error(error == ENOENT ? file_error::kPathNotFound : file_error_from_errno(error, file_error::kAccessDenied));
+  runtime_error(error == ENOENT ? stop_number::kPathNotFound
+                                : file_error_from_errno(error, stop_number::kAccessDenied));
 }
 
 // Non-blocking, so a FIFO without a reader fails at once instead of hanging the open.
@@ -146,7 +147,7 @@ std::string followed_links(std::string path) {
     if (next.front() != '/') next.insert(0, path.substr(0, path.rfind('/') + 1));
     path = std::move(next);
   }
-  runtime_error(file_error::kPathNotFound);  // a loop of links, as opening it would find
+  runtime_error(stop_number::kPathNotFound);  // a loop of links, as opening it would find
 }
 
 // A new file beside `output`, named after it and this process, held for removal.
@@ -161,14 +162,14 @@ int create_temporary(const std::string& output, std::string& temporary, int& slo
       output.substr(0, start) + "." + output.substr(start, length) + "." + std::to_string(::getpid());
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = stem + (attempt > 0 ? "-" + std::to_string(attempt) : "") + ".tmp";
-    if (!unfinished_files::hold(temporary, slot)) runtime_error(file_error::kTooManyOpenFiles);
+    if (!unfinished_files::hold(temporary, slot)) runtime_error(stop_number::kTooManyOpenFiles);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     const int error = errno;
     unfinished_files::forget(slot);
     if (error != EEXIST) creating_failed(error);
   }
-  runtime_error(file_error::kAccessDenied);
+  runtime_error(stop_number::kAccessDenied);
 }
 
 }  // namespace

@@ -10,17 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/stop_numbers.h"
 
-// Error-stop numbers of file failures, which are also the exit status.
-namespace file_error {
-inline constexpr int kNotFound = 2;
-inline constexpr int kPathNotFound = 3;
-inline constexpr int kTooManyOpenFiles = 4;
-inline constexpr int kAccessDenied = 5;
-inline constexpr int kReadError = 100;
-inline constexpr int kWriteError = 101;
-}  // namespace file_error
+namespace platform {
 
 // The error-stop number for a failed call's errno; `otherwise` for errors of no known kind.
 int file_error_from_errno(int error, int otherwise);

@@ -1,7 +1,6 @@
 #include "scan/scanbench.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "platform/cp852.h"
 #include "platform/optimiser_barrier.h"
 #include "platform/range_checked.h"
+#include "platform/real_number.h"
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
@@ -58,10 +58,9 @@ std::optional<double> parse_degree(std::string_view text) {
   }
   if (!written || at != text.size()) return std::nullopt;
   if (text.starts_with('+')) text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{}) return std::nullopt;  // beyond the range of a real
-  return value + 0.0;
+  const std::optional<double> value = platform::parse_real(text);
+  if (!value) return std::nullopt;
+  return *value + 0.0;
 }
 
 // The demonstrations as their titles name them, and the forms as their result lines do.

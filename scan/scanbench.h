@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "platform/random.h"
 #include "scan/sequence.h"
 #include "tables/csv_file.h"

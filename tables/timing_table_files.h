@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "tables/csv_file.h"
 #include "tables/svg_chart.h"
 

@@ -3,7 +3,7 @@
 // form and the time of one run of each form.
 #include <cstdint>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "tables/timing_table_files.h"
 #include "timing/fibonacci.h"
 #include "toolkit/stopwatch.h"

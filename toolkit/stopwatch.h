@@ -28,6 +28,7 @@ class Stopwatch {
   }
 
   platform::Clock& clock_;
+  // Added to every reading, as the stopwatch has always done; it is 0 and nothing changes it.
   static constexpr std::uint32_t NAGY0 = 0;
 };
 

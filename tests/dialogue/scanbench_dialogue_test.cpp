@@ -15,8 +15,8 @@
 #include "platform/random.h"
 #include "scan/inversions.h"
 #include "scan/scanbench.h"
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 #include "testing/memory_folder.h"
 #include "testing/recording_launcher.h"
 #include "testing/test_backend.h"
@@ -24,66 +24,38 @@
 namespace {
 
 using scanbench::Scanbench;
-using testing_support::ControlledClock;
+using test_doubles::ControlledClock;
 
-// Typed bytes in; the screen as it stood each time the program asked for the next byte.
-class Keyboard final : public platform::ConsoleBackend {
- public:
-  explicit Keyboard(std::string typed) : typed_(std::move(typed)) {}
-  void present(const platform::Screen& screen) override { screen_ = &screen; }
-  int next_byte(int) override {
-    if (on_wait) on_wait();
-    if (screen_ != nullptr) waits.push_back(*screen_);
-    if (next_ >= typed_.size()) return kEndOfInput;
-    return static_cast<unsigned char>(typed_[next_++]);
-  }
-  void pause(int) override {}
-  [[noreturn]] void end_program(int status) override { throw test_doubles::ProgramEnded{status}; }
-
-  std::vector<platform::Screen> waits;  // waits[k]: the screen before byte k was read
-  std::function<void()> on_wait;        // called before each byte is read
-
- private:
-  std::string typed_;
-  std::size_t next_ = 0;
-  const platform::Screen* screen_ = nullptr;
-};
+// Piped keys, and the given clock.
+testing_support::RunOptions scan_options(std::string typed, platform::Clock& clock) {
+  testing_support::RunOptions options;
+  options.typed = std::move(typed);
+  options.keyboard = test_doubles::TestBackend::Keyboard::piped;
+  options.clock = &clock;
+  return options;
+}
 
 // Scanbench in process, with a clock that advances one hundredth a reading: every form
 // then makes 99 runs in 101 hundredths.
 struct ScanRun {
-  explicit ScanRun(std::string typed) : keyboard(std::move(typed)) {}
+  explicit ScanRun(std::string typed) : runner(scan_options(std::move(typed), clock)) {}
 
   // Runs a part of the program, or all of it: its status, 0 for a part that returns.
   template <class Part>
   int run(Part part) {
-    try {
-      if constexpr (std::is_void_v<decltype(part(*program))>) {
-        part(*program);
-        return 0;
-      } else {
-        return part(*program);
-      }
-    } catch (const test_doubles::ProgramEnded& end) {
-      return end.status;
-    }
+    return runner.run([&](platform::Machine&) { return part(*program); });
   }
   int run() {
     return run([](Scanbench& p) { return p.run(); });
   }
-  const platform::Screen& screen() const { return console.screen(); }
+  const platform::Screen& screen() const { return runner.console.screen(); }
   // The screen while the program waited for byte k of the script.
-  const platform::Screen& at(std::size_t k) const { return keyboard.waits.at(k); }
+  const platform::Screen& at(std::size_t k) const { return keyboard.key_waits.at(k); }
 
-  Keyboard keyboard;
-  platform::Console console{keyboard};
   ControlledClock clock{0, 1};
-  platform::Random random;
-  test_doubles::MemoryFolder folder;
-  test_doubles::RecordingLauncher launcher;
-  std::vector<std::string> arguments;
-  platform::Machine machine{console, clock, random, arguments, folder, launcher};
-  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(machine);
+  testing_support::ProgramRunner runner;
+  test_doubles::TestBackend& keyboard = runner.backend;
+  std::unique_ptr<Scanbench> program = std::make_unique<Scanbench>(runner.machine);
 };
 
 std::vector<std::string> rows(const platform::Screen& screen, int from, int to) {
@@ -420,7 +392,7 @@ TEST(ScanbenchRun, FiveDemonstrationsWithTheirListings) {
   expect_key_wait(r.at(sorted), "Space-re kilép.", 0x0F);
 
   // Space there ends the program after one line end, which scrolls the last row up.
-  EXPECT_EQ(r.keyboard.waits.size(), script.typed.size());
+  EXPECT_EQ(r.keyboard.key_waits.size(), script.typed.size());
   EXPECT_EQ(rows(r.screen(), 2, 6),
             (std::vector<std::string>{"Iterációval:", "  Ideje: 1.01010    CiklusSzám:    55",
                                       "Rekurzióval:", "  Ideje: 1.01010    CiklusSzám:    65", ""}));
@@ -476,7 +448,9 @@ struct CsvRun {
 
 // The clock goes on by one to three hundredths a reading, changing at every key, so that the
 // times differ from pass to pass and from sort to sort.
-void step_by_key(ScanRun& run) { run.clock.set_step(static_cast<std::uint32_t>(1 + run.keyboard.waits.size() % 3)); }
+void step_by_key(ScanRun& run) {
+  run.clock.set_step(static_cast<std::uint32_t>(1 + run.keyboard.key_waits.size() % 3));
+}
 
 const std::string kCsvHeader =
     "Bemutató,Menet,Alak,N,Rendezetlenségi fok,Keresett,Benne van,Eredmény,Ideje,Ideje (s),CiklusSzám,invSzám,"
@@ -593,7 +567,7 @@ TEST(ScanbenchCsv, EachMeasuredFormIsARowWithTheScreensFiguresAsSoonAsItIsMeasur
   test_doubles::MemoryFolder folder;
   ScanRun r(passes.script.typed);
   std::vector<std::string> on_disk;  // on_disk[k]: the file before key k was read
-  r.keyboard.on_wait = [&] {
+  r.keyboard.on_key_wait = [&] {
     step_by_key(r);
     on_disk.push_back(folder.files["mérés eredménye.csv"]);
   };
@@ -648,18 +622,14 @@ TEST(ScanbenchCsv, TheSecondsKeepTheDigitsThatTheScreensHundredthsRoundAway) {
   script.then("11\r i i i \r ");
   const std::size_t sorts = script.then("\r") + 1;  // the restoring copies run at a hundredth a reading
   script.then("    ");
-  Keyboard keyboard(script.typed);
-  platform::Console console{keyboard};
   SlowClock clock;
-  keyboard.on_wait = [&] {
-    if (keyboard.waits.size() == sorts) clock.readings_per_hundredth = 1;
+  testing_support::ProgramRunner runner(scan_options(script.typed, clock));
+  test_doubles::TestBackend& keyboard = runner.backend;
+  keyboard.on_key_wait = [&] {
+    if (keyboard.key_waits.size() == sorts) clock.readings_per_hundredth = 1;
   };
-  platform::Random random;
   test_doubles::MemoryFolder folder;
-  test_doubles::RecordingLauncher launcher;
-  const std::vector<std::string> arguments;
-  platform::Machine machine{console, clock, random, arguments, folder, launcher};
-  auto program = std::make_unique<Scanbench>(machine);
+  auto program = std::make_unique<Scanbench>(runner.machine);
   program->write_rows_to(folder, "t.csv");
   ASSERT_EQ(program->run(), 0);
 
@@ -678,13 +648,13 @@ TEST(ScanbenchCsv, TheScreensAreTheSameWithAndWithoutTheFile) {
   const CsvRun passes;
   test_doubles::MemoryFolder folder;
   ScanRun plain(passes.script.typed), with_file(passes.script.typed);
-  plain.keyboard.on_wait = [&] { step_by_key(plain); };
-  with_file.keyboard.on_wait = [&] { step_by_key(with_file); };
+  plain.keyboard.on_key_wait = [&] { step_by_key(plain); };
+  with_file.keyboard.on_key_wait = [&] { step_by_key(with_file); };
   with_file.program->write_rows_to(folder, "t.csv");
   EXPECT_EQ(plain.run(), 0);
   EXPECT_EQ(with_file.run(), 0);
-  ASSERT_EQ(with_file.keyboard.waits.size(), plain.keyboard.waits.size());
-  for (std::size_t k = 0; k < plain.keyboard.waits.size(); ++k) {
+  ASSERT_EQ(with_file.keyboard.key_waits.size(), plain.keyboard.key_waits.size());
+  for (std::size_t k = 0; k < plain.keyboard.key_waits.size(); ++k) {
     EXPECT_EQ(dump(with_file.at(k)), dump(plain.at(k))) << "before key " << k << "\n" << text(with_file.at(k));
   }
   EXPECT_EQ(dump(with_file.screen()), dump(plain.screen()));

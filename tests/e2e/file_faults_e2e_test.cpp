@@ -22,7 +22,7 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ class FileFaults : public ::testing::Test {
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path(output)))) << p.name << ": no output left";
   }
 
-  e2e::ScratchFolder scratch_{"file_faults"};
+  testing_support::ScratchFolder scratch_{"file_faults"};
   const std::string& dir_ = scratch_.path();
 };
 

@@ -9,7 +9,7 @@
 #include "piped_run.h"
 #include "program_end.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -141,7 +141,7 @@ class FilePairOnATerminal : public ::testing::TestWithParam<FilePair> {
     return std::string(27, ' ') + title;
   }
 
-  e2e::ScratchFolder folder_{"file_pairs_e2e"};
+  testing_support::ScratchFolder folder_{"file_pairs_e2e"};
 };
 
 TEST_P(FilePairOnATerminal, TheConverterTakesTheSampleAndItsListerListsItPageByPage) {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Both, FilePairOnATerminal, ::testing::ValuesIn(kPairs),
 // "--" ends the options, so that a lister lists a file named like one; without it, "--help"
 // is the help.
 TEST(ListerCommandLine, AFileNamedLikeAnOptionIsListedAfterADoubleDash) {
-  e2e::ScratchFolder folder{"lister_names"};
+  testing_support::ScratchFolder folder{"lister_names"};
   folder.write("--help", "page\f\r\n");
   folder.write("--csv",
                "\xff"
@@ -216,7 +216,7 @@ TEST(ListerCommandLine, AFileNamedLikeAnOptionIsListedAfterADoubleDash) {
 // parameter it is one line and status 2 before anything is written, typed it brings the
 // prompt back.
 TEST(ListerCommandLine, TheFileThatStandardOutputWritesToIsRefused) {
-  e2e::ScratchFolder folder{"lister_own_output"};
+  testing_support::ScratchFolder folder{"lister_own_output"};
   const struct {
     std::string program, name, contents, typed_after_name, usage;
   } cases[] = {

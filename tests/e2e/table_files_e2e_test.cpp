@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "piped_run.h"
 #include "program_end.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/csv_table.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -23,45 +23,10 @@ namespace {
 constexpr auto kPatience = 20s;
 constexpr auto kTableTime = 60s;
 
-using Cells = std::vector<std::string>;
-
-Cells split(const std::string& line, char separator) {
-  Cells cells;
-  std::stringstream in(line);
-  for (std::string cell; std::getline(in, cell, separator);) {
-    cell.erase(0, cell.find_first_not_of(' '));
-    cell.erase(cell.find_last_not_of(' ') + 1);
-    cells.push_back(cell);
-  }
-  return cells;
-}
-
-std::vector<Cells> csv_rows(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<Cells> rows;
-  for (std::string line; std::getline(in, line);) {
-    EXPECT_TRUE(line.ends_with('\r')) << line;
-    line.pop_back();
-    rows.push_back(split(line, ','));
-  }
-  return rows;
-}
-
-// The rows without the seconds column after each time, each of whose cells is first checked
-// against the time beside it in ten-thousandths: the same, within the rounding of both.
-std::vector<Cells> without_seconds(std::vector<Cells> rows) {
-  if (rows.empty()) return rows;
-  const Cells header = rows.front();
-  for (std::size_t c = header.size(); c-- > 1;) {
-    if (header[c] != header[c - 1] + " (s)") continue;
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-      const double shown = std::stod(rows[row].at(c - 1));
-      EXPECT_NEAR(std::stod(rows[row].at(c)) * 1e4, shown, 0.5e-5 + 5e-6 * std::abs(shown)) << header[c];
-    }
-    for (Cells& cells : rows) cells.erase(cells.begin() + static_cast<long>(c));
-  }
-  return rows;
-}
+using testing_support::Cells;
+using testing_support::csv_table;
+using testing_support::split;
+using testing_support::without_seconds;
 
 std::vector<Cells> screen_rows(const e2e::PtySession& s, int first, int last) {
   std::vector<Cells> rows;
@@ -72,7 +37,7 @@ std::vector<Cells> screen_rows(const e2e::PtySession& s, int first, int last) {
 // A folder of its own whose name has a blank and Hungarian letters.
 class TableFolder : public testing::Test {
  protected:
-  e2e::ScratchFolder scratch_{"mérési táblák"};
+  testing_support::ScratchFolder scratch_{"mérési táblák"};
   std::filesystem::path folder_{scratch_.path()};
 };
 
@@ -91,7 +56,7 @@ TEST_F(TableFolder, CtrlCAfterTheThirdRowLeavesThreeRowsInTheCsv) {
   EXPECT_EQ(end.status, 130);
   EXPECT_EQ(s.row(11), "") << "no fourth row: " << s.screen_text();
 
-  const std::vector<Cells> rows = csv_rows(csv);
+  const std::vector<Cells> rows = csv_table(scratch_.read(csv.filename().string()));
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0], (Cells{"K", "hívDb1", "hívDb2", "Rek1-idő", "Rek1-idő (s)", "Rek2-idő", "Rek2-idő (s)", "Ite-idő",
                             "Ite-idő (s)"}));
@@ -112,7 +77,7 @@ TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
 
   std::vector<Cells> expected = {{"N", "Fib(N)", "hívDb", "Rek-idő", "Ite-idő"}};
   for (const Cells& row : screen_rows(s, 8, 9)) expected.push_back(row);
-  EXPECT_EQ(without_seconds(csv_rows(csv)), expected);
+  EXPECT_EQ(without_seconds(csv_table(scratch_.read(csv.filename().string()))), expected);
   std::ifstream in(svg);
   const std::string chart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(chart.starts_with("<?xml")) << chart;
@@ -160,7 +125,7 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
 // A file option that names the file standard input reads, or the other option's file, by any
 // spelling or link: one line and status 2 before anything is read or written.
 TEST(TableFilesCommandLine, ANameForStandardInputOrForBothFilesStopsBeforeAnythingIsWritten) {
-  e2e::ScratchFolder folder;
+  testing_support::ScratchFolder folder;
   const std::string answers = "5\n\n";
   folder.write("answers.txt", answers);
   folder.write("old.csv", "N\r\n");

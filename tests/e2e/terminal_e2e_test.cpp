@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "pty_session.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 using e2e::PtySession;
@@ -68,19 +68,6 @@ std::string read_file(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/terminal_e2e_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 TEST(SmallWindow, ANoticeBeforeTheStartThenTheScreenOnceTheWindowIsLargeEnough) {
   PtySession s = rectrace_after("stty rows 24 cols 80");
   s.resize(24, 80);
@@ -102,8 +89,8 @@ TEST(SmallWindow, ANoticeBeforeTheStartThenTheScreenOnceTheWindowIsLargeEnough) 
 // Keys typed under the notice would act on a screen nobody sees: the lister turns no page then,
 // and the keys typed once the screen is back turn them one by one.
 TEST(SmallWindow, KeysTypedUnderTheNoticeAreDroppedSoNoPageTurnsUnseen) {
-  ScratchFolder folder;
-  std::ofstream(folder.path() + "/x.page") << "a\r\n\f\r\nb\r\n\f\r\nc\r\n";
+  const testing_support::ScratchFolder folder("terminal_e2e");
+  folder.write("x.page", "a\r\n\f\r\nb\r\n\f\r\nc\r\n");
   PtySession s({e2e::program("Leafview"), "x.page"}, {}, folder.path());
   const auto page = [&](char number) { return "\"x.page\"-listázás -- " + std::string(1, number); };
   ASSERT_TRUE(s.wait_for_text(page('1'), kPatience)) << s.screen_text();
@@ -293,8 +280,8 @@ TEST(KeyboardOnATerminal, TermDumbOrUnsetKeepsSingleKeysWithoutEchoAndOnlyTheOut
 }
 
 TEST(KeyboardOnATerminal, ARedirectedOutputKeepsSingleKeysWithoutEcho) {
-  ScratchFolder folder;
-  const std::string out = folder.path() + "/out.txt";
+  const testing_support::ScratchFolder folder("terminal_e2e");
+  const std::string out = folder.path("out.txt");
   PtySession s = rectrace_after("exec > '" + out + "'");
   ASSERT_TRUE(s.wait_for([&] { return read_file(out).find(kPrompt) != std::string::npos; }, kPatience));
   EXPECT_TRUE(single_keys_without_echo(s.termios_now()));

@@ -6,7 +6,7 @@
 //   overflow              a recursion without end, which the stack stops
 #include <string>
 
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 using platform::read_command_line;
@@ -139,10 +141,9 @@ class StandardInputFrom {
 // A named file that is the file the program reads, or the other option's file, would be
 // emptied before it is read or overwritten: whatever the spelling or link, it is refused.
 TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("command_line_test_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "sub");
-  const std::string d = dir.string() + "/";
+  const testing_support::ScratchFolder dir("command_line_test");
+  std::filesystem::create_directories(dir.path("sub"));
+  const std::string d = dir.path() + "/";
   std::ofstream(d + "answers.txt") << "5\n\n";
   std::ofstream(d + "old.csv") << "N\n";
   std::filesystem::create_symlink(d + "answers.txt", d + "link");
@@ -166,7 +167,6 @@ TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
     EXPECT_EQ(read_command_line(kTableOptions, arguments).problem, problem) << testing::PrintToString(arguments);
   }
   EXPECT_FALSE(std::filesystem::exists(d + "new.csv"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

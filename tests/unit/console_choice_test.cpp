@@ -1,6 +1,6 @@
 // The backend a process gets from its environment: TERM, NO_COLOR and whether the keyboard and
 // the output are terminals.
-#include "platform/console_choice.h"
+#include "platform/native/console_choice.h"
 
 #include <gtest/gtest.h>
 

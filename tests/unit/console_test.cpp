@@ -65,6 +65,25 @@ TEST(Console, EndOfKeyboardInputIsAnErrorStopWithAnExplanation) {
   EXPECT_FALSE(con.screen().row_text(3).empty());
 }
 
+// A lister run in its converter's process, as the browser edition runs it: once the lister's
+// console has ended, an error stop of the converter is shown on the converter's screen.
+TEST(Console, AnErrorStopAfterANestedConsoleEndedGoesToTheOuterScreen) {
+  TestBackend outer_backend;
+  Console outer(outer_backend);
+  {
+    TestBackend inner_backend;
+    Console inner(inner_backend);
+    inner.write("lister");
+  }
+  try {
+    platform::runtime_error(platform::stop_number::kWriteError);
+    FAIL() << "an error stop returned";
+  } catch (const test_doubles::ProgramEnded& end) {
+    EXPECT_EQ(end.status, 101);
+  }
+  EXPECT_EQ(testing_support::utf8_row(outer.screen(), 1).substr(0, 20), "Runtime error 101 at");
+}
+
 TEST(Console, AKeyOfTwoCodesGivesTheSecondOnTheNextRead) {
   TestBackend backend("\x1b[Bz");
   Console con(backend);

@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "support/program_run.h"
+#include "support/scratch_folder.h"
 #include "testing/memory_folder.h"
 #include "testing/test_backend.h"
 
@@ -109,20 +110,9 @@ TEST(TextFile, NamesAreCutAfter255Characters) {
 // A scratch folder of the system, removed at the end.
 class SystemFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/files_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  std::string slurp(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  void spit(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
+  std::string path(const std::string& name) const { return scratch_.path(name); }
+  std::string slurp(const std::string& name) const { return scratch_.read(name); }
+  void spit(const std::string& name, const std::string& bytes) const { scratch_.write(name, bytes); }
   // Every name in the folder and its subfolders, hidden ones too.
   std::set<std::string> names() const {
     std::set<std::string> all;
@@ -150,7 +140,8 @@ class SystemFiles : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string dir_;
+  testing_support::ScratchFolder scratch_{"files_test"};
+  const std::string& dir_ = scratch_.path();
 };
 
 TEST_F(SystemFiles, OpeningForReadingFailsAsAResult) {
@@ -260,10 +251,10 @@ TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {
     for (int i = 0; i < 4 * static_cast<int>(TextFile::kBlock); ++i) file.write_byte('x');
     file.close();
   };
-  EXPECT_EQ(status_of(create, path("dir")), platform::file_error::kAccessDenied) << "the name of a directory";
-  EXPECT_EQ(status_of(create, path("none/out")), platform::file_error::kPathNotFound) << "a missing folder";
+  EXPECT_EQ(status_of(create, path("dir")), platform::stop_number::kAccessDenied) << "the name of a directory";
+  EXPECT_EQ(status_of(create, path("none/out")), platform::stop_number::kPathNotFound) << "a missing folder";
   ASSERT_EQ(symlink("/dev/full", path("full").c_str()), 0);
-  EXPECT_EQ(status_of(create, path("full")), platform::file_error::kWriteError) << "a full device";
+  EXPECT_EQ(status_of(create, path("full")), platform::stop_number::kWriteError) << "a full device";
 }
 
 TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
@@ -278,7 +269,7 @@ TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
     file.close();
     FAIL() << "the write did not stop the program";
   } catch (const test_doubles::ProgramEnded& end) {
-    EXPECT_EQ(end.status, platform::file_error::kWriteError);
+    EXPECT_EQ(end.status, platform::stop_number::kWriteError);
   }
   EXPECT_EQ(folder.files.count("out"), 0U);
 }

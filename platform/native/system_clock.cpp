@@ -1,4 +1,4 @@
-#include "platform/clock.h"
+#include "platform/native/system_clock.h"
 
 #include <dlfcn.h>
 

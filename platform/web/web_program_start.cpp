@@ -1,11 +1,11 @@
-#include "platform/web_program_start.h"
+#include "platform/web/web_program_start.h"
 
 #include <memory>
 
 #include "platform/launcher.h"
-#include "platform/web_backend.h"
-#include "platform/web_clock.h"
-#include "platform/web_folder.h"
+#include "platform/web/web_backend.h"
+#include "platform/web/web_clock.h"
+#include "platform/web/web_folder.h"
 
 namespace platform {
 namespace {

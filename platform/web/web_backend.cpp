@@ -1,8 +1,8 @@
-#include "platform/web_backend.h"
+#include "platform/web/web_backend.h"
 
 #include <emscripten.h>
 
-// The worker script (edition_worker.js) defines self.edition: the key queue, the page's
+// The worker script (web/worker.js) defines self.edition: the key queue, the page's
 // terminal and the end of a run. These imports are the only places the program waits.
 EM_JS(void, web_output, (const char* bytes, int length), { self.edition.output(HEAPU8.slice(bytes, bytes + length)); });
 EM_JS(int, web_next_byte, (int timeout_ms),

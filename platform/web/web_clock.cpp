@@ -1,4 +1,4 @@
-#include "platform/web_clock.h"
+#include "platform/web/web_clock.h"
 
 #include <cmath>
 #include <emscripten.h>

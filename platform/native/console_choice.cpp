@@ -1,4 +1,4 @@
-#include "platform/console_choice.h"
+#include "platform/native/console_choice.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "support/controlled_clock.h"
+#include "testing/controlled_clock.h"
 
-namespace testing_support {
+namespace test_doubles {
 
 std::uint32_t ControlledClock::hundredths_of_day() {
   ++readings_;
@@ -14,4 +14,4 @@ std::uint32_t ControlledClock::hundredths_of_day() {
   return now_;
 }
 
-}  // namespace testing_support
+}  // namespace test_doubles

@@ -1,4 +1,4 @@
-#include "platform/web_folder.h"
+#include "platform/web/web_folder.h"
 
 #include <emscripten.h>
 #include <unistd.h>
@@ -23,7 +23,7 @@ class StoredSink final : public ByteSink {
     if (web_store_files() != 0) return;
     ::unlink(file_system_name(name_).c_str());
     web_store_files();
-    runtime_error(file_error::kWriteError);
+    runtime_error(stop_number::kWriteError);
   }
 
  private:

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 
 namespace platform {
 

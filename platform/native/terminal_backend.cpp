@@ -1,4 +1,4 @@
-#include "platform/terminal_backend.h"
+#include "platform/native/terminal_backend.h"
 
 #include <cerrno>
 #include <ctime>
@@ -6,7 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "platform/terminal_session.h"
+#include "platform/native/terminal_session.h"
 
 namespace platform {
 namespace {
@@ -21,9 +21,9 @@ void sleep_ms(int ms) {
 // The output cannot take more: the error stop goes to stderr, the only place left.
 [[noreturn]] __attribute__((noinline)) void fail_output() {
   terminal_session::restore();
-  const std::string line = error_stop_text(Console::kWriteError, __builtin_return_address(0)) + "\n";
+  const std::string line = error_stop_text(stop_number::kWriteError, __builtin_return_address(0)) + "\n";
   write_all(STDERR_FILENO, line);
-  _exit(Console::kWriteError);
+  _exit(stop_number::kWriteError);
 }
 
 // Whether the window holds the 80x25 screen; a size the terminal does not report counts as enough.
@@ -66,7 +66,7 @@ void ProcessBackend::hand_over_terminal() {
 }
 
 void ProcessBackend::take_back_terminal() {
-  if (!terminal_session::take_back()) end_program(130);
+  if (!terminal_session::take_back()) end_program(stop_number::kInterrupted);
 }
 
 void ProcessBackend::end_program(int status) {

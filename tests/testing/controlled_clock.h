@@ -6,7 +6,7 @@
 
 #include "platform/clock.h"
 
-namespace testing_support {
+namespace test_doubles {
 
 class ControlledClock final : public platform::Clock {
  public:
@@ -28,4 +28,4 @@ class ControlledClock final : public platform::Clock {
   std::deque<std::uint32_t> scripted_;
 };
 
-}  // namespace testing_support
+}  // namespace test_doubles

@@ -1,4 +1,4 @@
-#include "platform/terminal_session.h"
+#include "platform/native/terminal_session.h"
 
 #include <atomic>
 #include <cerrno>
@@ -9,7 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/launcher.h"
+#include "platform/native/system_launcher.h"
+#include "platform/stop_numbers.h"
 #include "platform/unfinished_files.h"
 
 namespace platform::terminal_session {
@@ -97,7 +98,7 @@ extern "C" void on_interrupt(int sig) {
     return;
   }
   restore();
-  _exit(130);
+  _exit(stop_number::kInterrupted);
 }
 
 // Installed with SA_RESETHAND: the raised signal ends the program as it would have. While

@@ -1,4 +1,4 @@
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <stdlib.h>
 
-namespace e2e {
+namespace testing_support {
 
 ScratchFolder::ScratchFolder(std::string_view prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "_XXXXXX")).string();
@@ -29,8 +29,8 @@ std::string ScratchFolder::read(std::string_view name) const {
 }
 
 void ScratchFolder::add_sample() const {
-  std::filesystem::copy_file(std::string(E2E_SAMPLES_DIR) + "/Proba", path("Proba"),
+  std::filesystem::copy_file(std::string(SAMPLES_DIR) + "/Proba", path("Proba"),
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-}  // namespace e2e
+}  // namespace testing_support

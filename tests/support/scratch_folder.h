@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace e2e {
+namespace testing_support {
 
 class ScratchFolder {
  public:
@@ -26,4 +26,4 @@ class ScratchFolder {
   std::string path_;
 };
 
-}  // namespace e2e
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,10 +13,12 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include "platform/console_choice.h"
 #include "platform/fd_io.h"
-#include "platform/terminal_backend.h"
-#include "platform/terminal_session.h"
+#include "platform/native/console_choice.h"
+#include "platform/native/system_clock.h"
+#include "platform/native/system_launcher.h"
+#include "platform/native/terminal_backend.h"
+#include "platform/native/terminal_session.h"
 
 namespace platform {
 namespace {
@@ -37,17 +39,13 @@ std::unique_ptr<ConsoleBackend> backend_for_environment() {
   return std::make_unique<PlainBackend>();
 }
 
-// The body cannot get the stack its recursions need.
-constexpr int kStackError = 202;
-constexpr int kHeapOverflow = 203;
-
 // A closed standard descriptor would be taken by the next file or pipe the program opens: the
 // keyboard would read our own pipe. /dev/null in its place reads as the end of input, and,
 // opened for reading only, still fails every write as the closed one did.
 void fill_closed_standard_descriptors() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    if (::open("/dev/null", O_RDONLY) != fd) _exit(file_error::kAccessDenied);
+    if (::open("/dev/null", O_RDONLY) != fd) _exit(stop_number::kAccessDenied);
   }
 }
 
@@ -57,9 +55,9 @@ void on_heap_overflow() {
   static std::atomic<bool> stopping{false};
   if (stopping.exchange(true)) {
     terminal_session::restore();
-    _exit(kHeapOverflow);
+    _exit(stop_number::kHeapOverflow);
   }
-  runtime_error(kHeapOverflow);
+  runtime_error(stop_number::kHeapOverflow);
 }
 
 struct StackJob {
@@ -75,7 +73,7 @@ class SignalStack {
     stack_t stack{};
     stack.ss_sp = memory_.get();
     stack.ss_size = kBytes;
-    if (::sigaltstack(&stack, nullptr) != 0) runtime_error(kStackError);
+    if (::sigaltstack(&stack, nullptr) != 0) runtime_error(stop_number::kStackOverflow);
   }
   ~SignalStack() {
     stack_t off{};
@@ -116,13 +114,13 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 #endif
   StackJob job{&body, 0};
   pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) runtime_error(kStackError);
+  if (pthread_attr_init(&attr) != 0) runtime_error(stop_number::kStackOverflow);
   pthread_t thread;
   const bool started =
       pthread_attr_setstacksize(&attr, stack_bytes) == 0 && pthread_create(&thread, &attr, run_job, &job) == 0;
   pthread_attr_destroy(&attr);
   // The small stack would crash in the deepest recursions: no body runs there.
-  if (!started) runtime_error(kStackError);
+  if (!started) runtime_error(stop_number::kStackOverflow);
   const sigset_t mask = leave_signals_to_the_body();
   pthread_join(thread, nullptr);
   pthread_sigmask(SIG_SETMASK, &mask, nullptr);
@@ -137,7 +135,7 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
   const std::string_view path = argc > 0 ? argv[0] : "";
   const std::string_view program = path.substr(path.find_last_of('/') + 1);
   if (const auto answer = standard_option_answer(arguments, program, help)) {
-    return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : file_error::kWriteError;
+    return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : stop_number::kWriteError;
   }
   const CommandLine line = read_command_line(file_options, arguments, parameters);
   if (!line.problem.empty()) {
