@@ -1,5 +1,7 @@
 #include "scan/scanbench.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,10 +37,29 @@ std::string_view without_blanks_around(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// A real in decimal notation with a point, an optional sign and exponent.
+// A real as a literal is written: an optional sign, digits, then optionally a point and digits,
+// then optionally an exponent (e or E, an optional sign, digits). "5." and ".5" are no reals,
+// nor are inf and nan; -0 is 0.
 std::optional<double> parse_degree(std::string_view text) {
-  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-  return platform::parse_real(text);
+  std::size_t at = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t count = std::min(text.find_first_not_of("0123456789", at), text.size()) - at;
+    at += count;
+    return count > 0;
+  };
+  const auto next_is = [&](std::string_view any) { return at < text.size() && any.find(text[at]) != any.npos; };
+  bool written = digits();
+  if (written && next_is(".")) written = (++at, digits());
+  if (written && next_is("eE")) {
+    ++at;
+    if (next_is("+-")) ++at;
+    written = digits();
+  }
+  if (!written || at != text.size()) return std::nullopt;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  const std::optional<double> value = platform::parse_real(text);
+  if (!value) return std::nullopt;
+  return *value + 0.0;
 }
 
 // The demonstrations as their titles name them, and the forms as their result lines do.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -93,9 +94,28 @@ TEST(ScanbenchDegree, AnswersAcceptedAndRefused) {
     double degree;
   };
   const Case cases[] = {
-      {"", true, 1.0 / 11},  {"0,5", false, 0},       {"1", true, 1},         {"-0.1", false, 0},
-      {"1.1", false, 0},     {"1e-1", true, 0.1},     {" 0.5", true, 0.5},    {"abc", false, 0},
-      {"+0.25", true, 0.25}, {"\t0.5 \t", true, 0.5}, {"\t", true, 1.0 / 11}, {"0.\t5", false, 0},
+      {"", true, 1.0 / 11},
+      {"0,5", false, 0},
+      {"1", true, 1},
+      {"-0.1", false, 0},
+      {"1.1", false, 0},
+      {"1e-1", true, 0.1},
+      {" 0.5", true, 0.5},
+      {"abc", false, 0},
+      {"+0.25", true, 0.25},
+      {"\t0.5 \t", true, 0.5},
+      {"\t", true, 1.0 / 11},
+      {"0.\t5", false, 0},
+      // A real as a literal is written: digits on both sides of a point, no word for a number.
+      {"5.", false, 0},
+      {".5", false, 0},
+      {"0.5e", false, 0},
+      {"2E-1", true, 0.2},
+      {"-0", true, 0},
+      {"+-0.5", false, 0},
+      {"inf", false, 0},
+      {"nan", false, 0},
+      {"0x0.8", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("answer \"" + c.typed + "\"");
@@ -109,6 +129,7 @@ TEST(ScanbenchDegree, AnswersAcceptedAndRefused) {
     if (!c.accepted) expected.insert(expected.begin() + 1, {"", kDegreePrompt11 + "0"});
     EXPECT_EQ(rows(r.screen(), 4, 3 + static_cast<int>(expected.size())), expected);
     EXPECT_DOUBLE_EQ(r.program->FOK, c.accepted ? c.degree : 0);
+    EXPECT_FALSE(std::signbit(r.program->FOK)) << "-0 is 0";
   }
 }
 
