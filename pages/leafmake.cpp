@@ -37,7 +37,8 @@ int Leafmake::run() {
   BILLENTYUREVAR(con);
   UJLAP(con, to_cp852("Lapozott listázó program indítása a ") + shown_output + to_cp852(" fájlhoz"), 1);
   BILLENTYUREVAR(con);
-  // The name is one argument, whatever it holds; no shell sees it.
+  // The lister's name as the program has always given it, blank and ".exe" included, which the
+  // launcher drops; the file name is one argument, whatever it holds, and no shell sees it.
   machine_.launcher.run_and_wait("Leafview.exe ", {KINEV});
   BILLENTYUREVAR(con);
   return 0;

@@ -12,7 +12,7 @@ namespace leafview {
 using platform::to_cp852;
 
 namespace {
-constexpr std::uint8_t kLapvege = '\f';
+constexpr std::uint8_t kFormFeed = '\f';
 }  // namespace
 
 void Leafview::new_page() { toolkit::file_form::UJLAP(machine_.console, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
@@ -32,7 +32,7 @@ int Leafview::run() {
     // piece of it.
     LAPVEGE = false;
     toolkit::SOROLVAS_DARABONKENT(BE, [&](std::string_view SOR) {
-      if (!SOR.empty()) LAPVEGE = toolkit::UTOLSO(SOR) == kLapvege;
+      if (!SOR.empty()) LAPVEGE = toolkit::UTOLSO(SOR) == kFormFeed;
       con.write(SOR);
     });
     con.writeln();

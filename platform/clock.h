@@ -1,7 +1,6 @@
 #pragma once
 // The clocks of the programs, injectable so that tests drive the timing loops.
 #include <cstdint>
-#include <ctime>
 
 namespace platform {
 
@@ -17,27 +16,10 @@ class Clock {
   // is costly to read may answer it from its last reading, never more than a millisecond old.
   virtual std::uint32_t polled_hundredths_of_day() { return hundredths_of_day(); }
   virtual std::uint32_t tick_ms() = 0;
-};
-
-// Local time of day that advances steadily: the wall clock read once at start, then the
-// advance of the coarse monotonic clock (a few milliseconds of resolution, cheap to read), so
-// setting the system clock never makes time run backwards.
-// One reading is one clock query and a few multiplications: the time zone is looked up once.
-class SystemClock final : public Clock {
- public:
-  using ClockQuery = int (*)(clockid_t, timespec*);
-
-  SystemClock();
-  std::uint32_t hundredths_of_day() override;
-  // The coarse clock is cheap enough to read every time.
-  std::uint32_t polled_hundredths_of_day() override { return hundredths_of_day(); }
-  std::uint32_t tick_ms() override;
-
- private:
-  std::int64_t coarse_ns() const;
-
-  ClockQuery query_;
-  std::int64_t local_minus_monotonic_ns_ = 0;
+  // How often the program has been continued after a stop (Ctrl-Z, SIGSTOP): a measurement
+  // during which this changed holds time the program did not run. Where nothing can stop
+  // the program (the browser) it never changes.
+  virtual std::uint32_t continuations() { return 0; }
 };
 
 }  // namespace platform

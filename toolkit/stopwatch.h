@@ -16,6 +16,8 @@ class Stopwatch {
   // timing loops, where one call more costs a fifth of the reading. The clock may answer it
   // from a reading up to a millisecond old; the start and the stop read the clock itself.
   std::uint32_t ELTELTSZMP() const { return since_start(NAGY0 + clock_.polled_hundredths_of_day()); }
+  // Changes whenever the program continues after a stop.
+  std::uint32_t continuations() const { return clock_.continuations(); }
 
   std::uint32_t KEZDOIDO = 0;
   std::uint32_t VEGIDO = 0;
@@ -29,6 +31,7 @@ class Stopwatch {
   }
 
   platform::Clock& clock_;
+  // Added to every reading, as the stopwatch has always done; it is 0 and nothing changes it.
   static constexpr std::uint32_t NAGY0 = 0;
 };
 

@@ -4,11 +4,14 @@
 'use strict';
 
 const MAX_UPLOAD_BYTES = 256 * 1024 * 1024;
-const INTERRUPTED = 130;
 
 const term = new Terminal({
-  cols: 80, rows: 25, fontFamily: 'monospace', fontSize: 16, cursorBlink: true,
-  theme: { background: '#000000', black: '#000000' },  // black as the programs' own background
+  cols: 80,
+  rows: 25,
+  fontFamily: 'monospace',
+  fontSize: 16,
+  cursorBlink: true,
+  theme: { background: '#000000', black: '#000000' }, // black as the programs' own background
 });
 term.open(document.getElementById('terminal'));
 const encoder = new TextEncoder();
@@ -18,7 +21,7 @@ const statusLine = document.getElementById('status');
 const fileMessage = document.getElementById('file-message');
 
 let worker = null;
-let workerUsed = false;  // a worker runs one program; the next run gets a fresh one
+let workerUsed = false; // a worker runs one program; the next run gets a fresh one
 let program = null;
 
 function setState(state, text) {
@@ -33,7 +36,7 @@ function newWorker() {
   worker = new Worker('worker.js');
   workerUsed = false;
   worker.onmessage = (event) => answers[event.data.type](event.data);
-  worker.onerror = (event) => setState('ended', 'Hiba: ' + event.message);
+  worker.onerror = (event) => setState('ended', `Hiba: ${event.message}`);
   worker.postMessage({ type: 'list' });
 }
 
@@ -44,7 +47,7 @@ function start(name) {
   term.reset();
   term.focus();
   delete document.body.dataset.status;
-  setState('running', name + ' fut.');
+  setState('running', `${name} fut.`);
   worker.postMessage({ type: 'run', program: name });
 }
 
@@ -57,31 +60,33 @@ function ended(status) {
 function stop() {
   if (document.body.dataset.state !== 'running') return;
   term.write('^C');
-  ended(INTERRUPTED);
+  ended(STOP.INTERRUPTED);
 }
 
 function showFiles(files) {
   const list = document.getElementById('file-list');
-  list.replaceChildren(...files.map((file) => {
-    const item = document.createElement('li');
-    item.dataset.name = file.name;
-    const name = document.createElement('span');
-    name.className = 'name';
-    name.textContent = file.name;
-    const size = document.createElement('span');
-    size.className = 'size';
-    size.textContent = file.size + ' B';
-    const download = document.createElement('button');
-    download.className = 'download';
-    download.textContent = 'Letöltés';
-    download.onclick = () => worker.postMessage({ type: 'download', name: file.name });
-    const remove = document.createElement('button');
-    remove.className = 'delete';
-    remove.textContent = 'Törlés';
-    remove.onclick = () => worker.postMessage({ type: 'remove', name: file.name });
-    item.append(name, size, download, remove);
-    return item;
-  }));
+  list.replaceChildren(
+    ...files.map((file) => {
+      const item = document.createElement('li');
+      item.dataset.name = file.name;
+      const name = document.createElement('span');
+      name.className = 'name';
+      name.textContent = file.name;
+      const size = document.createElement('span');
+      size.className = 'size';
+      size.textContent = `${file.size} B`;
+      const download = document.createElement('button');
+      download.className = 'download';
+      download.textContent = 'Letöltés';
+      download.onclick = () => worker.postMessage({ type: 'download', name: file.name });
+      const remove = document.createElement('button');
+      remove.className = 'delete';
+      remove.textContent = 'Törlés';
+      remove.onclick = () => worker.postMessage({ type: 'remove', name: file.name });
+      item.append(name, size, download, remove);
+      return item;
+    }),
+  );
   document.body.dataset.files = String(files.length);
 }
 
@@ -99,12 +104,19 @@ const refusals = {
 };
 
 const answers = {
-  ready: () => { if (document.body.dataset.state === 'loading') setState('idle', 'Válasszon programot!'); },
+  ready: () => {
+    if (document.body.dataset.state === 'loading') setState('idle', 'Válasszon programot!');
+  },
   output: (message) => term.write(message.bytes),
   ended: (message) => ended(message.status),
-  failure: (message) => term.write('\r\n' + message.text + '\r\n'),
-  files: (message) => { fileMessage.textContent = ''; showFiles(message.files); },
-  refused: (message) => { fileMessage.textContent = refusals[message.reason](message.name); },
+  failure: (message) => term.write(`\r\n${message.text}\r\n`),
+  files: (message) => {
+    fileMessage.textContent = '';
+    showFiles(message.files);
+  },
+  refused: (message) => {
+    fileMessage.textContent = refusals[message.reason](message.name);
+  },
   download: (message) => saveFile(message.name, message.bytes),
 };
 
@@ -129,9 +141,33 @@ document.getElementById('upload').addEventListener('change', async (event) => {
   }
 });
 
-for (const button of document.querySelectorAll('#programs button')) {
-  button.onclick = () => { if (document.body.dataset.state !== 'running') start(button.dataset.program); };
+// The list from the programs' declarations (programs.js): a button and what the program does,
+// its summary's `code` spans as code.
+function listPrograms() {
+  const list = document.getElementById('program-list');
+  for (const { name, summary } of PROGRAMS) {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.dataset.program = name;
+    button.textContent = name;
+    button.onclick = () => {
+      if (document.body.dataset.state !== 'running') start(name);
+    };
+    item.append(button, ' ');
+    summary.split('`').forEach((part, i) => {
+      if (i % 2 === 0) {
+        item.append(part);
+      } else {
+        const code = document.createElement('code');
+        code.textContent = part;
+        item.append(code);
+      }
+    });
+    list.append(item);
+  }
 }
+
+listPrograms();
 stopButton.onclick = stop;
 restartButton.onclick = () => start(program);
 

@@ -1,19 +1,20 @@
 // One program run: the module, its keys and its files, inside a Web Worker so that the page
 // stays responsive while the program measures. The page starts a fresh worker for every run.
 'use strict';
-importScripts('edition.js');
+importScripts('stop_numbers.js', 'edition.js');
 
 const DATA = '/data';
-const FOLDER = DATA + '/files';
-const SEEDED = DATA + '/seeded';  // the sample text was put into the folder once
-const STACK_EXHAUSTED = 202;
+const FOLDER = `${DATA}/files`;
+const SEEDED = `${DATA}/seeded`; // the sample text was put into the folder once
 
 class ProgramEnd {
-  constructor(status) { this.status = status; }
+  constructor(status) {
+    this.status = status;
+  }
 }
 
 const keys = [];
-let waiting = null;  // the program's key wait: { wakeUp, timer }
+let waiting = null; // the program's key wait: { wakeUp, timer }
 let module = null;
 
 // A store the browser refuses (its quota full) aborts the IndexedDB transaction, which the
@@ -42,12 +43,17 @@ const stored = () => new Promise((resolve) => store(resolve));
 // What the module's imports call (see the platform's web units).
 self.edition = {
   ProgramEnd,
-  output(bytes) { postMessage({ type: 'output', bytes }, [bytes.buffer]); },
+  output(bytes) {
+    postMessage({ type: 'output', bytes }, [bytes.buffer]);
+  },
   nextByte(timeoutMs, wakeUp) {
     if (keys.length > 0) return wakeUp(keys.shift());
     waiting = { wakeUp, timer: null };
     if (timeoutMs >= 0) {
-      waiting.timer = setTimeout(() => { waiting = null; wakeUp(-2); }, timeoutMs);
+      waiting.timer = setTimeout(() => {
+        waiting = null;
+        wakeUp(-2);
+      }, timeoutMs);
     }
   },
   // The panel shows a file as soon as the program has closed it, not only once the program ends.
@@ -76,7 +82,7 @@ async function openFolder() {
   if (!FS.analyzePath(SEEDED).exists) {
     if (!FS.analyzePath(FOLDER).exists) FS.mkdir(FOLDER);
     const sample = await fetch('Proba');
-    if (sample.ok) FS.writeFile(FOLDER + '/Proba', new Uint8Array(await sample.arrayBuffer()));
+    if (sample.ok) FS.writeFile(`${FOLDER}/Proba`, new Uint8Array(await sample.arrayBuffer()));
     FS.writeFile(SEEDED, '');
     await stored();
   }
@@ -87,7 +93,7 @@ function listing() {
   const { FS } = module;
   return FS.readdir(FOLDER)
     .filter((name) => name !== '.' && name !== '..')
-    .map((name) => ({ name, size: FS.stat(FOLDER + '/' + name).size }))
+    .map((name) => ({ name, size: FS.stat(`${FOLDER}/${name}`).size }))
     .filter((file) => file.size !== undefined)
     .sort((a, b) => (a.name < b.name ? -1 : 1));
 }
@@ -111,7 +117,7 @@ function endStatus(error, stackTop) {
       if (stop instanceof ProgramEnd) return stop.status;
       postMessage({ type: 'failure', text: String(stop) });
     }
-    return STACK_EXHAUSTED;
+    return STOP.STACK_OVERFLOW;
   }
   postMessage({ type: 'failure', text: String(error) });
   return 255;
@@ -122,8 +128,9 @@ async function run(program, deepestRecursion = 0) {
   const stackTop = module.stackSave();
   let status;
   try {
-    status = await module.ccall('edition_run', 'number', ['string', 'number'], [program, deepestRecursion],
-      { async: true });
+    status = await module.ccall('edition_run', 'number', ['string', 'number'], [program, deepestRecursion], {
+      async: true,
+    });
   } catch (error) {
     status = endStatus(error, stackTop);
   }
@@ -136,19 +143,20 @@ async function upload(name, bytes) {
   if (!module.ccall('edition_name_usable', 'number', ['string'], [name])) {
     return { type: 'refused', reason: 'name', name };
   }
-  const path = FOLDER + '/' + name;
+  const path = `${FOLDER}/${name}`;
   const existed = module.FS.analyzePath(path).exists;
   const before = existed ? module.FS.readFile(path) : null;
   module.FS.writeFile(path, bytes);
   if (await stored()) return { type: 'files', files: listing() };
   // The store is full: the folder goes back to what it held.
-  if (before !== null) module.FS.writeFile(path, before); else module.FS.unlink(path);
+  if (before !== null) module.FS.writeFile(path, before);
+  else module.FS.unlink(path);
   await stored();
   return { type: 'refused', reason: 'quota', name };
 }
 
 async function remove(name) {
-  module.FS.unlink(FOLDER + '/' + name);
+  module.FS.unlink(`${FOLDER}/${name}`);
   await stored();
   return { type: 'files', files: listing() };
 }
@@ -159,7 +167,7 @@ const requests = {
   list: () => postMessage({ type: 'files', files: listing() }),
   upload: async (message) => postMessage(await upload(message.name, new Uint8Array(message.bytes))),
   download: (message) => {
-    const bytes = module.FS.readFile(FOLDER + '/' + message.name);
+    const bytes = module.FS.readFile(`${FOLDER}/${message.name}`);
     postMessage({ type: 'download', name: message.name, bytes }, [bytes.buffer]);
   },
   remove: async (message) => postMessage(await remove(message.name)),

@@ -6,7 +6,7 @@
 
 #include "platform/optimiser_barrier.h"
 #include "platform/random.h"
-#include "platform/web_clock.h"
+#include "platform/web/web_clock.h"
 #include "timing/binomial.h"
 #include "timing/fibonacci.h"
 #include "timing/quicksort.h"

@@ -1,7 +1,6 @@
 #include "web_edition/recursion_depth.h"
 
 #include <emscripten.h>
-#include <memory>
 
 #include "scan/max_selection.h"
 #include "scan/searches.h"
@@ -23,10 +22,8 @@ EM_JS(int, web_recursion_fits, (int length, int sorting), {
 
 namespace {
 
-scanbench::Sequence& sequence() {
-  static const auto made = std::make_unique<scanbench::Sequence>();
-  return *made;
-}
+// All zeros, which every form leaves so; the sought value is set absent before the trials.
+scanbench::Sequence zeros;
 
 bool fits(std::uint32_t length, bool sorting) {
   return web_recursion_fits(static_cast<int>(length), sorting ? 1 : 0) != 0;
@@ -39,10 +36,8 @@ extern "C" {
 // The forms at their deepest, N + 1 nested calls: the sought value absent, so the searches
 // scan down to 0. The sort's n(n + 1)/2 calls run only when asked.
 EMSCRIPTEN_KEEPALIVE void edition_scan_recursions(int length, int sorting) {
-  scanbench::Sequence& s = sequence();
+  scanbench::Sequence& s = zeros;
   const auto n = static_cast<std::uint32_t>(length);
-  for (std::uint32_t i = 1; i <= n; ++i) s.X[i] = 0;
-  s.KERESETT = 1;
   bool found = false;
   std::uint32_t position = 0;
   scanbench::LINELDREK(s, n);
@@ -56,6 +51,7 @@ namespace web_edition {
 
 std::uint32_t scan_recursion_depth() {
   constexpr std::uint32_t kMarginPercent = 15;
+  zeros.KERESETT = 1;
   // The longest that fits, by halving; then the sort at 9/10 of it, less again where it fails.
   std::uint32_t fitting = 1, failing = scanbench::MAXN + 1;
   while (failing - fitting > 1) {

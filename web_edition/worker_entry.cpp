@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
-#include "platform/web_program_start.h"
+#include "platform/web/web_program_start.h"
 #include "scan/scanbench.h"
 #include "web_edition/program_registry.h"
 #include "web_edition/recursion_depth.h"
@@ -27,7 +27,8 @@ EMSCRIPTEN_KEEPALIVE int edition_run(const char* program, unsigned deepest_recur
 // The browser ran out of stack in a recursion: the error stop of a stack too small, at the
 // code offset where the stack ran out.
 EMSCRIPTEN_KEEPALIVE void edition_stack_exhausted(unsigned offset) {
-  platform::runtime_error_at(202, reinterpret_cast<const void*>(std::uintptr_t{offset}));
+  platform::runtime_error_at(platform::stop_number::kStackOverflow,
+                             reinterpret_cast<const void*>(std::uintptr_t{offset}));
 }
 
 // A name a program can be given at its file prompt: typeable in code page 852, no folder,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -93,7 +93,7 @@ void PrintTo(const MainPath& path, std::ostream* out) { *out << path.program; }
 class MainPathOnATerminal : public ::testing::TestWithParam<MainPath> {};
 
 TEST_P(MainPathOnATerminal, ShowsTheScreensOfTheDataFile) {
-  e2e::ScratchFolder folder("main_path_e2e");
+  testing_support::ScratchFolder folder("main_path_e2e");
   folder.add_sample();
   e2e::PtySession s({e2e::program(GetParam().program)}, {}, folder.path());
   for (const Step& step : GetParam().steps) {

@@ -39,8 +39,8 @@ TEST(ReadingPace, AtAnySteadyPaceTheReadingsLagLessThanAMillisecondAndCostFewRea
     double ms_per_call;
     double resolution_ms;
   };
-  for (const Case c : {Case{0.000005, 0.001}, {0.000005, 0.1}, {0.00002, 0.1}, {0.003, 0.1}, {0.1, 0.1}, {0.4, 0.005},
-                       {7.0, 0.1}}) {
+  for (const Case c :
+       {Case{0.000005, 0.001}, {0.000005, 0.1}, {0.00002, 0.1}, {0.003, 0.1}, {0.1, 0.1}, {0.4, 0.005}, {7.0, 0.1}}) {
     SCOPED_TRACE(testing::Message() << c.ms_per_call << " ms a call, clock of " << c.resolution_ms << " ms");
     const double duration_ms = std::min(2000.0, 4e8 * c.ms_per_call);
     const long calls = std::lround(duration_ms / c.ms_per_call);

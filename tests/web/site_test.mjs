@@ -39,8 +39,12 @@ async function open(program) {
 }
 
 const rowIs = (page, y, text) => async () => (await screenRows(page))[y - 1].endsWith(text);
-const files = (page) => page.$$eval('#file-list li', (items) =>
-  Object.fromEntries(items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent)])));
+const files = (page) =>
+  page.$$eval('#file-list li', (items) =>
+    Object.fromEntries(
+      items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent, 10)]),
+    ),
+  );
 const fileMessage = (page) => page.$eval('#file-message', (p) => p.textContent);
 
 describe('each program through its main path', () => {
@@ -57,10 +61,10 @@ describe('keys', () => {
   test('typed ahead and pasted keys wait for the next key wait', async () => {
     const page = await open('Fibbench');
     await page.evaluate(() => term.paste('1\r'));
-    await typeKeys(page, ' ');  // while the table is measured: the key for its end
+    await typeKeys(page, ' '); // while the table is measured: the key for its end
     await waitFor('the end', async () => (await endedWith(page)) !== null, 30000, page);
     assert.equal(await endedWith(page), 0);
-    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1  \| {7}1 \|/);
+    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1 {2}\| {7}1 \|/);
     await page.close();
   });
 
@@ -98,16 +102,23 @@ describe('the page', () => {
 });
 
 describe('files', () => {
-
   // Every byte value, runs long and short, no line structure: what Runpack must code exactly.
-  const sample = Buffer.concat([Buffer.from(Array.from({ length: 256 }, (_, i) => i)), Buffer.alloc(300, 0x41),
-    Buffer.from('ab\r\nccc\n\x1a after the end byte'), Buffer.alloc(5, 0xff)]);
+  const sample = Buffer.concat([
+    Buffer.from(Array.from({ length: 256 }, (_, i) => i)),
+    Buffer.alloc(300, 0x41),
+    Buffer.from('ab\r\nccc\n\x1a after the end byte'),
+    Buffer.alloc(5, 0xff),
+  ]);
 
   function nativeRunpack(name) {
     const folder = fs.mkdtempSync(path.join(scratch, 'native-'));
     fs.writeFileSync(path.join(folder, name), sample);
-    execFileSync(path.join(nativeBin, 'Runpack'), [], { cwd: folder, input: `${name}\n\n\n\nn\n\n\n`, stdio: ['pipe', 'ignore', 'ignore'] });
-    return fs.readFileSync(path.join(folder, name + '.fhk'));
+    execFileSync(path.join(nativeBin, 'Runpack'), [], {
+      cwd: folder,
+      input: `${name}\n\n\n\nn\n\n\n`,
+      stdio: ['pipe', 'ignore', 'ignore'],
+    });
+    return fs.readFileSync(path.join(folder, `${name}.fhk`));
   }
 
   test('an upload coded by Runpack downloads byte for byte as the native Runpack writes it, and survives a reload', async () => {
@@ -115,15 +126,20 @@ describe('files', () => {
     fs.writeFileSync(upload, sample);
     const page = await open();
     await (await page.$('#upload')).uploadFile(upload);
-    await waitFor('the upload', async () => (await files(page))['minta'] === sample.length, 10000, page);
+    await waitFor('the upload', async () => (await files(page)).minta === sample.length, 10000, page);
 
     await page.click('button[data-program="Runpack"]');
     await waitFor('the prompt', rowIs(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
     await typeKeys(page, 'minta\r');
-    await waitFor('the conversion', async () => (await screenRows(page))[0].includes('"minta.fhk" fájlba'), 20000, page);
+    await waitFor(
+      'the conversion',
+      async () => (await screenRows(page))[0].includes('"minta.fhk" fájlba'),
+      20000,
+      page,
+    );
     await typeKeys(page, 'x');
     await waitFor('its end', async () => (await screenRows(page))[0].includes('Futamhossz-kódolás után'), 20000, page);
-    await page.reload();  // while Runpack still runs: what it wrote and closed is kept
+    await page.reload(); // while Runpack still runs: what it wrote and closed is kept
     await waitFor('the stored files', async () => 'minta.fhk' in (await files(page)), 10000, page);
     const downloads = fs.mkdtempSync(path.join(scratch, 'downloads-'));
     const cdp = await page.createCDPSession();
@@ -132,7 +148,7 @@ describe('files', () => {
     const saved = path.join(downloads, 'minta.fhk');
     await waitFor('the download', () => fs.existsSync(saved), 10000);
     assert.deepEqual(fs.readFileSync(saved), nativeRunpack('minta'));
-    assert.equal((await files(page))['minta'], sample.length);
+    assert.equal((await files(page)).minta, sample.length);
 
     await page.click('#file-list li[data-name="minta"] .delete');
     await waitFor('the deletion', async () => !('minta' in (await files(page))), 10000, page);
@@ -142,7 +158,11 @@ describe('files', () => {
   test('an empty, an oversized or an unopenable upload is refused and changes nothing', async () => {
     const page = await open();
     const before = await files(page);
-    const cases = [['üres.txt', 0, /üres/], ['óriás.bin', 256 * 1024 * 1024 + 1, /256 MB/], ['日本.txt', 3, /nem tudják megnyitni/]];
+    const cases = [
+      ['üres.txt', 0, /üres/],
+      ['óriás.bin', 256 * 1024 * 1024 + 1, /256 MB/],
+      ['日本.txt', 3, /nem tudják megnyitni/],
+    ];
     for (const [name, size, message] of cases) {
       const file = path.join(scratch, name);
       fs.writeFileSync(file, '');

@@ -51,7 +51,9 @@ const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(value
 test('FIBITE takes as little per run in the browser as natively', async () => {
   const [web, native] = [await browserTable('Fibbench', '4', 5), nativeTable('Fibbench', '4')];
   const ratio = median(web.map((row, i) => row[4] / native[i][4]));
-  console.log(`FIBITE per run, browser: ${web.map((r) => r[4]).join(' ')}; native: ${native.map((r) => r[4]).join(' ')}`);
+  console.log(
+    `FIBITE per run, browser: ${web.map((r) => r[4]).join(' ')}; native: ${native.map((r) => r[4]).join(' ')}`,
+  );
   console.log(`browser / native: ${ratio.toFixed(2)} (at most 3)`);
   assert.ok(ratio <= 3, `FIBITE takes ${ratio} times the native time`);
 });
