@@ -3,6 +3,8 @@
 // as error stop 202 at the place it ran out, with the page usable.
 // Usage: node recursion_test.mjs SITE_FOLDER
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { launchBrowser, serveSite } from './browser.mjs';
@@ -37,6 +39,61 @@ async function scanbench(deepestRecursion) {
   await page.focus('#terminal textarea');
   await waitFor('the length prompt', async () => kPrompt.test((await screenRows(page))[2]), 30000, page);
   return page;
+}
+
+// The name of the module's function whose code holds the byte at `offset`, from its code
+// section and the function names of its name section.
+function functionAt(module, offset) {
+  let p = 8;
+  const leb = () => {
+    let value = 0;
+    for (let shift = 0; ; shift += 7) {
+      const byte = module[p++];
+      value += (byte & 0x7f) * 2 ** shift;
+      if (byte < 0x80) return value;
+    }
+  };
+  const readName = () => {
+    const length = leb();
+    const text = module.subarray(p, p + length).toString();
+    p += length;
+    return text;
+  };
+  let imported = 0;
+  let index = -1;
+  const names = new Map();
+  while (p < module.length) {
+    const id = module[p++];
+    const size = leb();
+    const end = p + size;
+    if (id === 2) {
+      for (let n = leb(); n > 0; --n) {
+        readName();
+        readName();
+        const kind = module[p++];
+        if (kind !== 0) throw new Error('only functions are imported');
+        leb();
+        ++imported;
+      }
+    } else if (id === 10) {
+      for (let n = leb(), i = 0; i < n; ++i) {
+        const length = leb();
+        if (offset >= p && offset < p + length) index = imported + i;
+        p += length;
+      }
+    } else if (id === 0 && readName() === 'name') {
+      while (p < end) {
+        const sub = module[p++];
+        const subEnd = leb() + p;
+        if (sub === 1) {
+          for (let n = leb(); n > 0; --n) names.set(leb(), readName());
+        }
+        p = subEnd;
+      }
+    }
+    p = end;
+  }
+  return names.get(index);
 }
 
 const rowWith = (page, text) => async () => (await screenRows(page)).some((row) => row.includes(text));
@@ -77,8 +134,10 @@ test('a recursion deeper than the stack holds is error stop 202 where it ran out
   assert.equal(await endedWith(page), 202);
   const rows = await screenRows(page);
   const stop = rows.map((row) => /^Runtime error 202 at \$([0-9A-F]{8})$/.exec(row)).find(Boolean);
-  assert.ok(stop && Number.parseInt(stop[1], 16) > 0, rows.join('\n'));
-  console.log(`the recursion ran out at $${stop[1]}`);
+  assert.ok(stop, rows.join('\n'));
+  const where = functionAt(fs.readFileSync(path.join(site, 'edition.wasm')), Number.parseInt(stop[1], 16));
+  console.log(`the recursion ran out at $${stop[1]}, in ${where}`);
+  assert.match(where, /^scanbench::LINELDREK\(/, 'the address is that of the recursion that ran out');
   await page.click('#restart');
   await waitFor('the prompt again', async () => kPrompt.test((await screenRows(page))[2]), 30000, page);
   await page.close();
