@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The English catalogue cannot fall behind the code: every text the code looks up, tr("...")
+# or tr_utf8("...") in C++, a Cp852Literal constant, or t('...') in the page's scripts, has an
+# entry in the PO file with a translation, and every entry is a text the code looks up. (That a
+# translation can be shown in code page 852 the build checks: each becomes a Cp852Literal.)
+# Usage: check_catalogue.sh <source root> <po file>
+set -euo pipefail
+root=$1
+po=$(realpath "$2")
+cd "$root"
+
+# The texts looked up, as the code spells them (escapes kept), one a line.
+looked_up() {
+  local sources
+  sources=$(find . \( -path ./tests -o -path './build*' -o -path ./node_modules -o -path ./fuzz -o -path ./bench \) -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print)
+  [ -n "$sources" ] && {
+    # shellcheck disable=SC2086 # the names hold no blanks
+    grep -ohE '\btr(_utf8)?\("([^"\\]|\\.)*"\)' $sources | sed -E 's/^tr(_utf8)?\("(.*)"\)$/\2/'
+    # shellcheck disable=SC2086
+    grep -ohE 'Cp852Literal +[A-Za-z_][A-Za-z0-9_]* *= *"([^"\\]|\\.)*"' $sources | sed -E 's/^[^"]*"(.*)"$/\1/'
+  }
+  if [ -d web ]; then
+    grep -ohE "\bt\('([^'\\\\]|\\\\.)*'" web/*.js | sed -E "s/^t\('(.*)'$/\1/; s/\\\\'/'/g; s/\"/\\\\\"/g"
+  fi
+  return 0
+}
+
+# Each entry of the PO file as msgid, a tab, msgstr; the header (empty msgid) left out.
+entries() {
+  awk '
+    function flush() { if (field == "str" && id != "") print id "\t" str; field = "" }
+    /^msgid "/ { flush(); field = "id"; id = substr($0, 8, length($0) - 8); next }
+    /^msgstr "/ { field = "str"; str = substr($0, 9, length($0) - 9); next }
+    /^"/ && field != "" { part = substr($0, 2, length($0) - 2); if (field == "id") id = id part; else str = str part; next }
+    { flush() }
+    END { flush() }' "$po"
+}
+
+wanted=$(looked_up | sort -u)
+present=$(entries | awk -F'\t' '$2 != "" { print $1 }' | sort -u)
+known=$(entries | cut -f1 | sort -u)
+missing=$(comm -23 <(echo "$wanted") <(echo "$present") | sed '/^$/d')
+stale=$(comm -13 <(echo "$wanted") <(echo "$known") | sed '/^$/d')
+status=0
+if [ -n "$missing" ]; then
+  echo "no English entry in $po for:"
+  echo "$missing" | sed 's/^/  "/; s/$/"/'
+  status=1
+fi
+if [ -n "$stale" ]; then
+  echo "entries in $po that no code looks up:"
+  echo "$stale" | sed 's/^/  "/; s/$/"/'
+  status=1
+fi
+exit $status
