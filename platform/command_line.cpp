@@ -1,10 +1,9 @@
 #include "platform/command_line.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
+#include "platform/file_destination.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -39,23 +38,17 @@ std::string read_names(const std::vector<std::string_view>& options, const std::
   return {};
 }
 
-// Where a name leads, its folders followed as far as they exist.
-std::filesystem::path place(const std::string& name) {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::absolute(file_system_name(name), error);
-  if (!error) path = std::filesystem::weakly_canonical(path, error);
-  return error ? std::filesystem::path(file_system_name(name)).lexically_normal() : path;
-}
-
-// Writing the file would destroy what the program reads, or what it wrote to the other file.
+// Writing the file would destroy what the program reads, mix into what it shows, or land on
+// the other option's file.
 std::string clashes(const std::vector<std::string_view>& options, const NamedFiles& files) {
   for (std::string_view option : options) {
     const auto named = files.find(option);
     if (named == files.end()) continue;
     const std::string name = file_system_name(named->second);
     if (same_file(name, STDIN_FILENO)) return std::string(option) + " names standard input";
+    if (same_file(name, STDOUT_FILENO)) return std::string(option) + " names standard output";
     for (auto other = std::next(named); other != files.end(); ++other) {
-      if (same_file(name, file_system_name(other->second)) || place(named->second) == place(other->second)) {
+      if (same_destination(name, file_system_name(other->second))) {
         return named->first + " and " + other->first + " name the same file";
       }
     }

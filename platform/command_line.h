@@ -33,7 +33,8 @@ struct CommandLine {
 
 // A program without file options gets its parameters as they are; one with them takes no
 // other parameters. A first "--" ends the options in both. A file named by an option must be
-// neither standard input, which the program reads, nor the file of another option.
+// neither standard input, which the program reads, nor standard output's file, which its
+// screen writes, nor the file another option's name leads to, existing or not yet.
 CommandLine read_command_line(const std::vector<std::string_view>& file_options,
                               const std::vector<std::string>& arguments);
 

@@ -57,7 +57,9 @@ class Folder {
   // As create, but the new file takes the name only once it is closed whole: until then the
   // name holds what it held, and every other end drops what was written.
   virtual std::unique_ptr<ByteSink> create_whole(const std::string& name) { return create(name); }
-  // Writing `output` would write over a file the program reads: `input`, or standard input.
+  // Writing `output` would write over a file the program reads (`input`, or standard input)
+  // or into what it writes to (its standard output or error), which the lister started on the
+  // output would read back while it writes there.
   virtual bool writes_over_input(const std::string& output, const std::string& input) {
     return file_system_name(output) == file_system_name(input);
   }
@@ -67,9 +69,13 @@ class Folder {
 class SystemFolder final : public Folder {
  public:
   std::unique_ptr<ByteSource> open_for_reading(const std::string& name) override;
+  // Decided by what the name finally leads to, through its symbolic links once at the open: a
+  // device or a FIFO is written where it is; a regular file, or a new one, is an entry of its
+  // folder, and the link stays. In place, a failed write removes that file.
   std::unique_ptr<ByteSink> create(const std::string& name) override;
-  // A temporary file beside the output (beside the file a symbolic link leads to, so the link
-  // stays), renamed over it on close. A device or a FIFO is written in place.
+  // A temporary file beside the file the name leads to, unnamed where the file system allows,
+  // renamed over it on close; the replaced file's mode, and its owner and group where the
+  // process may give them, stay.
   std::unique_ptr<ByteSink> create_whole(const std::string& name) override;
   bool writes_over_input(const std::string& output, const std::string& input) override;
 };

@@ -48,7 +48,7 @@ void TimingTableFiles::finish() {
   csv_.close();
   if (svg_name_.empty()) return;
   platform::TextFile svg;
-  svg.create(folder_, svg_name_);
+  svg.create_whole(folder_, svg_name_);
   svg.write(svg_chart(chart_));
   svg.close();
 }

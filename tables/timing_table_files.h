@@ -34,7 +34,7 @@ class TimingTableFiles {
   // A row as the screen shows it: its cells as text, the times last; for the chart its argument
   // and each form's time.
   void add_row(const std::vector<std::string>& cells, double argument, const std::vector<FormTime>& times);
-  // Closes the CSV file and writes the chart.
+  // Closes the CSV file and writes the chart, which takes its name whole or not at all.
   void finish();
 
   // Texts the program completes once its dialogue has run.

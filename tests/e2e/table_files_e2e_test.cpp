@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,9 +120,10 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
   }
 }
 
-// A file option that names the file standard input reads, or the other option's file, by any
-// spelling or link: one line and status 2 before anything is read or written.
-TEST(TableFilesCommandLine, ANameForStandardInputOrForBothFilesStopsBeforeAnythingIsWritten) {
+// A file option that names the file standard input reads or standard output writes, or that
+// leads to the other option's file, existing or not yet, by any spelling or link: one line and
+// status 2 before anything is read or written.
+TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBeforeAnythingIsWritten) {
   testing_support::ScratchFolder folder;
   const std::string answers = "5\n\n";
   folder.write("answers.txt", answers);
@@ -128,26 +131,35 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrForBothFilesStopsBeforeAnythi
   std::filesystem::create_symlink("answers.txt", folder.path("link"));
   std::filesystem::create_hard_link(folder.path("answers.txt"), folder.path("hard"));
   std::filesystem::create_symlink("old.csv", folder.path("old-link.svg"));
+  std::filesystem::create_symlink("new.csv", folder.path("dangling.svg"));
+  std::filesystem::create_symlink("out.txt", folder.path("out-link.svg"));
   const std::string table = " [--csv FILE] [--svg FILE]";
+  const std::string to_out = "< answers.txt > out.txt";
   const struct {
     std::string program;
     std::vector<std::string> arguments;
     std::string problem;
+    std::string redirection = "< answers.txt";
   } cases[] = {
       {"Fibbench", {"--csv", "answers.txt"}, "--csv names standard input"},
       {"Fibbench", {"--svg", "./answers.txt"}, "--svg names standard input"},
       {"Partbench", {"--csv=link"}, "--csv names standard input"},
       {"Choosebench", {"--csv", "new.csv", "--svg", "hard"}, "--svg names standard input"},
       {"Scanbench", {"--csv", "answers.txt"}, "--csv names standard input"},
+      {"Fibbench", {"--csv", "out.txt"}, "--csv names standard output", to_out},
+      {"Partbench", {"--svg", "out-link.svg"}, "--svg names standard output", to_out},
+      {"Scanbench", {"--csv=./out.txt"}, "--csv names standard output", to_out},
       {"Fibbench", {"--csv", "new.csv", "--svg", "new.csv"}, "--csv and --svg name the same file"},
       {"Fibbench", {"--csv", "new.csv", "--svg", "./new.csv"}, "--csv and --svg name the same file"},
       {"Fibbench", {"--svg", "old-link.svg", "--csv", "old.csv"}, "--csv and --svg name the same file"},
+      {"Fibbench", {"--csv", "new.csv", "--svg", "dangling.svg"}, "--csv and --svg name the same file"},
+      {"Partbench", {"--svg=dangling.svg", "--csv=new.csv"}, "--csv and --svg name the same file"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.program + " " + testing::PrintToString(c.arguments));
+    SCOPED_TRACE(c.program + " " + testing::PrintToString(c.arguments) + " " + c.redirection);
     e2e::PipedRun run;
     // The shell only redirects; the program gets its arguments as they are.
-    run.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" < answers.txt", e2e::program(c.program)};
+    run.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + c.redirection, e2e::program(c.program)};
     run.argv.insert(run.argv.end(), c.arguments.begin(), c.arguments.end());
     run.folder = folder.path();
     const e2e::PipedResult result = e2e::run_piped(run);
@@ -157,7 +169,53 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrForBothFilesStopsBeforeAnythi
     EXPECT_EQ(result.err, c.program + ": " + c.problem + "; usage: " + c.program + usage + "\n");
     EXPECT_EQ(folder.read("answers.txt"), answers);
     EXPECT_EQ(folder.read("old.csv"), "N\r\n");
+    EXPECT_EQ(folder.read("out.txt"), "");
     EXPECT_FALSE(std::filesystem::exists(folder.path("new.csv")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("dangling.svg")));
+  }
+}
+
+// A table file named by a link is written where the link leads, and the link stays: a CSV
+// whose write fails is removed there, a chart whose write fails leaves what the file held.
+TEST(TableFilesThroughLinks, TheFileTheLinkLeadsToIsWrittenOrRemovedAndTheLinkStays) {
+  const std::vector<std::string> size_limit = {"/usr/bin/prlimit", "--fsize=120", "--"};
+  const struct {
+    const char* what;
+    std::string option;
+    bool old_file;
+    std::vector<std::string> prefix;
+    int status;
+    std::string left;  // what the link leads to at the end: a beginning, or "" for no file
+  } cases[] = {
+      {"a new CSV", "--csv", false, {}, 0, "N,"},
+      {"a CSV over an old file, beyond the size limit", "--csv", true, size_limit, 101, ""},
+      {"a chart over an old file", "--svg", true, {}, 0, "<?xml"},
+      {"a chart over an old file, beyond the size limit", "--svg", true, size_limit, 101, "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScratchFolder folder;
+    std::filesystem::create_directory(folder.path("sub"));
+    if (c.old_file) folder.write("sub/real", "old");
+    std::filesystem::create_symlink("sub/real", folder.path("link"));
+    e2e::PipedRun run;
+    run.argv = c.prefix;
+    run.argv.insert(run.argv.end(), {e2e::program("Partbench"), c.option, "link"});
+    run.input = "1\n\n";
+    run.folder = folder.path();
+    const e2e::PipedResult result = e2e::run_piped(run);
+    EXPECT_EQ(result.status, c.status) << result.out;
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path("link")), "sub/real");
+    if (c.left.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(folder.path("sub/real")));
+    } else {
+      EXPECT_TRUE(folder.read("sub/real").starts_with(c.left)) << folder.read("sub/real");
+    }
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path("sub"))) {
+      names.insert(entry.path().filename());
+    }
+    EXPECT_EQ(names, c.left.empty() ? std::set<std::string>{} : std::set<std::string>{"real"}) << "no temporary";
   }
 }
 

@@ -121,7 +121,8 @@ class StandardInputFrom {
 };
 
 // A named file that is the file the program reads, or the other option's file, would be
-// emptied before it is read or overwritten: whatever the spelling or link, it is refused.
+// emptied before it is read or overwritten: whatever the spelling or link, a dangling one to a
+// file not made yet included, it is refused.
 TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
   const testing_support::ScratchFolder dir("command_line_test");
   std::filesystem::create_directories(dir.path("sub"));
@@ -131,6 +132,9 @@ TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
   std::filesystem::create_symlink(d + "answers.txt", d + "link");
   std::filesystem::create_hard_link(d + "answers.txt", d + "hard");
   std::filesystem::create_symlink(d + "old.csv", d + "old-link.svg");
+  std::filesystem::create_symlink(d + "new.csv", d + "dangling.svg");
+  std::filesystem::create_symlink("sub/../dangling.svg", d + "dangling-twice.svg");
+  std::filesystem::create_symlink("new.svg", d + "dangling-elsewhere.svg");
   StandardInputFrom answers(d + "answers.txt");
 
   const std::string input = "names standard input", both = "--csv and --svg name the same file";
@@ -142,6 +146,9 @@ TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
       {{"--csv", d + "new.csv", "--svg", d + "new.csv"}, both},
       {{"--csv", d + "new.csv", "--svg", d + "sub/../new.csv"}, both},
       {{"--csv", d + "old.csv", "--svg", d + "old-link.svg"}, both},
+      {{"--csv", d + "new.csv", "--svg", d + "dangling.svg"}, both},
+      {{"--svg", d + "dangling-twice.svg", "--csv", d + "sub/../new.csv"}, both},
+      {{"--csv", d + "new.csv", "--svg", d + "dangling-elsewhere.svg"}, ""},
       {{"--csv", d + "new.csv", "--svg", d + "new.svg"}, ""},
       {{"--csv", d + "old.csv"}, ""},
   };

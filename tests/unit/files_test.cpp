@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/unfinished_files.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
+#include "support/unnamed_files.h"
 #include "testing/memory_folder.h"
 #include "testing/test_backend.h"
 
@@ -175,7 +177,8 @@ TEST_F(SystemFiles, AWholeFileTakesItsNameOnlyOnceClosed) {
     abandoned.create_whole(folder, path("out"));
     abandoned.write(bytes);
     abandoned.flush();
-    EXPECT_EQ(names().size(), 3u) << "a temporary beside the output";
+    EXPECT_EQ(names().size(), testing_support::makes_unnamed_files(dir_) ? 2u : 3u)
+        << "a temporary beside the output, with a name only where the file system has no unnamed files";
   }
   EXPECT_EQ(slurp("out"), "old") << "a file never closed takes no name";
   EXPECT_EQ(names(), (std::set<std::string>{"out", "other"})) << "and is removed";
@@ -214,6 +217,23 @@ TEST_F(SystemFiles, AWholeFileThroughASymbolicLinkReplacesWhatTheLinkLeadsTo) {
   EXPECT_TRUE(std::filesystem::is_symlink(path("link2")));
   EXPECT_TRUE(std::filesystem::is_symlink(path("dangling")));
   EXPECT_EQ(names(), (std::set<std::string>{"sub", "sub/target", "sub/new", "link", "link2", "dangling"}));
+}
+
+// A named temporary is removed from the folder it was made in, also when that folder has been
+// moved and another of its old name made meanwhile.
+TEST_F(SystemFiles, AHeldTemporaryIsRemovedFromItsFolderMovedMeanwhile) {
+  std::filesystem::create_directory(path("d"));
+  spit("d/.out.tmp", "cut");
+  const int folder = open(path("d").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  int slot = -1;
+  ASSERT_TRUE(platform::unfinished_files::hold(folder, ".out.tmp", slot));
+  std::filesystem::rename(path("d"), path("d.old"));
+  std::filesystem::create_directory(path("d"));
+  spit("d/.out.tmp", "another file of that name");
+  platform::unfinished_files::remove_all();
+  close(folder);
+  EXPECT_EQ(names(), (std::set<std::string>{"d", "d/.out.tmp", "d.old"}));
 }
 
 TEST_F(SystemFiles, TheSameFileIsFoundByDeviceAndInodeWhateverItsName) {
