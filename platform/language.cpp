@@ -75,4 +75,19 @@ std::string_view tr_utf8(Cp852Literal hungarian) {
 
 std::string tr(Cp852Literal hungarian) { return utf8_to_cp852(tr_utf8(hungarian)); }
 
+std::string tr_fill(Cp852Literal hungarian, std::initializer_list<std::string_view> fills) {
+  const std::string text = tr(hungarian);
+  std::string out;
+  const auto* fill = fills.begin();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text.compare(at, 2, "%s") == 0 && fill != fills.end()) {
+      out += *fill++;
+      ++at;
+    } else {
+      out += text[at];
+    }
+  }
+  return out;
+}
+
 }  // namespace platform

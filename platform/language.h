@@ -1,6 +1,7 @@
 #pragma once
 // The language a program shows its texts in. Hungarian is the programs' own; another is
 // used where the environment (or the page) asks for it and a catalogue for it is built in.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ bool has_catalogue(std::string_view language);
 // A program text in the language in use, in code page 852: the Hungarian text itself is the
 // key, and where the catalogue has no entry the Hungarian text is shown.
 std::string tr(Cp852Literal hungarian);
+// A text with places for other texts ("%s", filled in order with code page 852 texts), so a
+// translation can order the sentence as its language does.
+std::string tr_fill(Cp852Literal hungarian, std::initializer_list<std::string_view> fills);
 // The same in UTF-8, for texts that leave the console (table files, charts, standard error).
 std::string_view tr_utf8(Cp852Literal hungarian);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The English catalogue cannot fall behind the code: every text the code looks up, tr("...")
-# or tr_utf8("...") in C++, a Cp852Literal constant, or t('...') in the page's scripts, has an
+# The English catalogue cannot fall behind the code: every text the code looks up, tr("..."),
+# tr_fill("...", ...) or tr_utf8("...") in C++, a Cp852Literal constant, or t('...') in the page's scripts, has an
 # entry in the PO file with a translation, and every entry is a text the code looks up. (That a
 # translation can be shown in code page 852 the build checks: each becomes a Cp852Literal.)
 # Usage: check_catalogue.sh <source root> <po file>
@@ -9,21 +9,19 @@ root=$1
 po=$(realpath "$2")
 cd "$root"
 
-# The texts looked up, as the code spells them (escapes kept), one a line.
+# The texts looked up, as the code spells them (escapes kept), one a line; a call may be
+# broken across lines.
 looked_up() {
-  local sources
-  sources=$(find . \( -path ./tests -o -path './build*' -o -path ./node_modules -o -path ./fuzz -o -path ./bench \) -prune -o \
-    \( -name '*.cpp' -o -name '*.h' \) -print)
-  [ -n "$sources" ] && {
-    # shellcheck disable=SC2086 # the names hold no blanks
-    grep -ohE '\btr(_utf8)?\("([^"\\]|\\.)*"\)' $sources | sed -E 's/^tr(_utf8)?\("(.*)"\)$/\2/'
-    # shellcheck disable=SC2086
-    grep -ohE 'Cp852Literal +[A-Za-z_][A-Za-z0-9_]* *= *"([^"\\]|\\.)*"' $sources | sed -E 's/^[^"]*"(.*)"$/\1/'
-  }
+  find . \( -path ./tests -o -path './build*' -o -path ./node_modules -o -path ./fuzz -o -path ./bench \) -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -r perl -0777 -ne '
+      print "$1\n" while /\btr(?:_utf8|_fill)?\(\s*"((?:[^"\\]|\\.)*)"/g;
+      print "$1\n" while /Cp852Literal\s+[A-Za-z_]\w*\s*=\s*"((?:[^"\\]|\\.)*)"/g;'
   if [ -d web ]; then
-    grep -ohE "\bt\('([^'\\\\]|\\\\.)*'" web/*.js | sed -E "s/^t\('(.*)'$/\1/; s/\\\\'/'/g; s/\"/\\\\\"/g"
+    # The page writes its texts in single quotes; as PO strings they are in double quotes.
+    find web -name '*.js' -print0 | xargs -0 -r perl -0777 -ne '
+      while (/\bt\(\s*\x27((?:[^\x27\\]|\\.)*)\x27/g) { my $t = $1; $t =~ s/\\\x27/\x27/g; $t =~ s/"/\\"/g; print "$t\n" }'
   fi
-  return 0
 }
 
 # Each entry of the PO file as msgid, a tab, msgstr; the header (empty msgid) left out.
