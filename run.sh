@@ -32,9 +32,9 @@ if [ -z "$program" ] || ! grep -qxF -- "$program" build-programs/programs.txt; t
   exit 2
 fi
 shift
-cmake --build --preset programs >/dev/null
 . ./work_folder.sh
-prepare_work_folder samples/Proba
+prepare_work_folder samples/Proba || exit
+cmake --build --preset programs >/dev/null
 bin="$PWD/build-programs/bin/$program"
 cd "$work_folder"
 status=0

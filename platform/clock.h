@@ -13,6 +13,10 @@ class Clock {
   // milliseconds divided by 10, truncated.
   virtual std::uint32_t hundredths_of_day() = 0;
   virtual std::uint32_t tick_ms() = 0;
+  // How often the program has been continued after a stop (Ctrl-Z, SIGSTOP): a measurement
+  // during which this changed holds time the program did not run. Where nothing can stop
+  // the program (the browser) it never changes.
+  virtual std::uint32_t continuations() { return 0; }
 };
 
 }  // namespace platform

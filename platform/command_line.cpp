@@ -66,6 +66,21 @@ constexpr std::string_view kLanguageHelp =
     "az első beállított nem angolt kér (\"en\"-nel kezdődő értékkel, például\n"
     "LANGUAGE=en vagy LANG=en_GB.UTF-8).";
 
+// An option among the parameters of a program that reads none; "-" alone is no option.
+std::string unknown_option(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == kEndOfOptions) break;
+    if (argument.size() > 1 && argument.starts_with("-")) return "unknown option " + argument;
+  }
+  return {};
+}
+
+// A lister writing the file it lists would list its own output without end.
+std::string lists_own_output(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1 || !same_file(file_system_name(arguments.front()), STDOUT_FILENO)) return {};
+  return arguments.front() + " is its own standard output";
+}
+
 }  // namespace
 
 std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments, std::string_view program,
@@ -77,11 +92,13 @@ std::optional<std::string> standard_option_answer(const std::vector<std::string>
 }
 
 CommandLine read_command_line(const std::vector<std::string_view>& file_options,
-                              const std::vector<std::string>& arguments) {
+                              const std::vector<std::string>& arguments, Parameters parameters) {
   CommandLine line;
   if (file_options.empty()) {
+    if (parameters == Parameters::none) line.problem = unknown_option(arguments);
     const bool ended = !arguments.empty() && arguments.front() == kEndOfOptions;
     line.arguments.assign(arguments.begin() + (ended ? 1 : 0), arguments.end());
+    if (parameters == Parameters::file_to_list) line.problem = lists_own_output(line.arguments);
     return line;
   }
   line.problem = read_names(file_options, arguments, line.files);
@@ -90,9 +107,10 @@ CommandLine read_command_line(const std::vector<std::string_view>& file_options,
 }
 
 std::string usage_line(std::string_view program, const std::vector<std::string_view>& file_options,
-                       std::string_view problem) {
+                       std::string_view problem, Parameters parameters) {
   std::string usage = std::string(program) + ": " + std::string(problem) + "; usage: " + std::string(program);
   for (std::string_view option : file_options) usage += " [" + std::string(option) + " FILE]";
+  if (parameters == Parameters::file_to_list) usage += " [FILE]";
   return usage;
 }
 

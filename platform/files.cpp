@@ -282,6 +282,10 @@ bool SystemFolder::writes_over_input(const std::string& output, const std::strin
          is_own_output(path, STDOUT_FILENO) || is_own_output(path, STDERR_FILENO);
 }
 
+bool SystemFolder::is_standard_output(const std::string& name) {
+  return same_file(file_system_name(name), STDOUT_FILENO);
+}
+
 TextFile::TextFile(std::size_t block) : block_(std::max<std::size_t>(block, 256)), buffer_(new std::uint8_t[block_]) {}
 TextFile::~TextFile() = default;
 

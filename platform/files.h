@@ -63,6 +63,8 @@ class Folder {
   virtual bool writes_over_input(const std::string& output, const std::string& input) {
     return file_system_name(output) == file_system_name(input);
   }
+  // The file is the one standard output writes to: a lister would list its own output.
+  virtual bool is_standard_output(const std::string& /*name*/) { return false; }
 };
 
 // The current directory of the process; names are passed to the system as they are (UTF-8).
@@ -78,6 +80,7 @@ class SystemFolder final : public Folder {
   // process may give them, stay.
   std::unique_ptr<ByteSink> create_whole(const std::string& name) override;
   bool writes_over_input(const std::string& output, const std::string& input) override;
+  bool is_standard_output(const std::string& name) override;
 };
 
 // A file variable: closed, open for reading or open for writing.

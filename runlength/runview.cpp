@@ -17,6 +17,9 @@ namespace {
 constexpr std::uint8_t kCr = 13;
 // A page holds 19 lines; the prefix of line 20 waits for the key.
 constexpr std::int32_t kPageEnd = 20;
+// Large enough that the writes cost little beside the decoding, small enough that a long line
+// still appears as it is decoded.
+constexpr std::size_t kPieceBytes = 4096;
 
 }  // namespace
 
@@ -47,8 +50,20 @@ void Runview::line_prefix() {
   con_.write_char('|');
 }
 
+void Runview::show(std::uint8_t byte, std::int32_t times) {
+  piece_.append(static_cast<std::size_t>(times), static_cast<char>(byte));
+  if (piece_.size() >= kPieceBytes) show_piece();
+}
+
+void Runview::show_piece() {
+  if (piece_.empty()) return;
+  con_.write(piece_);
+  piece_.clear();
+}
+
 void Runview::show_run() {
   if (MOD == 'K') {
+    show_piece();
     con_.high_video();
     con_.write_char('"');
     con_.write_char(KAR);
@@ -56,7 +71,7 @@ void Runview::show_run() {
     con_.low_video();
     ++LAPSOR;
   } else {
-    for (std::int32_t i = 0; i < FUTAMHOSSZ; ++i) con_.write_char(KAR);
+    show(KAR, FUTAMHOSSZ);
   }
 }
 
@@ -74,18 +89,20 @@ void Runview::list() {
       KAR = toolkit::KARAKTEROLVAS(BE);
       show_run();
     } else {
-      con_.write_char(KAR);
+      show(KAR);
     }
     if (KAR == kCr) {
       KAR = toolkit::KARAKTEROLVAS(BE);  // taken for the LF of a CR LF line end
       ++LAPSOR;
       if (!toolkit::FAJLVEGE(BE)) {
-        con_.write_char(KAR);
+        show(KAR);
+        show_piece();
         line_prefix();
       }
     }
     // A coded run of CR bytes in mode K counts twice and can step over line 20.
     if (LAPSOR >= kPageEnd) {
+      show_piece();
       toolkit::BILLENTYUREVAR(con_);
       if (!toolkit::FAJLVEGE(BE)) {
         ++LAPSZAM;
@@ -95,6 +112,7 @@ void Runview::list() {
       }
     }
   }
+  show_piece();
   toolkit::LEZAR(BE);
   con_.writeln();
 }

@@ -1,5 +1,6 @@
 #include "scan/scanbench.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -13,7 +14,6 @@
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
-#include "tables/table_text.h"
 #include "toolkit/number_prompt.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
@@ -37,10 +37,29 @@ std::string_view without_blanks_around(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// A real in decimal notation with a point, an optional sign and exponent.
+// A real as a literal is written: an optional sign, digits, then optionally a point and digits,
+// then optionally an exponent (e or E, an optional sign, digits). "5." and ".5" are no reals,
+// nor are inf and nan; -0 is 0.
 std::optional<double> parse_degree(std::string_view text) {
-  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-  return platform::parse_real(text);
+  std::size_t at = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t count = std::min(text.find_first_not_of("0123456789", at), text.size()) - at;
+    at += count;
+    return count > 0;
+  };
+  const auto next_is = [&](std::string_view any) { return at < text.size() && any.find(text[at]) != any.npos; };
+  bool written = digits();
+  if (written && next_is(".")) written = (++at, digits());
+  if (written && next_is("eE")) {
+    ++at;
+    if (next_is("+-")) ++at;
+    written = digits();
+  }
+  if (!written || at != text.size()) return std::nullopt;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  const std::optional<double> value = platform::parse_real(text);
+  if (!value) return std::nullopt;
+  return *value + 0.0;
 }
 
 // The demonstrations as their titles name them, and the forms as their result lines do.
@@ -55,40 +74,11 @@ constexpr platform::Cp852Literal kByRecursion = "Rekurzióval";
 
 std::string result_label(platform::Cp852Literal by) { return to_cp852(by) + ": "; }
 
-// The CSV columns: the words of the screen where it has them. A pass is told apart by its
-// number within the demonstration, its degree of disorder or its sought value.
-const std::vector<std::string> kCsvHeader = {
-    "Bemutató",   "Menet",     "Alak",     "N",     "Rendezetlenségi fok",
-    "Keresett",   "Benne van", "Eredmény", "Ideje", tables::seconds_column("Ideje"),
-    "CiklusSzám", "invSzám",   "rendFok"};
-
-struct PerRun {
-  double hundredths;
-  double loops;
-};
-
-// A calibration longer than the sorting runs shows as a negative time.
-PerRun sort_per_run(std::uint32_t sorting, std::uint32_t copying, std::uint64_t loops, std::uint64_t runs) {
-  return {static_cast<double>(std::int64_t{sorting} - std::int64_t{copying}) / static_cast<double>(runs),
-          static_cast<double>(loops) / static_cast<double>(runs)};
-}
-
 }  // namespace
-
-std::string order_degree_text(std::uint32_t N, std::uint64_t INVSZAM) {
-  const double RENDFOK = static_cast<double>(INVSZAM) * 200 / N / (N - 1);
-  char RENDFOKSZOV[32];
-  std::snprintf(RENDFOKSZOV, sizeof RENDFOKSZOV, "%3.1f", RENDFOK);
-  return RENDFOKSZOV;
-}
 
 std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM) {
   return to_cp852(kSort) + " (N:" + std::to_string(N) + to_cp852(",invSzám:") + std::to_string(INVSZAM) +
          ",rendFok:" + order_degree_text(N, INVSZAM) + "%).";
-}
-
-void Scanbench::write_rows_to(platform::Folder& folder, const std::string& name) {
-  rows_.create(folder, name, kCsvHeader);
 }
 
 void Scanbench::SOROZATKESZIT() {
@@ -181,42 +171,43 @@ void Scanbench::KILEPKERDES(std::uint8_t& key) {
   toolkit::normal_intensity(con_);
 }
 
+template <class Result, class Iterative, class Recursive, class... Args>
+void Scanbench::measure_both(Result& result, ResultText result_text, Iterative iterative, Recursive recursive,
+                             Args... args) {
+  show(measure(kByIteration, result, result_text, iterative, args...));
+  show(measure(kByRecursion, result, result_text, recursive, args...));
+}
+
 template <class Result, class Form, class... Args>
-void Scanbench::measure(platform::Cp852Literal by, Result& result, std::string (Scanbench::*result_text)() const,
-                        Form form, Args... args) {
-  seq.CIKLUSSZAM = 0;  // this program's stopwatch start zeroes the loop counter
-  const toolkit::FormTiming timing = toolkit::time_form(stopwatch_, EDDIG, result, form, args...);
-  ISMDB = timing.runs;
-  const std::string shown = (this->*result_text)();
-  const double loops = static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(ISMDB);
-  // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-  add_row(by, shown, timing.hundredths_per_run, loops);
-  con_.write(result_label(by));
-  con_.writeln(shown);
-  write_time_line(timing.hundredths_per_run, loops);
+MeasuredForm Scanbench::measure(platform::Cp852Literal by, Result& result, ResultText result_text, Form form,
+                                Args... args) {
+  toolkit::FormTiming timing{};
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    seq.CIKLUSSZAM = 0;  // this program's stopwatch start zeroes the loop counter
+    timing = toolkit::time_form(stopwatch_, EDDIG, result, form, args...);
+  });
+  return {by, (this->*result_text)(), tables::RunTime(timing.hundredths_per_run),
+          static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(timing.runs)};
 }
 
 std::string Scanbench::truth_text() const { return VAN ? "TRUE" : "FALSE"; }
 std::string Scanbench::search_text() const { return truth_text() + to_cp852(" sorszám:") + std::to_string(SORSZAM); }
 std::string Scanbench::position_text() const { return std::to_string(SORSZAM); }
 
-void Scanbench::write_time_line(double hundredths, double loops) {
-  con_.write("  Ideje:");
-  con_.write_fixed(hundredths, 8, 5);
-  con_.write(to_cp852("    CiklusSzám:"));
-  con_.write_fixed(loops, 6, 0);
-  con_.writeln();
+void Scanbench::show(const MeasuredForm& form) {
+  // The file first: a row the user has seen is in the file, also after a Ctrl-C.
+  rows_.add(demonstration_, pass_, N, form);
+  con_.write(result_label(form.by));
+  con_.writeln(form.result);
+  write_time_line(form);
 }
 
-void Scanbench::add_row(platform::Cp852Literal by, const std::string& result, double hundredths, double loops,
-                        bool sorting) {
-  if (!rows_.is_open()) return;
-  rows_.add_row(
-      {std::string(demonstration_), std::to_string(pass_.number), std::string(by.utf8()), NSZOV,
-       pass_.degree ? tables::significant_text(*pass_.degree) : "", pass_.sought ? std::to_string(*pass_.sought) : "",
-       pass_.sought_present ? (*pass_.sought_present ? "TRUE" : "FALSE") : "", platform::cp852_to_utf8(result),
-       tables::fixed_text(hundredths, 5), tables::significant_text(hundredths / 100), tables::fixed_text(loops, 0),
-       sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
+void Scanbench::write_time_line(const MeasuredForm& form) {
+  con_.write("  Ideje:");
+  con_.write_fixed(form.time.hundredths(), 8, 5);
+  con_.write(to_cp852("    CiklusSzám:"));
+  con_.write_fixed(form.loops, 6, 0);
+  con_.writeln();
 }
 
 void Scanbench::new_pass(platform::Cp852Literal demonstration) {
@@ -234,26 +225,20 @@ void Scanbench::start_search(platform::Cp852Literal demonstration) {
 
 void Scanbench::linear_decision() {
   start_search(kLinearDecision);
-  measure(
-      kByIteration, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); }, &seq,
-      N);
-  measure(
-      kByRecursion, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); }, &seq,
-      N);
+  measure_both(
+      VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); },
+      [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); }, &seq, N);
 }
 
 void Scanbench::linear_search() {
   start_search(kLinearSearch);
-  measure(
-      kByIteration, VAN, &Scanbench::search_text,
+  measure_both(
+      VAN, &Scanbench::search_text,
       [this](Sequence* s, std::uint32_t n) {
         bool found = false;
         LINKERITE(*s, n, found, SORSZAM);
         return found;
       },
-      &seq, N);
-  measure(
-      kByRecursion, VAN, &Scanbench::search_text,
       [this](Sequence* s, std::uint32_t n) {
         bool found = false;
         LINKERREK(*s, n, found, SORSZAM);
@@ -264,50 +249,61 @@ void Scanbench::linear_search() {
 
 void Scanbench::logarithmic_decision() {
   start_search(kLogarithmicDecision);
-  measure(
-      kByIteration, VAN, &Scanbench::truth_text,
-      [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDITE(*s, e, u); }, &seq, std::uint32_t{1}, N);
-  measure(
-      kByRecursion, VAN, &Scanbench::truth_text,
+  measure_both(
+      VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDITE(*s, e, u); },
       [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDREK(*s, e, u); }, &seq, std::uint32_t{1}, N);
 }
 
 void Scanbench::maximum_selection() {
   new_pass(kMaximumSelection);
   KEVERES();
-  measure(
-      kByIteration, SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVITE(*s, n); },
-      &seq, N);
-  measure(
-      kByRecursion, SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVREK(*s, n); },
-      &seq, N);
+  measure_both(
+      SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVITE(*s, n); },
+      [](Sequence* s, std::uint32_t n) { return MAXKIVREK(*s, n); }, &seq, N);
 }
 
-void Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t), std::uint64_t& runs,
-                          std::uint32_t& duration, std::uint64_t& loops) {
+MeasuredForm Scanbench::measure_sort(const SortForm& form, const std::string& pass_title) {
+  const SortRuns sorting = time_sort(to_cp852(form.running), form.sort);
+  list_when_short(to_cp852(form.sorted), pass_title);
+  const std::uint32_t copying = time_copies(sorting.runs);
+  // A calibration longer than the sorting runs shows as a negative time.
+  const double runs = static_cast<double>(sorting.runs);
+  const MeasuredForm measured{form.by, "",
+                              tables::RunTime(
+                                  static_cast<double>(std::int64_t{sorting.duration} - std::int64_t{copying}) / runs),
+                              static_cast<double>(sorting.loops) / runs};
+  rows_.add(demonstration_, pass_, N, measured, INVSZAM);
+  return measured;
+}
+
+Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t)) {
   // The line end and the label right-aligned in 50 columns: blanks, then the label below.
   const std::string text = "\n\r" + std::string(label);
   con_.write(std::string(50 - text.size(), ' ') + text);
-  seq.CIKLUSSZAM = 0;
-  runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
-    seq.X = X0;  // every run sorts the same mixed sequence
-    sort(seq, N);
-    platform::touch(&seq);
+  std::uint64_t runs = 0;
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    seq.CIKLUSSZAM = 0;
+    runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
+      seq.X = X0;  // every run sorts the same mixed sequence
+      sort(seq, N);
+      platform::touch(&seq);
+    });
   });
   con_.writeln("OK.");
-  duration = platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
-  loops = seq.CIKLUSSZAM;
+  return {runs, platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM), seq.CIKLUSSZAM};
 }
 
 // Exactly as many restoring copies as the sort made, so that their cost can be subtracted.
-void Scanbench::time_copies(std::uint64_t runs, std::uint32_t& copying) {
-  stopwatch_.MERESINDULJ();
-  for (std::uint64_t i = 0; i < runs; ++i) {
-    seq.X = X0;
-    platform::touch(&seq);
-  }
-  stopwatch_.MERESALLJ();
-  copying = platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
+std::uint32_t Scanbench::time_copies(std::uint64_t runs) {
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    stopwatch_.MERESINDULJ();
+    for (std::uint64_t i = 0; i < runs; ++i) {
+      seq.X = X0;
+      platform::touch(&seq);
+    }
+    stopwatch_.MERESALLJ();
+  });
+  return platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
 }
 
 void Scanbench::list_when_short(std::string_view listing_title, const std::string& pass_title) {
@@ -323,22 +319,17 @@ void Scanbench::maximum_selection_sorts() {
   const std::string title = sort_title(N, INVSZAM);
   UJLAP(con_, title);
   list_when_short(to_cp852("A kevert sorozat"), title);
-  time_sort(to_cp852("Iteratív rendezés ... "), MAXRENDITE, ISMDB1, RENDIDO1, RENDCIKLUS1);
-  list_when_short(to_cp852("Eredmény -- Iteráció"), title);
-  time_copies(ISMDB1, MASOLIDO1);
-  // Each row goes to the file once its calibration is done, before the next sort runs.
-  const PerRun iterative = sort_per_run(RENDIDO1, MASOLIDO1, RENDCIKLUS1, ISMDB1);
-  add_row(kByIteration, "", iterative.hundredths, iterative.loops, true);
-  time_sort(to_cp852("Rekurzív rendezés ... "), MAXRENDREK, ISMDB2, RENDIDO2, RENDCIKLUS2);
-  list_when_short(to_cp852("Eredmény -- Rekurzió"), title);
-  time_copies(ISMDB2, MASOLIDO2);
-  const PerRun recursive = sort_per_run(RENDIDO2, MASOLIDO2, RENDCIKLUS2, ISMDB2);
-  add_row(kByRecursion, "", recursive.hundredths, recursive.loops, true);
+  constexpr SortForm forms[] = {
+      {kByIteration, "Iteratív rendezés ... ", "Eredmény -- Iteráció", MAXRENDITE},
+      {kByRecursion, "Rekurzív rendezés ... ", "Eredmény -- Rekurzió", MAXRENDREK},
+  };
+  std::vector<MeasuredForm> sorts;
+  for (const SortForm& form : forms) sorts.push_back(measure_sort(form, title));
   con_.write("\n\r");
-  con_.writeln(result_label(kByIteration));
-  write_time_line(iterative.hundredths, iterative.loops);
-  con_.writeln(result_label(kByRecursion));
-  write_time_line(recursive.hundredths, recursive.loops);
+  for (const MeasuredForm& sort : sorts) {
+    con_.writeln(result_label(sort.by));
+    write_time_line(sort);
+  }
 }
 
 void Scanbench::until_space(void (Scanbench::*pass)()) {
@@ -361,7 +352,7 @@ int Scanbench::run() {
   until_space(&Scanbench::logarithmic_decision);
   until_space(&Scanbench::maximum_selection);
   until_space(&Scanbench::maximum_selection_sorts);
-  rows_.close();  // a close that fails is an error stop, not a file that looks complete
+  rows_.close();
   con_.writeln();
   return 0;
 }

@@ -1,9 +1,7 @@
 #include "timing/choosebench.h"
 
 #include "platform/cp852.h"
-#include "tables/table_text.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -46,21 +44,21 @@ int Choosebench::run() {
   con.writeln(to_cp852(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 0; K <= N; ++K) {
-    E1 = time_form([&](std::int16_t n, std::int16_t k) {
-      calls.HIVDB1 = 0;
-      return BINOMREK1(calls, n, k);
+    toolkit::measure_unstopped(stopwatch_, [&] {
+      E1 = time_form([&](std::int16_t n, std::int16_t k) {
+        calls.HIVDB1 = 0;
+        return BINOMREK1(calls, n, k);
+      });
+      E2 = time_form([&](std::int16_t n, std::int16_t k) {
+        calls.HIVDB2 = 0;
+        return BINOMREK2(calls, n, k);
+      });
+      E3 = time_form(BINOMITE);
     });
-    E2 = time_form([&](std::int16_t n, std::int16_t k) {
-      calls.HIVDB2 = 0;
-      return BINOMREK2(calls, n, k);
-    });
-    E3 = time_form(BINOMITE);
+    const tables::TimingRow row({K, calls.HIVDB1, calls.HIVDB2}, {E1, E2, E3});
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    files_.add_row(tables::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
-                   {{100 * E1, static_cast<double>(calls.HIVDB1)},
-                    {100 * E2, static_cast<double>(calls.HIVDB2)},
-                    {100 * E3, static_cast<double>(K)}});
-    toolkit::KIIR(con, K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3);
+    files_.add_row(row, {static_cast<double>(calls.HIVDB1), static_cast<double>(calls.HIVDB2), static_cast<double>(K)});
+    row.write(con, tables::kKiirLayout);
   }
   con.writeln();
   files_.finish();

@@ -16,9 +16,6 @@ class Fibbench {
   explicit Fibbench(platform::Machine& machine);
   int run();
 
-  // One table row; the call count is HIVDB. Times in hundredths of a second per run.
-  void SORKIIR(std::int32_t row, std::int32_t value, double recursive, double iterative);
-
   std::uint16_t N = 0;
   std::uint16_t K = 0;
   std::int32_t HIVDB = 0;

@@ -6,9 +6,7 @@
 
 #include "platform/cp852.h"
 #include "platform/optimiser_barrier.h"
-#include "tables/table_text.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -80,23 +78,25 @@ int Partbench::run() {
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 1; K <= N; ++K) {
     SOROZATOTGENERAL();
-    E1 = time_sort([&](std::uint16_t last) {
-      sorting.HIVDB1 = 0;
-      QSREK1(sorting, 1, last);
+    toolkit::measure_unstopped(stopwatch_, [&] {
+      E1 = time_sort([&](std::uint16_t last) {
+        sorting.HIVDB1 = 0;
+        QSREK1(sorting, 1, last);
+      });
+      E2 = time_sort([&](std::uint16_t last) {
+        sorting.HIVDB2 = 0;
+        QSREK2(sorting, 1, last);
+      });
+      E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
     });
-    E2 = time_sort([&](std::uint16_t last) {
-      sorting.HIVDB2 = 0;
-      QSREK2(sorting, 1, last);
-    });
-    E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
     const auto length = static_cast<std::int16_t>(K * LEPES);
-    const auto calls1 = static_cast<std::uint32_t>(sorting.HIVDB1);
-    const auto calls2 = static_cast<std::uint32_t>(sorting.HIVDB2);
+    const tables::TimingRow row({length, static_cast<std::uint32_t>(sorting.HIVDB1),
+                                 static_cast<std::uint32_t>(sorting.HIVDB2)},
+                                {E1, E2, E3});
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     const double n_log_n = length * std::log2(length);
-    files_.add_row(tables::KIIR_cells(length, calls1, calls2, E1, E2, E3), length,
-                   {{100 * E1, n_log_n}, {100 * E2, n_log_n}, {100 * E3, n_log_n}});
-    toolkit::KIIR(con, length, calls1, calls2, E1, E2, E3);
+    files_.add_row(row, {n_log_n, n_log_n, n_log_n});
+    row.write(con, tables::kKiirLayout);
   }
   con.writeln();
   files_.finish();

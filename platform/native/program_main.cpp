@@ -6,15 +6,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <pthread.h>
 #include <unistd.h>
 
 #include "platform/fd_io.h"
 #include "platform/language.h"
+#include "platform/native/console_choice.h"
 #include "platform/native/system_clock.h"
 #include "platform/native/system_launcher.h"
 #include "platform/native/terminal_backend.h"
@@ -23,14 +24,18 @@
 namespace platform {
 namespace {
 
-// A terminal keyboard gives single keys without echo in both backends; TERM=dumb and an
-// output that is no terminal only make the output plain.
+std::optional<std::string_view> variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::nullopt : std::optional<std::string_view>(value);
+}
+
+// A terminal keyboard gives single keys without echo in both backends.
 std::unique_ptr<ConsoleBackend> backend_for_environment() {
-  const char* term = std::getenv("TERM");
-  const bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
-  if (!dumb && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    const char* no_color = std::getenv("NO_COLOR");
-    return std::make_unique<TerminalBackend>(no_color == nullptr || *no_color == '\0');
+  switch (
+      choose_console({variable("TERM"), variable("NO_COLOR"), isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1})) {
+    case ConsoleChoice::terminal_in_colour: return std::make_unique<TerminalBackend>(true);
+    case ConsoleChoice::terminal_without_colour: return std::make_unique<TerminalBackend>(false);
+    case ConsoleChoice::plain: break;
   }
   return std::make_unique<PlainBackend>();
 }
@@ -124,7 +129,7 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 }
 
 int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help,
-                 const std::vector<std::string_view>& file_options) {
+                 const std::vector<std::string_view>& file_options, Parameters parameters) {
   fill_closed_standard_descriptors();
   std::set_new_handler(on_heap_overflow);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
@@ -133,9 +138,10 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
   if (const auto answer = standard_option_answer(arguments, program, help)) {
     return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : stop_number::kWriteError;
   }
-  const CommandLine line = read_command_line(file_options, arguments);
+  const CommandLine line = read_command_line(file_options, arguments, parameters);
   if (!line.problem.empty()) {
-    (void)write_all(STDERR_FILENO, usage_line(program, file_options, line.problem) + "\n");  // the status tells it too
+    (void)write_all(STDERR_FILENO,
+                    usage_line(program, file_options, line.problem, parameters) + "\n");  // the status tells it too
     return kUsageStatus;
   }
   use_language(language_from_environment([](const char* name) -> const char* { return std::getenv(name); }));

@@ -11,11 +11,12 @@
 namespace platform {
 
 // help is what --help prints: one paragraph in English, one in Hungarian, in UTF-8.
-// file_options name the files the program also writes ("--csv"). The command line is read
-// before any terminal work: a command line the program cannot run with is one line on
-// standard error and kUsageStatus.
+// file_options name the files the program also writes ("--csv"); parameters says what the
+// parameters of a program without them are. The command line is read before any terminal
+// work: a command line the program cannot run with is one line on standard error and
+// kUsageStatus.
 int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help,
-                 const std::vector<std::string_view>& file_options = {});
+                 const std::vector<std::string_view>& file_options = {}, Parameters parameters = Parameters::none);
 
 // Runs body on a thread with at least stack_bytes of stack and returns its result.
 int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body);

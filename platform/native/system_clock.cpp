@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/native/terminal_session.h"
+
 namespace platform {
 namespace {
 
@@ -53,5 +55,7 @@ std::uint32_t SystemClock::tick_ms() {
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<std::uint32_t>(ns(ts) / 1000000);
 }
+
+std::uint32_t SystemClock::continuations() { return terminal_session::continuations(); }
 
 }  // namespace platform

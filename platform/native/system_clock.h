@@ -18,6 +18,7 @@ class SystemClock final : public Clock {
   SystemClock();
   std::uint32_t hundredths_of_day() override;
   std::uint32_t tick_ms() override;
+  std::uint32_t continuations() override;
 
  private:
   std::int64_t coarse_ns() const;

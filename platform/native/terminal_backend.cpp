@@ -88,14 +88,20 @@ void TerminalBackend::send(std::string_view bytes) {
 }
 
 // Until the window holds the screen, one row says how large it must be; Ctrl-C still ends it.
+// Keys typed meanwhile were meant for no screen anyone saw (a lister would turn pages unseen):
+// they are dropped, those typed before the notice stay.
 void TerminalBackend::wait_for_room() {
-  for (WindowSize size = window_size(); !size.fits(); size = window_size()) {
+  WindowSize size = window_size();
+  if (size.fits()) return;
+  keyboard_.keep_typed_ahead();
+  for (; !size.fits(); size = window_size()) {
     terminal_session::set_mid_line(true);  // before the user can see it and press Ctrl-C
     send(AnsiRenderer::small_window_notice(size.cols, size.rows));
     renderer_.repaint();
-    wait_for_key_or_wake(false, -1);  // typed keys wait for the screen
+    wait_for_key_or_wake(false, -1);
     terminal_session::repaint_requested();
   }
+  keyboard_.drop_typed();
 }
 
 void TerminalBackend::present(const Screen& screen) {

@@ -31,7 +31,8 @@ class ProcessBackend : public ConsoleBackend {
 };
 
 // Keyboard and output both a terminal. A window smaller than 80x25 gets a one-row notice and
-// the program waits until it is large enough; any resize and a continue after a stop repaint.
+// the program waits until it is large enough, dropping the keys typed meanwhile; any resize
+// and a continue after a stop repaint.
 class TerminalBackend final : public ProcessBackend {
  public:
   explicit TerminalBackend(bool colors);

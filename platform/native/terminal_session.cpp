@@ -31,7 +31,9 @@ std::atomic<bool> raw{false};  // the keyboard's modes were changed and must be 
 std::atomic<bool> mid_line{false};
 std::atomic<bool> repaint{false};
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<unsigned> continued{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+              std::atomic<unsigned>::is_always_lock_free);
 
 // Written by start() before any handler is installed, only read afterwards.
 termios saved_modes{};
@@ -143,6 +145,7 @@ extern "C" void on_stop(int) {
 // Also after a SIGSTOP, and the shell may have set its own modes meanwhile.
 extern "C" void on_continue(int) {
   KeepErrno keep;
+  continued.fetch_add(1);
   take_raw_from(kRunning);
   request_repaint();
 }
@@ -255,5 +258,7 @@ void drain_wake() {
 }
 
 bool repaint_requested() { return repaint.exchange(false); }
+
+unsigned continuations() { return continued.load(); }
 
 }  // namespace platform::terminal_session

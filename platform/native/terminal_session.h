@@ -37,5 +37,8 @@ int wake_fd();
 void drain_wake();
 // True once after each resize or continue: the screen wants painting anew.
 bool repaint_requested();
+// How many times the program has been continued (SIGCONT), whether stopped by Ctrl-Z or by
+// SIGSTOP: a change tells a measurement that it holds stopped time.
+unsigned continuations();
 
 }  // namespace platform::terminal_session

@@ -103,12 +103,16 @@ TEST(TableFilesCommandLine, AnUnknownOptionIsOneLineAndStatus2WithTheTerminalAsI
 
 // The command line is read before any terminal work: in a window too small for the screen,
 // the usage line is all the program writes, instead of the notice that waits for a larger one.
+// The programs that read no parameters know no option either.
 TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothingElse) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Partbench", " [--csv FILE] [--svg FILE]"},
       {"Choosebench", " [--csv FILE] [--svg FILE]"},
       {"Fibbench", " [--csv FILE] [--svg FILE]"},
       {"Scanbench", " [--csv FILE]"},
+      {"Rectrace", ""},
+      {"Leafmake", ""},
+      {"Runpack", ""},
   };
   for (const auto& [name, options] : cases) {
     SCOPED_TRACE(name);

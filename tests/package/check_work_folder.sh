@@ -34,8 +34,30 @@ done <<'CASES'
 -|-|%/.local/share/teaching-console-programs
 ||%/.local/share/teaching-console-programs
 @/missing|-|%/.local/share/teaching-console-programs
+.|-|%/.local/share/teaching-console-programs
+home|-|%/.local/share/teaching-console-programs
 -|@/data|@/data/teaching-console-programs
 CASES
+
+# Without any home, the passwd entry stood in for by a stub naming none, a missing folder or a
+# relative one: one line on standard error, status 2, and no folder made.
+mkdir "$scratch/stub"
+cat >"$scratch/stub/getent" <<'STUB'
+#!/bin/sh
+[ -n "$STUB_HOME" ] || exit 2
+echo "user:x:$2:$2::$STUB_HOME:/bin/sh"
+STUB
+chmod +x "$scratch/stub/getent"
+for stub_home in "" "$scratch/missing" "home"; do
+  got_status=0
+  # shellcheck disable=SC2016 # the script is the inner shell's to expand
+  (cd "$scratch" && env -u XDG_DATA_HOME HOME="$scratch/missing" PATH="$scratch/stub:$PATH" STUB_HOME="$stub_home" \
+    sh -c '. "$1" && prepare_work_folder "$2"' sh "$script" "$sample") 2>"$scratch/err" || got_status=$?
+  if [ "$got_status" != 2 ] || [ "$(wc -l <"$scratch/err")" != 1 ] || [ -e "$scratch/missing" ]; then
+    echo "passwd home '$stub_home': status $got_status, not 2, with: $(cat "$scratch/err")"
+    status=1
+  fi
+done
 
 # The sample is copied once: a changed copy, or a link of its name, stays as it is.
 # shellcheck disable=SC2016 # the script is the inner shell's to expand

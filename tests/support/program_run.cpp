@@ -57,7 +57,10 @@ std::string ProgramRun::screen_text() const {
 namespace {
 
 platform::CommandLine accepted_command_line(const RunOptions& options) {
-  platform::CommandLine line = platform::read_command_line(options.file_options, options.arguments);
+  // The parameters as they are: the checks against the process's own descriptors and of the
+  // options a program does not know are its main's.
+  platform::CommandLine line =
+      platform::read_command_line(options.file_options, options.arguments, platform::Parameters::as_given);
   if (!line.problem.empty()) throw std::invalid_argument("a command line the program's main refuses: " + line.problem);
   return line;
 }

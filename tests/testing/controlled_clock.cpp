@@ -11,6 +11,10 @@ std::uint32_t ControlledClock::hundredths_of_day() {
     now_ = (now_ + step_) % kHundredthsPerDay;
   }
   first_ = false;
+  if (readings_ == stop_reading_) {
+    now_ = (now_ + stopped_) % kHundredthsPerDay;
+    ++continuations_;
+  }
   return now_;
 }
 

@@ -16,15 +16,25 @@ class ControlledClock final : public platform::Clock {
   void script(std::initializer_list<std::uint32_t> readings) { scripted_.insert(scripted_.end(), readings); }
   void set_step(std::uint32_t step) { step_ = step; }
   int readings() const { return readings_; }
+  // The program is stopped for `hundredths` just before time-of-day reading number `reading`
+  // (from 1): that reading is as much later, and the program counts one continuation more.
+  void stop_before_reading(int reading, std::uint32_t hundredths) {
+    stop_reading_ = reading;
+    stopped_ = hundredths;
+  }
 
   std::uint32_t hundredths_of_day() override;
   std::uint32_t tick_ms() override { return 4711; }
+  std::uint32_t continuations() override { return continuations_; }
 
  private:
   std::uint32_t now_;
   std::uint32_t step_;
   bool first_ = true;
   int readings_ = 0;
+  int stop_reading_ = 0;
+  std::uint32_t stopped_ = 0;
+  std::uint32_t continuations_ = 0;
   std::deque<std::uint32_t> scripted_;
 };
 

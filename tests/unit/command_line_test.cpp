@@ -85,21 +85,39 @@ TEST(FileOptions, AnythingElseIsOneLineWithTheUsage) {
 
 // A program without file options, a lister say, gets its parameters as they are; a first "--"
 // ends the options there too, so that a file named --help or --csv can be listed.
-TEST(FileOptions, AProgramWithoutThemGetsItsParametersAfterAFirstDoubleDash) {
+TEST(PlainParameters, AListerGetsItsParametersAfterAFirstDoubleDash) {
   const std::vector<std::pair<Arguments, Arguments>> cases = {
-      {{}, {}},
-      {{"Proba.page"}, {"Proba.page"}},
-      {{"--csv"}, {"--csv"}},
-      {{"--"}, {}},
-      {{"--", "--help"}, {"--help"}},
-      {{"--", "--"}, {"--"}},
-      {{"a", "--"}, {"a", "--"}},
+      {{}, {}},     {{"Proba.page"}, {"Proba.page"}}, {{"--csv"}, {"--csv"}}, {{"-x", "y"}, {"-x", "y"}},
+      {{"--"}, {}}, {{"--", "--help"}, {"--help"}},   {{"--", "--"}, {"--"}}, {{"a", "--"}, {"a", "--"}},
   };
-  for (const auto& [given, got] : cases) {
-    const platform::CommandLine line = read_command_line({}, given);
-    EXPECT_EQ(line.problem, "");
-    EXPECT_EQ(line.arguments, got) << testing::PrintToString(given);
+  for (const auto parameters : {platform::Parameters::file_to_list, platform::Parameters::as_given}) {
+    for (const auto& [given, got] : cases) {
+      const platform::CommandLine line = read_command_line({}, given, parameters);
+      EXPECT_EQ(line.problem, "");
+      EXPECT_EQ(line.arguments, got) << testing::PrintToString(given);
+    }
   }
+}
+
+// A program that reads no parameters takes plain ones as they come but no option it does not
+// know; "-" is no option, and after "--" nothing is one.
+TEST(PlainParameters, AProgramThatReadsNoneRefusesAnOption) {
+  const std::vector<std::pair<Arguments, std::string>> cases = {
+      {{}, ""},
+      {{"Proba", "x y"}, ""},
+      {{"-"}, ""},
+      {{"--", "--csv", "x"}, ""},
+      {{"--csv", "x"}, "unknown option --csv"},
+      {{"Proba", "-n"}, "unknown option -n"},
+      {{"--csv=x"}, "unknown option --csv=x"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    EXPECT_EQ(read_command_line({}, arguments).problem, problem) << testing::PrintToString(arguments);
+  }
+  EXPECT_EQ(platform::usage_line("Runpack", {}, "unknown option --csv"),
+            "Runpack: unknown option --csv; usage: Runpack");
+  EXPECT_EQ(platform::usage_line("Runview", {}, "x is its own standard output", platform::Parameters::file_to_list),
+            "Runview: x is its own standard output; usage: Runview [FILE]");
 }
 
 // Standard input from a file for the test's run, then back.

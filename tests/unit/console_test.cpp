@@ -164,10 +164,10 @@ TEST(Console, WhatIsReadIsWhatWasTyped) {
        x300.substr(0, 255)},
       {"a key code page 852 lacks ends a key wait as ?", "\xe2\x82\xac\xf0\x9f\x98\x80x", Keyboard::terminal, "KKK",
        "<63><63><120>", ""},
-      {"at a prompt it types nothing",
+      {"at a prompt it types ? too, so no other number is made of the rest",
        "1\xe2\x82\xac"
        "2\r",
-       Keyboard::terminal, "T", "[12]", "12"},
+       Keyboard::terminal, "T", "[1?2]", "1?2"},
       {"an overlong form is no Enter",
        "4\xc0\x8a"
        "5\r",
