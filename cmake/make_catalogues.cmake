@@ -1,12 +1,21 @@
 # cmake -DOUTPUT=<catalogues.cpp> -DCATALOGUES=<language>=<po file>[,...] -P make_catalogues.cmake
 # Turns each PO file into a table of the programs' Hungarian texts (msgid) with their
 # translations (msgstr). Entries are single strings or strings continued on lines of their
-# own, as PO editors write them; an empty msgstr is no translation and is left out. Each text
-# becomes a Cp852Literal, so a translation that code page 852 cannot show fails the build.
+# own, as PO editors write them; an empty msgstr is no translation and is left out. Where the
+# Hungarian text is one the console can show, a translation that code page 852 cannot show
+# fails the build.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" catalogues "${CATALOGUES}")
 set(tables "")
 set(list "")
+# The entry read so far, when it is complete: into the table, and into the checks.
+macro(add_entry)
+  if(field STREQUAL "str" AND NOT id STREQUAL "" AND NOT str STREQUAL "")
+    string(APPEND entries "    {\"${id}\", \"${str}\"},\n")
+    string(APPEND checks "static_assert(showable_alike(\"${id}\", \"${str}\"),\n"
+                         "              \"${language}.po: code page 852 lacks a letter of the translation of \\\"${id}\\\"\");\n")
+  endif()
+endmacro()
 foreach(catalogue ${catalogues})
   string(REGEX REPLACE "=.*" "" language "${catalogue}")
   string(REGEX REPLACE "^[^=]*=" "" po "${catalogue}")
@@ -15,15 +24,14 @@ foreach(catalogue ${catalogues})
   string(REPLACE ";" "@SEMICOLON@" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
   set(entries "")
+  set(checks "")
   set(field "")
   set(id "")
   set(str "")
   list(APPEND lines "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^msgid \"(.*)\"$")
-      if(field STREQUAL "str" AND NOT id STREQUAL "" AND NOT str STREQUAL "")
-        string(APPEND entries "    {\"${id}\", \"${str}\"},\n")
-      endif()
+      add_entry()
       set(field id)
       set(id "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^msgstr \"(.*)\"$")
@@ -34,13 +42,11 @@ foreach(catalogue ${catalogues})
     elseif(line MATCHES "^msg")
       message(FATAL_ERROR "${po}: only msgid and msgstr are understood: ${line}")
     else()
-      if(field STREQUAL "str" AND NOT id STREQUAL "" AND NOT str STREQUAL "")
-        string(APPEND entries "    {\"${id}\", \"${str}\"},\n")
-      endif()
+      add_entry()
       set(field "")
     endif()
   endforeach()
-  string(APPEND tables "constexpr Entry k_${language}[] = {\n${entries}};\n")
+  string(APPEND tables "constexpr Entry k_${language}[] = {\n${entries}};\n${checks}")
   string(APPEND list "    {\"${language}\", k_${language}},\n")
 endforeach()
 string(REPLACE "@SEMICOLON@" ";" tables "${tables}")

@@ -1,6 +1,6 @@
 #pragma once
 // The message catalogues the build makes from po/<language>.po: each Hungarian text with its
-// translation, both checked at compile time to be code page 852 texts.
+// translation, in UTF-8.
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -10,8 +10,8 @@
 namespace platform::catalogue {
 
 struct Entry {
-  Cp852Literal hungarian;
-  Cp852Literal translation;
+  std::string_view hungarian;
+  std::string_view translation;
 };
 
 struct Catalogue {
@@ -21,5 +21,11 @@ struct Catalogue {
 
 // Every catalogue built in (made by the build: catalogues.cpp).
 std::span<const Catalogue> all();
+
+// A translation of a text the console can show must be one it can show too; the build checks
+// each entry with this (texts for files and charts alone, "N·log₂N", may hold any letter).
+consteval bool showable_alike(std::string_view hungarian, std::string_view translation) {
+  return !cp852_literal::fits(hungarian) || cp852_literal::fits(translation);
+}
 
 }  // namespace platform::catalogue

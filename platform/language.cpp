@@ -32,7 +32,7 @@ const std::unordered_map<std::string_view, std::string_view>& translations() {
   if (made_for != chosen) {
     table.clear();
     if (const catalogue::Catalogue* c = find_catalogue(chosen)) {
-      for (const catalogue::Entry& e : c->entries) table.emplace(e.hungarian.utf8(), e.translation.utf8());
+      for (const catalogue::Entry& e : c->entries) table.emplace(e.hungarian, e.translation);
     }
     made_for = chosen;
   }
@@ -66,14 +66,14 @@ void use_language(std::string_view language) { chosen = usable(language) ? langu
 
 std::string_view language() { return chosen; }
 
-std::string_view tr_utf8(Cp852Literal hungarian) {
-  if (chosen == kOwnLanguage) return hungarian.utf8();
+std::string_view tr_utf8(std::string_view hungarian) {
+  if (chosen == kOwnLanguage) return hungarian;
   const auto& table = translations();
-  const auto found = table.find(hungarian.utf8());
-  return found == table.end() ? hungarian.utf8() : found->second;
+  const auto found = table.find(hungarian);
+  return found == table.end() ? hungarian : found->second;
 }
 
-std::string tr(Cp852Literal hungarian) { return utf8_to_cp852(tr_utf8(hungarian)); }
+std::string tr(Cp852Literal hungarian) { return utf8_to_cp852(tr_utf8(hungarian.utf8())); }
 
 std::string tr_fill(Cp852Literal hungarian, std::initializer_list<std::string_view> fills) {
   const std::string text = tr(hungarian);

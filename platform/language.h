@@ -28,7 +28,8 @@ std::string tr(Cp852Literal hungarian);
 // A text with places for other texts ("%s", filled in order with code page 852 texts), so a
 // translation can order the sentence as its language does.
 std::string tr_fill(Cp852Literal hungarian, std::initializer_list<std::string_view> fills);
-// The same in UTF-8, for texts that leave the console (table files, charts, standard error).
-std::string_view tr_utf8(Cp852Literal hungarian);
+// A text that leaves the console (table files, charts, an error stop's explanation) in the
+// language in use, in UTF-8; it may hold letters code page 852 lacks.
+std::string_view tr_utf8(std::string_view hungarian);
 
 }  // namespace platform

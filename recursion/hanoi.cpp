@@ -5,9 +5,7 @@
 
 namespace rectrace {
 
-std::array<std::string, 3> RUDNEV() {
-  return {platform::tr(" Bal "), platform::tr("Közép"), platform::tr("Jobb ")};
-}
+std::array<std::string, 3> RUDNEV() { return {platform::tr(" Bal "), platform::tr("Közép"), platform::tr("Jobb ")}; }
 
 void show_move(platform::Console& console, std::int32_t source, std::int32_t target) {
   constexpr int kField = 16;

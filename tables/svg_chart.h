@@ -14,10 +14,10 @@ struct ChartForm {
   std::vector<GrowthRow> rows;
 };
 
-// Texts in UTF-8; the legend says its own words in Hungarian and English.
+// Texts in UTF-8; the legend says its own words in the language in use.
 struct Chart {
   std::string title;
-  std::string gloss;  // the title in English, or what else goes under it
+  std::string gloss;  // what goes under the title, if anything
   std::string x_label;
   std::string x_name;  // the argument in the legend: "N" in "fitted at N = 16000"
   std::string y_label;

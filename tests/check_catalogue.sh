@@ -12,6 +12,7 @@ cd "$root"
 # The texts looked up, as the code spells them (escapes kept), one a line; a call may be
 # broken across lines.
 looked_up() {
+  # shellcheck disable=SC2016 # the $1 is perl's
   find . \( -path ./tests -o -path './build*' -o -path ./node_modules -o -path ./fuzz -o -path ./bench \) -prune -o \
     \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -r perl -0777 -ne '
@@ -19,6 +20,7 @@ looked_up() {
       print "$1\n" while /Cp852Literal\s+[A-Za-z_]\w*\s*=\s*"((?:[^"\\]|\\.)*)"/g;'
   if [ -d web ]; then
     # The page writes its texts in single quotes; as PO strings they are in double quotes.
+    # shellcheck disable=SC2016 # the $1 and $t are perl's
     find web -name '*.js' -print0 | xargs -0 -r perl -0777 -ne '
       while (/\bt\(\s*\x27((?:[^\x27\\]|\\.)*)\x27/g) { my $t = $1; $t =~ s/\\\x27/\x27/g; $t =~ s/"/\\"/g; print "$t\n" }'
   fi
