@@ -14,14 +14,12 @@ constexpr platform::Cp852Literal kTitle = "Binomiális együtthatók (N-alatt-a-
 constexpr platform::Cp852Literal kHeader = "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  return {std::string(platform::tr_utf8(kTitle.utf8())),
-          {},
-          "K",
-          "K",
-          {},
-          {{"BINOMREK1", std::string(platform::tr_utf8("2·C(N, K) − 1 hívás")), {}},
-           {"BINOMREK2", std::string(platform::tr_utf8("K + 1 hívás")), {}},
-           {"BINOMITE", std::string(platform::tr_utf8("K ciklus")), {}}}};
+  return {.title = std::string(platform::tr_utf8(kTitle.utf8())),
+          .x_label = "K",
+          .x_name = "K",
+          .forms = {{.name = "BINOMREK1", .growth = std::string(platform::tr_utf8("2·C(N, K) − 1 hívás"))},
+                    {.name = "BINOMREK2", .growth = std::string(platform::tr_utf8("K + 1 hívás"))},
+                    {.name = "BINOMITE", .growth = std::string(platform::tr_utf8("K ciklus"))}}};
 }
 
 }  // namespace

@@ -13,13 +13,11 @@ constexpr platform::Cp852Literal kTitle = "Fibonacci idők";
 constexpr platform::Cp852Literal kHeader = "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  return {std::string(platform::tr_utf8(kTitle.utf8())),
-          {},
-          std::string(platform::tr_utf8("N: a Fibonacci-szám sorszáma")),
-          "N",
-          {},
-          {{"FIBREK", std::string(platform::tr_utf8("2·F(N + 1) − 1 hívás")), {}},
-           {"FIBITE", std::string(platform::tr_utf8("N − 1 ciklus")), {}}}};
+  return {.title = std::string(platform::tr_utf8(kTitle.utf8())),
+          .x_label = std::string(platform::tr_utf8("N: a Fibonacci-szám sorszáma")),
+          .x_name = "N",
+          .forms = {{.name = "FIBREK", .growth = std::string(platform::tr_utf8("2·F(N + 1) − 1 hívás"))},
+                    {.name = "FIBITE", .growth = std::string(platform::tr_utf8("N − 1 ciklus"))}}};
 }
 
 // Bars in columns 6, 16, 26 and 38, under those of the header.

@@ -19,13 +19,10 @@ constexpr platform::Cp852Literal kTitle = "QuickSort idők";
 constexpr platform::Cp852Literal kHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  tables::Chart chart{std::string(platform::tr_utf8(kTitle.utf8())),
-                      {},
-                      std::string(platform::tr_utf8("N: a sorozat hossza")),
-                      "N",
-                      {},
-                      {}};
-  for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({form, "N·log₂N", {}});
+  tables::Chart chart{.title = std::string(platform::tr_utf8(kTitle.utf8())),
+                      .x_label = std::string(platform::tr_utf8("N: a sorozat hossza")),
+                      .x_name = "N"};
+  for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({.name = form, .growth = "N·log₂N"});
   return chart;
 }
 
