@@ -1,6 +1,7 @@
 #include "pages/leafview.h"
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/file_names.h"
 #include "toolkit/listazandofajl.h"
@@ -8,8 +9,6 @@
 #include "toolkit/ujlap.h"
 
 namespace leafview {
-
-using platform::to_cp852;
 
 namespace {
 constexpr std::uint8_t kFormFeed = '\f';
@@ -19,8 +18,8 @@ void Leafview::new_page() { toolkit::file_form::UJLAP(machine_.console, toolkit:
 
 int Leafview::run() {
   platform::Console& con = machine_.console;
-  toolkit::file_form::UJLAP(con, to_cp852("Fájl-listázás"), 1);
-  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (_.page):"), "_.page");
+  toolkit::file_form::UJLAP(con, platform::tr("Fájl-listázás"), 1);
+  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (_.page):"), "_.page");
   LAPSOR = 0;
   LAPSZAM = 1;
   new_page();

@@ -56,6 +56,16 @@ std::string clashes(const std::vector<std::string_view>& options, const NamedFil
   return {};
 }
 
+// Every program's last paragraphs of --help, in both languages.
+constexpr std::string_view kLanguageHelp =
+    "Language: the texts are Hungarian unless LANGUAGE, LC_ALL, LC_MESSAGES or LANG,\n"
+    "the first of them set, asks for English (a value starting with \"en\", such as\n"
+    "LANGUAGE=en or LANG=en_GB.UTF-8).\n"
+    "\n"
+    "Nyelv: a szövegek magyarok, hacsak a LANGUAGE, LC_ALL, LC_MESSAGES és LANG közül\n"
+    "az első beállított nem angolt kér (\"en\"-nel kezdődő értékkel, például\n"
+    "LANGUAGE=en vagy LANG=en_GB.UTF-8).";
+
 // An option among the parameters of a program that reads none; "-" alone is no option.
 std::string unknown_option(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
@@ -76,7 +86,7 @@ std::string lists_own_output(const std::vector<std::string>& arguments) {
 std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments, std::string_view program,
                                                   std::string_view help) {
   if (arguments.empty()) return std::nullopt;
-  if (arguments.front() == "--help") return std::string(help) + "\n";
+  if (arguments.front() == "--help") return std::string(help) + "\n\n" + std::string(kLanguageHelp) + "\n";
   if (arguments.front() == "--version") return std::string(program) + " " + PROGRAMS_VERSION + "\n";
   return std::nullopt;
 }

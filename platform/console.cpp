@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/language.h"
 #include "platform/unfinished_files.h"
 
 namespace platform {
@@ -93,7 +94,7 @@ int Console::next_key() {
   return key;
 }
 
-void Console::end_of_input() { error_stop(stop_number::kReadError, "A billentyűzetbemenet véget ért."); }
+void Console::end_of_input() { error_stop(stop_number::kReadError, tr_utf8("A billentyűzetbemenet véget ért.")); }
 
 int Console::read_key() {
   const int key = next_key();

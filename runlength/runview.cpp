@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/file_names.h"
 #include "toolkit/listazandofajl.h"
@@ -11,7 +12,6 @@
 
 namespace runview {
 
-using platform::to_cp852;
 namespace {
 
 constexpr std::uint8_t kCr = 13;
@@ -33,11 +33,13 @@ std::string NAGYBETUS(std::string_view S) {
 
 void Runview::ask_for_mode() {
   do {
-    con_.write(to_cp852("Listázás-mód (K[ódolt]/N[ormál]):"));
+    con_.write(platform::tr("Listázás-mód (K[ódolt]/N[ormál]):"));
     const int key = con_.read_key();
     // A cursor or function key is one key: its second code is no letter typed.
     if (key == 0) con_.read_key();
     MOD = static_cast<std::uint8_t>(NAGYBETUS(std::string(1, static_cast<char>(key))).front());
+    // The English prompt's C[oded] is the coded mode too; no Hungarian answer is a C.
+    if (MOD == 'C') MOD = 'K';
   } while (MOD != 'K' && MOD != 'N');
 }
 
@@ -116,8 +118,8 @@ void Runview::list() {
 }
 
 int Runview::run() {
-  toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolt fájl-listázás"), 1);
-  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (_.fhk):"), "_.fhk");
+  toolkit::file_form::UJLAP(con_, platform::tr("Futamhossz-kódolt fájl-listázás"), 1);
+  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (_.fhk):"), "_.fhk");
   ask_for_mode();
   list();
   return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "platform/optimiser_barrier.h"
 #include "platform/range_checked.h"
 #include "platform/real_number.h"
@@ -21,7 +22,6 @@
 
 namespace scanbench {
 
-using platform::to_cp852;
 using toolkit::bright::UJLAP;
 
 namespace {
@@ -71,22 +71,27 @@ constexpr platform::Cp852Literal kSorts = "Maximumkiválasztásos rendezések";
 constexpr platform::Cp852Literal kSort = "Maximumkiválasztásos rendezés";
 constexpr platform::Cp852Literal kByIteration = "Iterációval";
 constexpr platform::Cp852Literal kByRecursion = "Rekurzióval";
+constexpr platform::Cp852Literal kIterativeSorting = "Iteratív rendezés ... ";
+constexpr platform::Cp852Literal kRecursiveSorting = "Rekurzív rendezés ... ";
+constexpr platform::Cp852Literal kIterativeResult = "Eredmény -- Iteráció";
+constexpr platform::Cp852Literal kRecursiveResult = "Eredmény -- Rekurzió";
 
-std::string result_label(platform::Cp852Literal by) { return to_cp852(by) + ": "; }
+std::string result_label(platform::Cp852Literal by) { return platform::tr(by) + ": "; }
 
 }  // namespace
 
 std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM) {
-  return to_cp852(kSort) + " (N:" + std::to_string(N) + to_cp852(",invSzám:") + std::to_string(INVSZAM) +
-         ",rendFok:" + order_degree_text(N, INVSZAM) + "%).";
+  return platform::tr_fill("%s (N:%s,invSzám:%s,rendFok:%s%).",
+                           {platform::tr(kSort), std::to_string(N), std::to_string(INVSZAM),
+                            order_degree_text(N, INVSZAM)});
 }
 
 void Scanbench::SOROZATKESZIT() {
   for (;;) {
-    con_.write("\n\rSorozathossz [11..");
+    con_.write("\n\r" + platform::tr("Sorozathossz") + " [11..");
     con_.write_uint(longest_);
     con_.write("]:");
-    if (longest_ < MAXN) write_under_prompt(to_cp852("(A böngésző vermében legfeljebb ennyi fér el.)"));
+    if (longest_ < MAXN) write_under_prompt(platform::tr("(A böngésző vermében legfeljebb ennyi fér el.)"));
     const auto value = toolkit::parse_unsigned(con_.read_token());
     con_.discard_line();
     if (value && *value >= 11 && *value <= longest_) {
@@ -120,14 +125,14 @@ void Scanbench::SOROZATKIIR(std::string_view title) {
     toolkit::normal_intensity(con_);
   }
   con_.go_to(35, 25);
-  con_.write(to_cp852("Space-re tovább."));
+  con_.write(platform::tr("Space-re tovább."));
   BILL = static_cast<std::uint8_t>(con_.read_key());
 }
 
 void Scanbench::KEVERES() {
   for (;;) {
     con_.write("\n\r");
-    con_.write(to_cp852("Rendezetlenségi fok (0..1; ajánlott:"));
+    con_.write(platform::tr("Rendezetlenségi fok (0..1; ajánlott:"));
     con_.write_fixed(1.0 / N, 6, 5);
     con_.write("):");
     const std::string line = con_.read_text_line();
@@ -140,7 +145,7 @@ void Scanbench::KEVERES() {
     }
   }
   con_.write("\n\r");
-  con_.write(to_cp852("Keverés..."));
+  con_.write(platform::tr("Keverés..."));
   mix(random_, seq.X, N, FOK);
   INVSZAM = count_inversions(std::span<const std::int32_t>(&seq.X[1], N), merge_scratch_);
   X0 = seq.X;
@@ -149,17 +154,18 @@ void Scanbench::KEVERES() {
 
 void Scanbench::KERESETTVALASZT(std::int32_t& sought) {
   con_.writeln();
-  con_.write(to_cp852("A keresettet megtaláljuk?"));
+  con_.write(platform::tr("A keresettet megtaláljuk?"));
   BILL = static_cast<std::uint8_t>(con_.read_key());
   // Enter, a line feed or Backspace shown as typed would move the cursor over the question.
   if (BILL != 13 && BILL != 10 && BILL != 8) con_.write_char(BILL);
   const std::uint32_t k = 1 + random_.below(N / 3);
-  con_.write("  Mit:");
-  pass_.sought_present = BILL == 'i' || BILL == 'I';
+  con_.write(platform::tr("  Mit:"));
+  // i for igen, or the English prompt's y for yes; no Hungarian answer is a y.
+  pass_.sought_present = BILL == 'i' || BILL == 'I' || BILL == 'y' || BILL == 'Y';
   if (*pass_.sought_present) {
     sought = seq.X[k];
     con_.write_int(sought);
-    con_.write(to_cp852(", sorszáma:"));
+    con_.write(platform::tr(", sorszáma:"));
     con_.write_uint(k);
     con_.writeln(".");
   } else {
@@ -175,7 +181,7 @@ void Scanbench::KERESETTVALASZT(std::int32_t& sought) {
 void Scanbench::KILEPKERDES(std::uint8_t& key) {
   con_.go_to(35, 25);
   toolkit::high_intensity(con_);
-  con_.write(to_cp852("Space-re kilép."));
+  con_.write(platform::tr("Space-re kilép."));
   key = static_cast<std::uint8_t>(con_.read_key());
   toolkit::normal_intensity(con_);
 }
@@ -200,7 +206,9 @@ MeasuredForm Scanbench::measure(platform::Cp852Literal by, Result& result, Resul
 }
 
 std::string Scanbench::truth_text() const { return VAN ? "TRUE" : "FALSE"; }
-std::string Scanbench::search_text() const { return truth_text() + to_cp852(" sorszám:") + std::to_string(SORSZAM); }
+std::string Scanbench::search_text() const {
+  return truth_text() + platform::tr(" sorszám:") + std::to_string(SORSZAM);
+}
 std::string Scanbench::position_text() const { return std::to_string(SORSZAM); }
 
 void Scanbench::show(const MeasuredForm& form) {
@@ -212,16 +220,16 @@ void Scanbench::show(const MeasuredForm& form) {
 }
 
 void Scanbench::write_time_line(const MeasuredForm& form) {
-  con_.write("  Ideje:");
+  con_.write(platform::tr("  Ideje:"));
   con_.write_fixed(form.time.hundredths(), 8, 5);
-  con_.write(to_cp852("    CiklusSzám:"));
+  con_.write(platform::tr("    CiklusSzám:"));
   con_.write_fixed(form.loops, 6, 0);
   con_.writeln();
 }
 
 void Scanbench::new_pass(platform::Cp852Literal demonstration) {
   demonstration_ = demonstration.utf8();
-  UJLAP(con_, to_cp852(demonstration) + " (N:" + NSZOV + ").");
+  UJLAP(con_, platform::tr(demonstration) + " (N:" + NSZOV + ").");
 }
 
 void Scanbench::start_search(platform::Cp852Literal demonstration) {
@@ -272,8 +280,8 @@ void Scanbench::maximum_selection() {
 }
 
 MeasuredForm Scanbench::measure_sort(const SortForm& form, const std::string& pass_title) {
-  const SortRuns sorting = time_sort(to_cp852(form.running), form.sort);
-  list_when_short(to_cp852(form.sorted), pass_title);
+  const SortRuns sorting = time_sort(platform::tr(form.running), form.sort);
+  list_when_short(platform::tr(form.sorted), pass_title);
   const std::uint32_t copying = time_copies(sorting.runs);
   // A calibration longer than the sorting runs shows as a negative time.
   const double runs = static_cast<double>(sorting.runs);
@@ -323,15 +331,15 @@ void Scanbench::list_when_short(std::string_view listing_title, const std::strin
 }
 
 void Scanbench::maximum_selection_sorts() {
-  UJLAP(con_, to_cp852(kSorts) + " (N:" + NSZOV + ").");
+  UJLAP(con_, platform::tr(kSorts) + " (N:" + NSZOV + ").");
   KEVERES();
   demonstration_ = kSort.utf8();
   const std::string title = sort_title(N, INVSZAM);
   UJLAP(con_, title);
-  list_when_short(to_cp852("A kevert sorozat"), title);
+  list_when_short(platform::tr("A kevert sorozat"), title);
   constexpr SortForm forms[] = {
-      {kByIteration, "Iteratív rendezés ... ", "Eredmény -- Iteráció", MAXRENDITE},
-      {kByRecursion, "Rekurzív rendezés ... ", "Eredmény -- Rekurzió", MAXRENDREK},
+      {kByIteration, kIterativeSorting, kIterativeResult, MAXRENDITE},
+      {kByRecursion, kRecursiveSorting, kRecursiveResult, MAXRENDREK},
   };
   std::vector<MeasuredForm> sorts;
   for (const SortForm& form : forms) sorts.push_back(measure_sort(form, title));
@@ -353,9 +361,9 @@ void Scanbench::until_space(void (Scanbench::*pass)()) {
 }
 
 int Scanbench::run() {
-  UJLAP(con_, to_cp852("Iteráció - rekurzió."));
+  UJLAP(con_, platform::tr("Iteráció - rekurzió."));
   SOROZATKESZIT();
-  SOROZATKIIR("A sorozat");
+  SOROZATKIIR(platform::tr("A sorozat"));
   // The searches run on the ascending sequence; the first mixing is that of demonstration 4.
   until_space(&Scanbench::linear_decision);
   until_space(&Scanbench::linear_search);

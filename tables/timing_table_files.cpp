@@ -1,5 +1,7 @@
 #include "tables/timing_table_files.h"
 
+#include "platform/language.h"
+
 #include "tables/table_text.h"
 
 namespace tables {
@@ -21,7 +23,7 @@ std::vector<std::string> with_seconds_columns(const std::vector<std::string>& na
 
 TimingTableFiles::TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart)
     : folder_(machine.folder), svg_name_(machine.file("--svg")), chart_(std::move(chart)) {
-  chart_.y_label = kTimeAxisLabel;
+  chart_.y_label = platform::tr_utf8("egy futás ideje (10⁻⁴ s)");  // RunTime::ten_thousandths()
   const std::string csv_name = machine.file("--csv");
   if (csv_name.empty()) return;
   csv_.create(folder_, csv_name, with_seconds_columns(column_names(header), chart_.forms.size()));

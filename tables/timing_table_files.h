@@ -16,9 +16,6 @@ namespace tables {
 // The options that name a timing table's files: its rows as CSV and its chart.
 inline const std::vector<std::string_view> kTableFileOptions = {"--csv", "--svg"};
 
-// The unit of RunTime::ten_thousandths().
-inline constexpr std::string_view kTimeAxisLabel = "egy futás ideje / time of one run (10⁻⁴ s)";
-
 class TimingTableFiles {
  public:
   // The files the command line named with kTableFileOptions. The CSV file is created at once,

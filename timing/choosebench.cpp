@@ -1,6 +1,7 @@
 #include "timing/choosebench.h"
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
@@ -13,14 +14,12 @@ constexpr platform::Cp852Literal kTitle = "Binomiális együtthatók (N-alatt-a-
 constexpr platform::Cp852Literal kHeader = "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  return {std::string(kTitle.utf8()),
-          "Computation times of the binomial coefficients C(N, K)",
-          "K",
-          "K",
-          {},
-          {{"BINOMREK1", "2·C(N, K) − 1 hívás / calls", {}},
-           {"BINOMREK2", "K + 1 hívás / calls", {}},
-           {"BINOMITE", "K ciklus / loops", {}}}};
+  return {.title = std::string(platform::tr_utf8(kTitle.utf8())),
+          .x_label = "K",
+          .x_name = "K",
+          .forms = {{.name = "BINOMREK1", .growth = std::string(platform::tr_utf8("2·C(N, K) − 1 hívás"))},
+                    {.name = "BINOMREK2", .growth = std::string(platform::tr_utf8("K + 1 hívás"))},
+                    {.name = "BINOMITE", .growth = std::string(platform::tr_utf8("K ciklus"))}}};
 }
 
 }  // namespace
@@ -33,15 +32,15 @@ double Choosebench::time_form(Form form) {
 }
 
 Choosebench::Choosebench(platform::Machine& machine)
-    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+    : m_(machine), stopwatch_(machine.clock), files_(machine, platform::tr_utf8(kHeader.utf8()), chart()) {}
 
 int Choosebench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852(kTitle));
+  toolkit::plain::UJLAP(con, platform::tr(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN) + "]:", N, 1, MAXN);
-  files_.chart().gloss += ", N = " + std::to_string(N);
+  files_.chart().gloss = "N = " + std::to_string(N);
   con.write("\r\n");
-  con.writeln(to_cp852(kHeader));
+  con.writeln(platform::tr(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 0; K <= N; ++K) {
     toolkit::measure_unstopped(stopwatch_, [&] {

@@ -1,6 +1,7 @@
 #include "timing/fibbench.h"
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -12,12 +13,11 @@ constexpr platform::Cp852Literal kTitle = "Fibonacci idők";
 constexpr platform::Cp852Literal kHeader = "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  return {std::string(kTitle.utf8()),
-          "Fibonacci times",
-          "N: a Fibonacci-szám sorszáma / index of the Fibonacci number",
-          "N",
-          {},
-          {{"FIBREK", "2·F(N + 1) − 1 hívás / calls", {}}, {"FIBITE", "N − 1 ciklus / loops", {}}}};
+  return {.title = std::string(platform::tr_utf8(kTitle.utf8())),
+          .x_label = std::string(platform::tr_utf8("N: a Fibonacci-szám sorszáma")),
+          .x_name = "N",
+          .forms = {{.name = "FIBREK", .growth = std::string(platform::tr_utf8("2·F(N + 1) − 1 hívás"))},
+                    {.name = "FIBITE", .growth = std::string(platform::tr_utf8("N − 1 ciklus"))}}};
 }
 
 // Bars in columns 6, 16, 26 and 38, under those of the header.
@@ -36,14 +36,14 @@ double Fibbench::time_form(Form form) {
 }
 
 Fibbench::Fibbench(platform::Machine& machine)
-    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+    : m_(machine), stopwatch_(machine.clock), files_(machine, platform::tr_utf8(kHeader.utf8()), chart()) {}
 
 int Fibbench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852(kTitle));
+  toolkit::plain::UJLAP(con, platform::tr(kTitle));
   toolkit::unsigned_form::BEOLVAS(con, " N [0..30]:", N, 0, 30);
   con.write("\r\n");
-  con.writeln(to_cp852(kHeader));
+  con.writeln(platform::tr(kHeader));
   con.writeln(" ----+---------+---------+-----------+-----------");
   for (K = 0; K <= N; ++K) {
     toolkit::measure_unstopped(stopwatch_, [&] {

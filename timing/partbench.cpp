@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "platform/optimiser_barrier.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/szov.h"
@@ -18,9 +19,10 @@ constexpr platform::Cp852Literal kTitle = "QuickSort idők";
 constexpr platform::Cp852Literal kHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  tables::Chart chart{
-      std::string(kTitle.utf8()), "QuickSort times", "N: a sorozat hossza / sequence length", "N", {}, {}};
-  for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({form, "N·log₂N", {}});
+  tables::Chart chart{.title = std::string(platform::tr_utf8(kTitle.utf8())),
+                      .x_label = std::string(platform::tr_utf8("N: a sorozat hossza")),
+                      .x_name = "N"};
+  for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({.name = form, .growth = "N·log₂N"});
   return chart;
 }
 
@@ -68,14 +70,14 @@ double Partbench::time_sort(Sort sort) {
 }
 
 Partbench::Partbench(platform::Machine& machine)
-    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+    : m_(machine), stopwatch_(machine.clock), files_(machine, platform::tr_utf8(kHeader.utf8()), chart()) {}
 
 int Partbench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852(kTitle));
+  toolkit::plain::UJLAP(con, platform::tr(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
   con.write("\r\n");
-  con.writeln(to_cp852(kHeader));
+  con.writeln(platform::tr(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 1; K <= N; ++K) {
     SOROZATOTGENERAL();

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/fd_io.h"
+#include "platform/language.h"
 #include "platform/native/console_choice.h"
 #include "platform/native/system_clock.h"
 #include "platform/native/system_launcher.h"
@@ -143,6 +144,7 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
                     usage_line(program, file_options, line.problem, parameters) + "\n");  // the status tells it too
     return kUsageStatus;
   }
+  use_language(language_from_environment([](const char* name) -> const char* { return std::getenv(name); }));
   auto backend = backend_for_environment();
   Console console(*backend);
   SystemClock clock;

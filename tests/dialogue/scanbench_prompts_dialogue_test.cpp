@@ -177,9 +177,10 @@ TEST(ScanbenchDegree, NoneExchangesNothingAndOneLeavesNoElementInItsPlace) {
   for (std::uint32_t k = 1; k <= scanbench::MAXN; ++k) ASSERT_EQ(p.X0[k], p.seq.X[k]) << "position " << k;
 }
 
-// Only i and I choose a value in the sequence; the position lies in the first third.
+// Only i and I (igen), or y and Y of the English prompt, choose a value in the sequence; the
+// position lies in the first third.
 TEST(ScanbenchSoughtValue, KeyChoosesAPresentOrAnAbsentValue) {
-  const std::string keys = "iIn \rx0iiiiiiiinnnnnnnn";
+  const std::string keys = "iIn \rx0yYiiiiiiiinnnnnnnn";
   ScanRun r("11\r" + keys);
   std::set<std::uint32_t> positions;
   r.run([&](Scanbench& p) {
@@ -188,7 +189,7 @@ TEST(ScanbenchSoughtValue, KeyChoosesAPresentOrAnAbsentValue) {
       SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(key));
       p.KERESETTVALASZT(p.seq.KERESETT);
       const std::string row = testing_support::utf8_row(r.screen(), r.screen().where_y() - 1);
-      const bool present = key == 'i' || key == 'I';
+      const bool present = key == 'i' || key == 'I' || key == 'y' || key == 'Y';
       std::uint32_t k = 0;
       for (std::uint32_t j = 1; j <= 11; ++j) {
         if (p.seq.X[j] == p.seq.KERESETT - (present ? 0 : 1)) k = j;

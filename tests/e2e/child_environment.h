@@ -6,7 +6,8 @@
 
 namespace e2e {
 
-// "KEY=value" strings; an override with an empty value unsets the variable.
+// "KEY=value" strings; an override with an empty value unsets the variable. LANGUAGE is hu
+// unless overridden: the tests read Hungarian screens.
 std::vector<std::string> child_environment(const std::vector<std::pair<std::string, std::string>>& overrides);
 
 }  // namespace e2e

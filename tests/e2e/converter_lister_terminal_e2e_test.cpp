@@ -91,12 +91,14 @@ TEST_F(ListerOfAConverter, EveryWayOutGivesTheTerminalBackAndLeavesNoLister) {
       ASSERT_TRUE(end.exited);
       EXPECT_TRUE(end.signal == way.signal || end.status == 128 + way.signal)
           << "status " << end.status << ", signal " << end.signal;
+      // The modes once both have ended: a lister still at its way out may set them after the
+      // converter's last word.
+      EXPECT_TRUE(s.wait_for([&] { return gone(lister); }, kPatience)) << "the lister ended too";
       EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
       EXPECT_EQ(s.cursor_col(), 1) << "the line ended on the way out\n"
                                    << s.screen_text() << "\nraw tail: "
                                    << s.raw_output().substr(s.raw_output().size() > 300 ? s.raw_output().size() - 300
                                                                                         : 0);
-      EXPECT_TRUE(s.wait_for([&] { return gone(lister); }, kPatience)) << "the lister ended too";
     }
   }
 }

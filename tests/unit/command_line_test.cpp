@@ -26,8 +26,14 @@ TEST(StandardOptions, HelpAndVersionAnswerOnlyAsTheFirstParameterWrittenExactly)
   for (const auto& arguments : runs_the_program) {
     EXPECT_FALSE(standard_option_answer(arguments, "Runview", "help text")) << ::testing::PrintToString(arguments);
   }
-  EXPECT_EQ(standard_option_answer({"--help"}, "Runview", "help text"), "help text\n");
-  EXPECT_EQ(standard_option_answer({"--help", "Proba"}, "Runview", "help text"), "help text\n");
+  // The program's help, then how to choose the language, in both languages.
+  for (const auto& arguments : {std::vector<std::string>{"--help"}, {"--help", "Proba"}}) {
+    const auto help = standard_option_answer(arguments, "Runview", "help text");
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->starts_with("help text\n\nLanguage: ")) << *help;
+    EXPECT_NE(help->find("\n\nNyelv: "), std::string::npos) << *help;
+    EXPECT_TRUE(help->ends_with("LANG=en_GB.UTF-8).\n")) << *help;
+  }
   const auto version = standard_option_answer({"--version"}, "Runview", "help text");
   ASSERT_TRUE(version);
   EXPECT_TRUE(version->starts_with("Runview ")) << *version;
