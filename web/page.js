@@ -154,7 +154,8 @@ function listPrograms() {
       if (document.body.dataset.state !== 'running') start(name);
     };
     item.append(button, ' ');
-    summary.split('`').forEach((part, i) => {
+    const shown = summary[document.documentElement.lang] ?? summary.en;
+    shown.split('`').forEach((part, i) => {
       if (i % 2 === 0) {
         item.append(part);
       } else {

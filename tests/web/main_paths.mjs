@@ -9,15 +9,18 @@ function unquote(text, where) {
   );
 }
 
-// [{ program, steps: [{ kind, row, text, status }] }]
+// [{ program, steps: [{ kind, row, text, status, english }] }]; `english` is the step's English
+// keys or text where they differ.
 export function readMainPaths(file) {
   const cases = [];
   for (const [index, line] of fs.readFileSync(file, 'utf8').split('\n').entries()) {
     const where = `${file}:${index + 1}`;
     if (line.trim() === '' || line.startsWith('#')) continue;
     const [kind, rest = ''] = [line.slice(0, line.indexOf(' ')), line.slice(line.indexOf(' ') + 1)];
+    const steps = cases[cases.length - 1]?.steps;
     if (kind === 'program') cases.push({ program: rest.trim(), steps: [] });
-    else cases[cases.length - 1].steps.push(step(kind, rest, where));
+    else if (kind === 'en') steps[steps.length - 1].english = unquote(rest, where);
+    else steps.push(step(kind, rest, where));
   }
   return cases;
 }
