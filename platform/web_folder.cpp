@@ -5,7 +5,7 @@
 #include "platform/console.h"
 
 // The page keeps its file panel from changing a file while it is written.
-EM_JS(void, web_writing, (const char* name, int open), { self.edition.writing(UTF8ToString(name), open != = 0); });
+EM_JS(void, web_writing, (const char* name, int open), { self.edition.writing(UTF8ToString(name), open); });
 // Hands a closed file to the page and waits until it is stored; 0 when the store refused it
 // (its quota is full, say).
 EM_JS(int, web_store_file, (const char* name),

@@ -37,7 +37,7 @@ self.edition = {
   },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {
-    postMessage({ type: 'writing', name, open });
+    postMessage({ type: 'writing', name, open: open !== 0 });
   },
   // A closed file, stored by the page as one change of the folder; wakes up with 0 when the
   // browser refused it (its quota full).
@@ -64,11 +64,14 @@ function openFolder(files) {
   FS.chdir(FOLDER);
 }
 
+// Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
+const stackExhausted = (error) => error instanceof RangeError || error?.name === 'InternalError';
+
 // The status the run ends with. A recursion deeper than the browser's stack ends as the
 // error stop of a stack too small, reported on the program's own console.
 function endStatus(error, stackTop) {
   if (error instanceof ProgramEnd) return error.status;
-  if (error instanceof RangeError) {
+  if (stackExhausted(error)) {
     module.stackRestore(stackTop);
     try {
       module._edition_stack_exhausted();

@@ -1,5 +1,5 @@
-// The built site on a loopback port and a headless Chromium that loads it; nothing leaves
-// the machine and no browser is downloaded.
+// The built site on a loopback port and a headless browser that loads it; nothing leaves the
+// machine and no browser is downloaded.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -31,23 +31,36 @@ export function serveSite(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-export function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+// The browsers the stage drives, both from the system's packages; WEB_BROWSER picks one.
+export const BROWSERS = ['chromium', 'firefox'];
+export const browserName = () => process.env.WEB_BROWSER ?? 'chromium';
+
+function executable(names, variable) {
+  if (process.env[variable]) return process.env[variable];
   for (const dir of (process.env.PATH ?? '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
+    for (const name of names) {
       if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
     }
   }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
+  throw new Error(`no ${names[0]} on PATH (set ${variable})`);
+}
+
+function launchOptions(name, profile) {
+  if (name === 'firefox') {
+    // WebDriver BiDi; the profile folder gets the automation's preferences from puppeteer.
+    return { browser: 'firefox', protocol: 'webDriverBiDi', executablePath: executable(['firefox-esr', 'firefox'], 'FIREFOX'),
+      headless: true, userDataDir: profile };
+  }
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox'); // a root user gets no sandbox from Chromium
+  return { executablePath: executable(['chromium', 'chromium-browser'], 'CHROMIUM'), args, userDataDir: profile };
 }
 
 // A fresh profile each time, so the stored folder starts with the sample text alone.
-export async function launchBrowser() {
+export async function launchBrowser(name = browserName()) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-profile-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
+  const browser = await puppeteer.launch(launchOptions(name, profile));
   browser.once('disconnected', () => {
     try {
       fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
