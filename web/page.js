@@ -104,21 +104,6 @@ function stop() {
   ended(INTERRUPTED);
 }
 
-// Output that comes while the tab is hidden waits here: a hidden page's timers, which the
-// terminal draws by, are slowed to one a second or less, and the screen would lag behind.
-const hiddenOutput = [];
-function output(bytes) {
-  if (document.hidden) hiddenOutput.push(bytes);
-  else term.write(bytes);
-}
-document.addEventListener('visibilitychange', () => {
-  if (document.hidden || hiddenOutput.length === 0) return;
-  const bytes = new Uint8Array(hiddenOutput.reduce((sum, part) => sum + part.length, 0));
-  hiddenOutput.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
-  hiddenOutput.length = 0;
-  term.write(bytes);
-});
-
 // Stores a file the program closed and tells the worker whether the store took it.
 async function store(worker, name, bytes) {
   let ok = true;
@@ -132,9 +117,9 @@ async function store(worker, name, bytes) {
 }
 
 const answers = {
-  output: (message) => output(message.bytes),
+  output: (message) => term.write(message.bytes),
   ended: (message) => ended(message.status),
-  failure: (message) => output(encoder.encode(`\r\n${message.text}\r\n`)),
+  failure: (message) => term.write(`\r\n${message.text}\r\n`),
   writing: (message) => (message.open ? writing.add(message.name) : writing.delete(message.name)),
   store: (message) => store(running.worker, message.name, message.bytes),
 };

@@ -37,29 +37,49 @@ export async function upload(page, scratch, name, bytes) {
   await (await page.$('#upload')).uploadFile(file);
 }
 
+// Bytes cross to the page and back as base64: a long array of numbers is slow over WebDriver BiDi.
+const toPage = (bytes) => Buffer.from(bytes).toString('base64');
+const fromPage = (base64) => (base64 === null ? undefined : Buffer.from(base64, 'base64'));
+const inPage = () => {
+  window.base64Of = (bytes) => {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+  window.bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+};
+
 // The stored file's bytes (undefined when there is none), read as the next run would read it.
 export async function stored(page, name) {
-  const bytes = await page.evaluate(async (name) => {
+  await page.evaluate(inPage);
+  return fromPage(await page.evaluate(async (name) => {
     const found = await folder.read(name);
-    return found === undefined ? undefined : Array.from(found);
-  }, name);
-  return bytes === undefined ? undefined : Buffer.from(bytes);
+    return found === undefined ? null : base64Of(found);
+  }, name));
+}
+
+// Stores a file as an upload would, without the panel.
+export async function putFile(page, name, bytes) {
+  await page.evaluate(inPage);
+  await page.evaluate((name, base64) => folder.write(name, bytesOf(base64)), name, toPage(bytes));
 }
 
 // The page's downloads are kept in the page instead of saved, in every browser alike.
-export const catchDownloads = (page) =>
-  page.evaluate(() => {
+export const catchDownloads = async (page) => {
+  await page.evaluate(inPage);
+  await page.evaluate(() => {
     window.downloads = {};
     HTMLAnchorElement.prototype.click = function keep() {
       fetch(this.href)
         .then((response) => response.arrayBuffer())
         .then((bytes) => {
-          window.downloads[this.download] = Array.from(new Uint8Array(bytes));
+          window.downloads[this.download] = base64Of(new Uint8Array(bytes));
         });
     };
   });
+};
 
 export async function downloaded(page, name, timeoutMs = 10000) {
   await waitFor(`the download of ${name}`, () => page.evaluate((name) => name in window.downloads, name), timeoutMs, page);
-  return Buffer.from(await page.evaluate((name) => window.downloads[name], name));
+  return fromPage(await page.evaluate((name) => window.downloads[name], name));
 }
