@@ -31,6 +31,12 @@ export function serveSite(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// Stops serving at once, the connections a browser keeps open included.
+export function stopServing(server) {
+  server.close();
+  server.closeAllConnections();
+}
+
 // The browsers the stage drives, both from the system's packages; WEB_BROWSER picks one.
 export const BROWSERS = ['chromium', 'firefox'];
 export const browserName = () => process.env.WEB_BROWSER ?? 'chromium';
@@ -45,7 +51,11 @@ function executable(names, variable) {
   throw new Error(`no ${names[0]} on PATH (set ${variable})`);
 }
 
-function launchOptions(name, profile) {
+// Puppeteer keeps Chromium's background tabs at full speed; a throttled browser is as a user's is.
+const UNTHROTTLED = ['--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+  '--disable-renderer-backgrounding'];
+
+function launchOptions(name, profile, throttled) {
   if (name === 'firefox') {
     // WebDriver BiDi; the profile folder gets the automation's preferences from puppeteer.
     return { browser: 'firefox', protocol: 'webDriverBiDi', executablePath: executable(['firefox-esr', 'firefox'], 'FIREFOX'),
@@ -54,13 +64,15 @@ function launchOptions(name, profile) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // a root user gets no sandbox from Chromium
-  return { executablePath: executable(['chromium', 'chromium-browser'], 'CHROMIUM'), args, userDataDir: profile };
+  return { executablePath: executable(['chromium', 'chromium-browser'], 'CHROMIUM'), args, userDataDir: profile,
+    ignoreDefaultArgs: throttled ? UNTHROTTLED : [] };
 }
 
-// A fresh profile each time, so the stored folder starts with the sample text alone.
-export async function launchBrowser(name = browserName()) {
+// A fresh profile each time, so the stored folder starts with the sample text alone. Firefox
+// throttles its background tabs in any case; Chromium when asked to.
+export async function launchBrowser(name = browserName(), { throttled = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-profile-'));
-  const browser = await puppeteer.launch(launchOptions(name, profile));
+  const browser = await puppeteer.launch(launchOptions(name, profile, throttled));
   browser.once('disconnected', () => {
     try {
       fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
