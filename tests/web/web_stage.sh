@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The browser edition's stage of test.sh: builds the web preset, checks the module's code, and
-# drives the site in headless Chromium. Without the npm packages (no cache and no registry)
-# it says so in one line and checks the module alone. The native programs of the ci preset
-# give the bytes the browser's files must equal.
+# drives the site and the single file in headless Chromium and in headless Firefox ESR. Without
+# the npm packages (no cache and no registry) it says so in one line and checks the module
+# alone. The native programs of the ci preset give the bytes the browser's files must equal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . ./install_missing.sh
-install_missing emscripten node-acorn binaryen chromium nodejs
+install_missing emscripten node-acorn binaryen chromium firefox-esr nodejs
 command -v npm >/dev/null || install_missing npm
 
 # The page lists the programs of the README's table.
@@ -31,5 +31,12 @@ if [ ! -x "$native/Runpack" ]; then
   cmake --build --preset programs --target Runpack
   native=build-programs/bin
 fi
-node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "$PWD/build-web/web-edition.png"
-node tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")
+for browser in chromium firefox; do
+  echo "web stage: $browser"
+  export WEB_BROWSER=$browser
+  shot=$([ "$browser" = chromium ] && echo "$PWD/build-web/web-edition.png" || true)
+  node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" $shot
+  node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native"
+  node tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")
+done
