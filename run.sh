@@ -2,16 +2,24 @@
 # Builds the programs and starts the one named: ./run.sh Partbench
 # The programs are those add_program recorded; each starts in a folder of the user's own,
 # where a copy of the sample text Proba lies for the file programs.
-# ./run.sh web builds the browser edition and serves it on a free loopback port.
+# ./run.sh web builds the browser edition and serves it on a free loopback port; ./run.sh
+# packages builds both editions and makes their Debian packages in build-packages/packages.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./install_missing.sh
-if [ "${1:-}" = web ]; then
+build_site() {
   install_missing cmake ninja-build emscripten node-acorn binaryen nodejs python3
   command -v npm >/dev/null || install_missing npm
   npm ci --prefer-offline --ignore-scripts --no-audit --no-fund >/dev/null
   cmake --preset web >/dev/null
   cmake --build --preset web >/dev/null
+}
+if [ "${1:-}" = packages ]; then
+  build_site
+  exec packaging/make_packages.sh
+fi
+if [ "${1:-}" = web ]; then
+  build_site
   echo "The nine programs in a browser: open the URL below (Ctrl-C stops the server)."
   exec python3 -m http.server 0 --bind 127.0.0.1 --directory build-web/site
 fi
@@ -24,14 +32,12 @@ if [ -z "$program" ] || ! grep -qxF -- "$program" build-programs/programs.txt; t
   exit 2
 fi
 shift
+. ./work_folder.sh
+prepare_work_folder samples/Proba || exit
 cmake --build --preset programs >/dev/null
-# A folder of the user's own, outside the source tree, that holds a copy of the sample text.
-work="${XDG_DATA_HOME:-$HOME/.local/share}/teaching-console-programs"
-mkdir -p "$work"
-[ -e "$work/Proba" ] || cp samples/Proba "$work/"
 bin="$PWD/build-programs/bin/$program"
-cd "$work"
+cd "$work_folder"
 status=0
 "$bin" "$@" || status=$?
-echo "($program ran in $work)" >&2
+echo "($program ran in $work_folder)" >&2
 exit "$status"

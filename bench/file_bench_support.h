@@ -23,4 +23,11 @@ class Scratch {
 // a tool that fails ends the benchmark run.
 void run_into_file(const std::vector<std::string>& argv, const std::string& output);
 
+// One of the built programs, which lie beside the benchmarks' executable.
+std::string built_program(const std::string& name);
+// Runs the program (a path) with standard input read from `input` and standard output a pipe
+// that this process reads to its end and drops, as a pager would take it, and waits; a
+// program that fails ends the benchmark run.
+void run_into_pipe(const std::vector<std::string>& argv, const std::string& input);
+
 }  // namespace bench

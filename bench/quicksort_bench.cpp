@@ -11,7 +11,7 @@
 
 #include "bench/alternating.h"
 #include "bench/ratios.h"
-#include "platform/clock.h"
+#include "platform/native/system_clock.h"
 #include "platform/random.h"
 #include "timing/quicksort.h"
 #include "toolkit/stopwatch.h"

@@ -1,11 +1,18 @@
-# add_program(<executable> <library> MAIN <main source> SOURCES <sources> [LINK <libraries>])
+# add_program(<executable> <library> MAIN <main source> SOURCES <sources> [LINK <libraries>]
+#             SUMMARY <what it does, one line of Markdown> SUMMARY_HU <the same in Hungarian>)
 # The program's dialogue and state go into <library>, so tests link it; the executable is
-# its main() alone, under the program's exact name. This is all a new program needs: it
-# joins the one list of programs, from which run.sh reads its choices and against which
-# the README table is checked; it is installed into bin/; tests check its --help and
-# --version.
+# its main() alone, under the program's exact name. Its body is <lowercase name>::run in
+# <folder>/<lowercase name>.h. This, and its manual page (packaging/man/<executable>.1.in),
+# is all a new program needs: it joins the one list of programs, from which run.sh reads its
+# choices, the browser edition its registry and its page's list, and the layer check the
+# program folders, and against which the README table is checked; it is installed into bin/
+# with its manual page and its menu entry, whose summaries the two are; tests check its
+# --help and --version.
 function(add_program executable library)
-  cmake_parse_arguments(PROGRAM "" "MAIN" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(PROGRAM "" "MAIN;SUMMARY;SUMMARY_HU" "SOURCES;LINK" ${ARGN})
+  if(NOT PROGRAM_SUMMARY OR NOT PROGRAM_SUMMARY_HU)
+    message(FATAL_ERROR "add_program(${executable}) needs a SUMMARY and a SUMMARY_HU")
+  endif()
   add_library(${library} STATIC ${PROGRAM_SOURCES})
   target_link_libraries(${library} PUBLIC toolkit ${PROGRAM_LINK} PRIVATE project_options)
   add_executable(${executable} ${PROGRAM_MAIN})
@@ -16,8 +23,18 @@ function(add_program executable library)
   endif()
   set_property(GLOBAL APPEND PROPERTY PROGRAMS ${executable})
   set_property(GLOBAL APPEND PROPERTY PROGRAM_LIBRARIES ${library})
+  set_property(GLOBAL PROPERTY PROGRAM_SUMMARY_${executable} "${PROGRAM_SUMMARY}")
+  set_property(GLOBAL PROPERTY PROGRAM_SUMMARY_HU_${executable} "${PROGRAM_SUMMARY_HU}")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY PROGRAM_FOLDER_${executable} ${folder})
+  # The layers a program folder may include: the measuring programs' also tables/.
+  set(layers "platform|toolkit")
+  if(tables IN_LIST PROGRAM_LINK)
+    set(layers "${layers}|tables")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY PROGRAM_FOLDER_LAYERS "${folder} ${layers}|${folder}")
   # All programs in one bin/, so each lister lies next to the converter that starts it.
-  install(TARGETS ${executable} RUNTIME DESTINATION bin)
+  install(TARGETS ${executable} RUNTIME DESTINATION bin COMPONENT programs)
   if(BUILD_TESTING)
     # --help: a paragraph in English and one in Hungarian, each naming the 80x25 console.
     add_test(NAME ${executable}_help COMMAND ${executable} --help)
@@ -33,9 +50,20 @@ function(finish_program_list)
   get_property(programs GLOBAL PROPERTY PROGRAMS)
   list(JOIN programs "\n" lines)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/programs.txt CONTENT "${lines}\n")
+  set(rows "")
+  foreach(program ${programs})
+    get_property(summary GLOBAL PROPERTY PROGRAM_SUMMARY_${program})
+    string(APPEND rows "| `${program}` | ${summary} |\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/program_table.md CONTENT "${rows}")
+  get_property(folders GLOBAL PROPERTY PROGRAM_FOLDER_LAYERS)
+  list(REMOVE_DUPLICATES folders)
+  list(JOIN folders "\n" folders)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/program_folders.txt CONTENT "${folders}\n")
   if(BUILD_TESTING)
     add_test(NAME readme_lists_the_programs
-      COMMAND ${PROJECT_SOURCE_DIR}/tests/check_readme_programs.sh ${PROJECT_SOURCE_DIR}/README.md ${programs})
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/check_readme_programs.sh ${PROJECT_SOURCE_DIR}/README.md
+              ${CMAKE_BINARY_DIR}/program_table.md)
     add_test(NAME install_puts_the_programs_into_bin
       COMMAND ${PROJECT_SOURCE_DIR}/tests/check_install.sh ${CMAKE_BINARY_DIR} ${programs})
   endif()

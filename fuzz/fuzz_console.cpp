@@ -2,24 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "testing/recording_launcher.h"
-
 namespace fuzzing {
 
-int run_body(platform::ProgramBody body, test_doubles::TestBackend& backend, platform::Folder& folder,
-             const std::vector<std::string>& arguments) {
-  platform::Console console(backend);
-  platform::SystemClock clock;
-  platform::Random random;
-  test_doubles::RecordingLauncher launcher;
-  platform::Machine machine{console, clock, random, arguments, folder, launcher};
-  try {
-    return body(machine);
-  } catch (const test_doubles::ProgramEnded& end) {
-    return end.status;
-  }
+testing_support::RunOptions lister_options(std::string_view typed, platform::Folder& folder, const std::string& name) {
+  testing_support::RunOptions options;
+  options.typed = typed;
+  options.keyboard = test_doubles::TestBackend::Keyboard::piped;
+  options.arguments = {name};
+  options.folder = &folder;
+  options.held_key = ' ';
+  options.record_key_waits = false;  // a file of form feeds waits for a key at every byte
+  return options;
 }
 
 Conversion convert(const std::uint8_t* data, std::size_t size,

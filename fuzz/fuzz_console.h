@@ -1,5 +1,5 @@
 #pragma once
-// What the fuzz targets share: a program run on the test doubles, a converter's run on input
+// What the fuzz targets share: a lister's run on the test doubles, a converter's run on input
 // read in small pieces, the properties' check, and the bytes a screen is expected to get.
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "support/program_run.h"
 #include "testing/memory_folder.h"
 #include "testing/test_backend.h"
 
@@ -25,9 +25,8 @@ inline void require(bool holds, const char* what) {
   }
 }
 
-// Runs a program body on the backend and folder; the status, also of an error stop.
-int run_body(platform::ProgramBody body, test_doubles::TestBackend& backend, platform::Folder& folder,
-             const std::vector<std::string>& arguments);
+// A lister's run on the file `name` of the folder: `typed` piped, then a blank for ever.
+testing_support::RunOptions lister_options(std::string_view typed, platform::Folder& folder, const std::string& name);
 
 // A converter's run on a fuzz input: the first byte sets the size of the pieces the input is
 // read in, the rest is the input file; `convert` reads it and writes the output.

@@ -47,15 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.read_in_pieces(data[0] + std::size_t{1});
   const std::string file(reinterpret_cast<const char*>(data + 1), size - 1);
   folder.files["f.page"] = file;
-  test_doubles::TestBackend backend("", test_doubles::TestBackend::Keyboard::piped);
-  backend.repeat_after_script(' ');
-  const int status = fuzzing::run_body(leafview::run, backend, folder, {"f.page"});
-  fuzzing::require(status == 0, "the listing ends normally");
+  testing_support::ProgramRunner runner(fuzzing::lister_options("", folder, "f.page"));
+  fuzzing::require(runner.run(leafview::run) == 0, "the listing ends normally");
   // The listing begins after the first title and its line end.
   std::vector<int> expected;
   fuzzing::append_title(expected, platform::to_cp852("Fájl-listázás"));
   const std::vector<int> listing = expected_listing(file);
   expected.insert(expected.end(), listing.begin(), listing.end());
-  fuzzing::require(backend.seen == expected, "every line where the listing rules put it");
+  fuzzing::require(runner.backend.seen == expected, "every line where the listing rules put it");
   return 0;
 }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzzing::require(key >= 0 && key <= 255, "a key read as a byte");
     }
   } catch (const test_doubles::ProgramEnded& end) {
-    fuzzing::require(end.status == platform::Console::kEndOfInputError, "only the end of input ends it");
+    fuzzing::require(end.status == platform::stop_number::kReadError, "only the end of input ends it");
   }
   return 0;
 }

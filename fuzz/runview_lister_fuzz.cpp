@@ -88,13 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.read_in_pieces(static_cast<std::size_t>(data[0] >> 1) + 1);
   const std::string file(reinterpret_cast<const char*>(data + 1), size - 1);
   folder.files["f.fhk"] = file;
-  test_doubles::TestBackend backend(coded ? "k" : "N", test_doubles::TestBackend::Keyboard::piped);
-  backend.repeat_after_script(' ');
-  const int status = fuzzing::run_body(runview::run, backend, folder, {"f.fhk"});
-  fuzzing::require(status == 0, "the listing ends normally");
-  const auto mode_key = std::find(backend.seen.begin(), backend.seen.end(), test_doubles::TestBackend::kKeyRead);
-  fuzzing::require(mode_key != backend.seen.end(), "the mode is asked");
-  const std::vector<int> listing(mode_key + 1, backend.seen.end());
+  testing_support::ProgramRunner runner(fuzzing::lister_options(coded ? "k" : "N", folder, "f.fhk"));
+  fuzzing::require(runner.run(runview::run) == 0, "the listing ends normally");
+  const std::vector<int>& seen = runner.backend.seen;
+  const auto mode_key = std::find(seen.begin(), seen.end(), test_doubles::TestBackend::kKeyRead);
+  fuzzing::require(mode_key != seen.end(), "the mode is asked");
+  const std::vector<int> listing(mode_key + 1, seen.end());
   fuzzing::require(listing == ExpectedListing(file, coded).bytes(), "every byte where the listing rules put it");
   return 0;
 }

@@ -5,16 +5,17 @@
 #include <string_view>
 
 #include "pages/word_finder.h"
+#include "toolkit/toolbox.h"
 
 namespace leafmake {
 namespace {
 
 using platform::TextFile;
 
-constexpr std::int32_t kSzovegsorok = 20;
-constexpr std::size_t kSorhatar = 77;
-constexpr std::string_view kLapvege = "\f";
-constexpr std::string_view kLapvegeParancs = "#12";
+constexpr std::int32_t kTextLinesPerPage = 20;
+constexpr std::size_t kLineLimit = 77;
+constexpr std::string_view kPageEndLine = "\f";
+constexpr std::string_view kPageEndCommand = "#12";
 
 std::size_t leading_spaces(std::string_view S) { return std::min(S.find_first_not_of(' '), S.size()); }
 
@@ -33,7 +34,7 @@ class Reflow {
   Reflow(TextFile& BE, TextFile& KI) : BE_(BE), KI_(KI) {}
 
   void run() {
-    while (!BE_.at_end()) {
+    while (!toolkit::FAJLVEGE(BE_)) {
       TextFile::LineAhead ahead = BE_.line_ahead();
       if (!page_end_command(ahead)) reflow_line(ahead);
       BE_.skip_line_end();
@@ -64,7 +65,7 @@ class Reflow {
       const std::string_view rest = text.substr(at);
       switch (tail_) {
         case Tail::none: {
-          if (!whole && rest.size() <= kSorhatar) return at;
+          if (!whole && rest.size() <= kLineLimit) return at;
           open_line();
           const std::size_t fitting = fitting_words(rest);
           write(rest.substr(0, fitting));
@@ -96,7 +97,7 @@ class Reflow {
   // within its first 76 characters), 0 when none does. `rest` holds 77 characters or more, or
   // all the rest of the line.
   static std::size_t fitting_words(std::string_view rest) {
-    for (std::size_t end = std::min(rest.size(), kSorhatar - 1); end > 0; --end) {
+    for (std::size_t end = std::min(rest.size(), kLineLimit - 1); end > 0; --end) {
       if (!is_separator(rest[end - 1]) && (end == rest.size() || is_separator(rest[end]))) return end;
     }
     return 0;
@@ -109,13 +110,13 @@ class Reflow {
   // placed as the reflow would, with `ahead` left at the rest.
   bool page_end_command(TextFile::LineAhead& ahead) {
     std::uint64_t before = 0;
-    for (std::size_t n = leading_spaces(ahead.text); !ahead.whole && n >= kSorhatar; n = leading_spaces(ahead.text)) {
+    for (std::size_t n = leading_spaces(ahead.text); !ahead.whole && n >= kLineLimit; n = leading_spaces(ahead.text)) {
       BE_.skip(n);
       before += n;
       ahead = BE_.line_ahead();
     }
     if (ahead.whole) {
-      if (trimmed(ahead.text) == kLapvegeParancs) {
+      if (trimmed(ahead.text) == kPageEndCommand) {
         BE_.skip(ahead.text.size());
         end_page();
         return true;
@@ -125,12 +126,12 @@ class Reflow {
     }
     const std::size_t spaces = leading_spaces(ahead.text);
     const std::string_view after_spaces = ahead.text.substr(spaces);
-    if (!after_spaces.starts_with(kLapvegeParancs) ||
+    if (!after_spaces.starts_with(kPageEndCommand) ||
         leading_spaces(after_spaces.substr(3)) != after_spaces.size() - 3) {
       place_spaces_line_start(before);
       return false;
     }
-    BE_.skip(spaces + kLapvegeParancs.size());
+    BE_.skip(spaces + kPageEndCommand.size());
     before += spaces;
     const std::uint64_t after = skip_spaces();
     ahead = BE_.line_ahead();
@@ -139,9 +140,9 @@ class Reflow {
       return true;
     }
     place_spaces_line_start(before);
-    if (before > 0 && before + kLapvegeParancs.size() >= kSorhatar) close_line();
+    if (before > 0 && before + kPageEndCommand.size() >= kLineLimit) close_line();
     if (!open_) open_line();
-    write(kLapvegeParancs);
+    write(kPageEndCommand);
     write_spaces(after);
     tail_ = Tail::separators;
     return false;
@@ -168,21 +169,21 @@ class Reflow {
   }
 
   void open_line() {
-    if (lines_on_page_ == kSzovegsorok) end_page();
+    if (lines_on_page_ == kTextLinesPerPage) end_page();
     ++lines_on_page_;
     open_ = true;
   }
 
   void close_line() {
     if (!open_) return;
-    KI_.write_byte('\r');
-    KI_.write_byte('\n');
+    toolkit::KARAKTERIR(KI_, '\r');
+    toolkit::KARAKTERIR(KI_, '\n');
     open_ = false;
     tail_ = Tail::none;
   }
 
   void end_page() {
-    KI_.write_line(kLapvege);
+    toolkit::SORIR(KI_, kPageEndLine);
     lines_on_page_ = 0;
   }
 

@@ -2,6 +2,7 @@
 
 #include "pages/conversion.h"
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
 #include "toolkit/file_names.h"
@@ -10,7 +11,6 @@
 
 namespace leafmake {
 
-using platform::to_cp852;
 using toolkit::BILLENTYUREVAR;
 using toolkit::file_form::UJLAP;
 
@@ -22,22 +22,23 @@ constexpr std::string_view kEnding = ".page";
 
 int Leafmake::run() {
   platform::Console& con = machine_.console;
-  UJLAP(con, to_cp852("Szövegfájl -> lapozott szövegfájl"), 1);
-  toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (Proba):"), kEnding);
+  UJLAP(con, platform::tr("Szövegfájl -> lapozott szövegfájl"), 1);
+  toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (Proba):"), kEnding);
   // The titles name the output whole; only the file system and the lister get it cut.
   const std::string shown_output = toolkit::quoted_name(FAJLNEV + std::string(kEnding));
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
   UJLAP(con,
-        toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a lapozott ") + shown_output + to_cp852(" fájlba"),
+        platform::tr_fill("%s fájl konverziója a lapozott %s fájlba", {toolkit::quoted_name(FAJLNEV), shown_output}),
         1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   convert_to_pages(BE, KI);
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   BILLENTYUREVAR(con);
-  UJLAP(con, to_cp852("Lapozott listázó program indítása a ") + shown_output + to_cp852(" fájlhoz"), 1);
+  UJLAP(con, platform::tr_fill("Lapozott listázó program indítása a %s fájlhoz", {shown_output}), 1);
   BILLENTYUREVAR(con);
-  // The name is one argument, whatever it holds; no shell sees it.
+  // The lister's name as the program has always given it, blank and ".exe" included, which the
+  // launcher drops; the file name is one argument, whatever it holds, and no shell sees it.
   machine_.launcher.run_and_wait("Leafview.exe ", {KINEV});
   BILLENTYUREVAR(con);
   return 0;

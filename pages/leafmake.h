@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 
 namespace leafmake {
 

@@ -1,5 +1,5 @@
 #include "pages/leafmake.h"
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "pages/leafview.h"
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/file_names.h"
 #include "toolkit/listazandofajl.h"
@@ -9,18 +10,16 @@
 
 namespace leafview {
 
-using platform::to_cp852;
-
 namespace {
-constexpr std::uint8_t kLapvege = '\f';
+constexpr std::uint8_t kFormFeed = '\f';
 }  // namespace
 
 void Leafview::new_page() { toolkit::file_form::UJLAP(machine_.console, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
 
 int Leafview::run() {
   platform::Console& con = machine_.console;
-  toolkit::file_form::UJLAP(con, to_cp852("Fájl-listázás"), 1);
-  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, to_cp852("Listázandó fájl (_.page):"), "_.page");
+  toolkit::file_form::UJLAP(con, platform::tr("Fájl-listázás"), 1);
+  toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (_.page):"), "_.page");
   LAPSOR = 0;
   LAPSZAM = 1;
   new_page();
@@ -32,7 +31,7 @@ int Leafview::run() {
     // piece of it.
     LAPVEGE = false;
     toolkit::SOROLVAS_DARABONKENT(BE, [&](std::string_view SOR) {
-      if (!SOR.empty()) LAPVEGE = toolkit::UTOLSO(SOR) == kLapvege;
+      if (!SOR.empty()) LAPVEGE = toolkit::UTOLSO(SOR) == kFormFeed;
       con.write(SOR);
     });
     con.writeln();

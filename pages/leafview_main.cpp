@@ -1,5 +1,5 @@
 #include "pages/leafview.h"
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 
 namespace {
 
@@ -17,4 +17,6 @@ constexpr char kHelp[] =
 
 }  // namespace
 
-int main(int argc, char** argv) { return platform::program_main(argc, argv, 32000000, leafview::run, kHelp); }
+int main(int argc, char** argv) {
+  return platform::program_main(argc, argv, 32000000, leafview::run, kHelp, {}, platform::Parameters::file_to_list);
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 
 namespace platform {
 namespace {
@@ -56,9 +57,9 @@ std::string_view AnsiRenderer::reset_sequence() {
 }
 
 std::string AnsiRenderer::small_window_notice(int cols, int rows) {
-  const std::string text = to_cp852("Az ablak mérete ") + std::to_string(cols) + "x" + std::to_string(rows) +
-                           to_cp852(", legalább ") + std::to_string(Screen::kCols) + "x" +
-                           std::to_string(Screen::kRows) + to_cp852(" kell (Ctrl-C: kilépés).");
+  const std::string text = tr_fill("Az ablak mérete %s, legalább %s kell (Ctrl-C: kilépés).",
+                                   {std::to_string(cols) + "x" + std::to_string(rows),
+                                    std::to_string(Screen::kCols) + "x" + std::to_string(Screen::kRows)});
   // Rows short of the last column, so no terminal wraps them itself; broken at blanks.
   const std::size_t width = cols >= 2 ? static_cast<std::size_t>(cols - 1) : text.size();
   std::string wrapped, row;

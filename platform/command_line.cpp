@@ -1,10 +1,9 @@
 #include "platform/command_line.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
+#include "platform/file_destination.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -39,23 +38,17 @@ std::string read_names(const std::vector<std::string_view>& options, const std::
   return {};
 }
 
-// Where a name leads, its folders followed as far as they exist.
-std::filesystem::path place(const std::string& name) {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::absolute(file_system_name(name), error);
-  if (!error) path = std::filesystem::weakly_canonical(path, error);
-  return error ? std::filesystem::path(file_system_name(name)).lexically_normal() : path;
-}
-
-// Writing the file would destroy what the program reads, or what it wrote to the other file.
+// Writing the file would destroy what the program reads, mix into what it shows, or land on
+// the other option's file.
 std::string clashes(const std::vector<std::string_view>& options, const NamedFiles& files) {
   for (std::string_view option : options) {
     const auto named = files.find(option);
     if (named == files.end()) continue;
     const std::string name = file_system_name(named->second);
     if (same_file(name, STDIN_FILENO)) return std::string(option) + " names standard input";
+    if (same_file(name, STDOUT_FILENO)) return std::string(option) + " names standard output";
     for (auto other = std::next(named); other != files.end(); ++other) {
-      if (same_file(name, file_system_name(other->second)) || place(named->second) == place(other->second)) {
+      if (same_destination(name, file_system_name(other->second))) {
         return named->first + " and " + other->first + " name the same file";
       }
     }
@@ -63,22 +56,49 @@ std::string clashes(const std::vector<std::string_view>& options, const NamedFil
   return {};
 }
 
+// Every program's last paragraphs of --help, in both languages.
+constexpr std::string_view kLanguageHelp =
+    "Language: the texts are Hungarian unless LANGUAGE, LC_ALL, LC_MESSAGES or LANG,\n"
+    "the first of them set, asks for English (a value starting with \"en\", such as\n"
+    "LANGUAGE=en or LANG=en_GB.UTF-8).\n"
+    "\n"
+    "Nyelv: a szövegek magyarok, hacsak a LANGUAGE, LC_ALL, LC_MESSAGES és LANG közül\n"
+    "az első beállított nem angolt kér (\"en\"-nel kezdődő értékkel, például\n"
+    "LANGUAGE=en vagy LANG=en_GB.UTF-8).";
+
+// An option among the parameters of a program that reads none; "-" alone is no option.
+std::string unknown_option(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == kEndOfOptions) break;
+    if (argument.size() > 1 && argument.starts_with("-")) return "unknown option " + argument;
+  }
+  return {};
+}
+
+// A lister writing the file it lists would list its own output without end.
+std::string lists_own_output(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1 || !same_file(file_system_name(arguments.front()), STDOUT_FILENO)) return {};
+  return arguments.front() + " is its own standard output";
+}
+
 }  // namespace
 
 std::optional<std::string> standard_option_answer(const std::vector<std::string>& arguments, std::string_view program,
                                                   std::string_view help) {
   if (arguments.empty()) return std::nullopt;
-  if (arguments.front() == "--help") return std::string(help) + "\n";
+  if (arguments.front() == "--help") return std::string(help) + "\n\n" + std::string(kLanguageHelp) + "\n";
   if (arguments.front() == "--version") return std::string(program) + " " + PROGRAMS_VERSION + "\n";
   return std::nullopt;
 }
 
 CommandLine read_command_line(const std::vector<std::string_view>& file_options,
-                              const std::vector<std::string>& arguments) {
+                              const std::vector<std::string>& arguments, Parameters parameters) {
   CommandLine line;
   if (file_options.empty()) {
+    if (parameters == Parameters::none) line.problem = unknown_option(arguments);
     const bool ended = !arguments.empty() && arguments.front() == kEndOfOptions;
     line.arguments.assign(arguments.begin() + (ended ? 1 : 0), arguments.end());
+    if (parameters == Parameters::file_to_list) line.problem = lists_own_output(line.arguments);
     return line;
   }
   line.problem = read_names(file_options, arguments, line.files);
@@ -87,9 +107,10 @@ CommandLine read_command_line(const std::vector<std::string_view>& file_options,
 }
 
 std::string usage_line(std::string_view program, const std::vector<std::string_view>& file_options,
-                       std::string_view problem) {
+                       std::string_view problem, Parameters parameters) {
   std::string usage = std::string(program) + ": " + std::string(problem) + "; usage: " + std::string(program);
   for (std::string_view option : file_options) usage += " [" + std::string(option) + " FILE]";
+  if (parameters == Parameters::file_to_list) usage += " [FILE]";
   return usage;
 }
 

@@ -24,6 +24,13 @@ std::optional<std::string> standard_option_answer(const std::vector<std::string>
 using NamedFiles = std::map<std::string, std::string, std::less<>>;
 inline const NamedFiles kNoNamedFiles;
 
+// What the parameters of a program without file options are.
+enum class Parameters {
+  none,          // the program reads none; one that looks like an option is refused
+  file_to_list,  // the one parameter names the file the program lists; any text is a name
+  as_given,      // every parameter reaches the program as it is
+};
+
 struct CommandLine {
   NamedFiles files;
   std::vector<std::string> arguments;
@@ -31,14 +38,16 @@ struct CommandLine {
   std::string problem;
 };
 
-// A program without file options gets its parameters as they are; one with them takes no
-// other parameters. A first "--" ends the options in both. A file named by an option must be
-// neither standard input, which the program reads, nor the file of another option.
+// A program with file options takes no other parameters; one without them gets its parameters
+// as `parameters` says. A first "--" ends the options in every program. A file named by an
+// option must be neither standard input, which the program reads, nor standard output's file,
+// which its screen writes, nor the file another option's name leads to, existing or not yet;
+// a file to list must not be the file standard output writes to.
 CommandLine read_command_line(const std::vector<std::string_view>& file_options,
-                              const std::vector<std::string>& arguments);
+                              const std::vector<std::string>& arguments, Parameters parameters = Parameters::none);
 
 // The one line on standard error for a problem: what it is, and the usage.
 std::string usage_line(std::string_view program, const std::vector<std::string_view>& file_options,
-                       std::string_view problem);
+                       std::string_view problem, Parameters parameters = Parameters::none);
 
 }  // namespace platform

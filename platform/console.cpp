@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/language.h"
 #include "platform/unfinished_files.h"
 
 namespace platform {
@@ -14,13 +15,15 @@ Console* active_console = nullptr;
 
 }  // namespace
 
-Console::Console(ConsoleBackend& backend) : backend_(backend) { active_console = this; }
+// A console made while another is active, as a lister's in its converter's process, hands
+// the error stops back to that one when it ends.
+Console::Console(ConsoleBackend& backend) : backend_(backend), outer_(active_console) { active_console = this; }
 
 // A CR LF stays one line end when the CR was this program's last key: the program that
 // started this one, or the next in a script, gets no key of its LF.
 Console::~Console() {
   if (decoder_.forget_cr()) backend_.drop_line_feed();
-  if (active_console == this) active_console = nullptr;
+  if (active_console == this) active_console = outer_;
 }
 
 void Console::put(std::uint8_t byte) { backend_.wrote(byte, screen_.put(byte)); }
@@ -91,7 +94,7 @@ int Console::next_key() {
   return key;
 }
 
-void Console::end_of_input() { error_stop(kEndOfInputError, "A billentyűzetbemenet véget ért."); }
+void Console::end_of_input() { error_stop(stop_number::kReadError, tr_utf8("A billentyűzetbemenet véget ért.")); }
 
 int Console::read_key() {
   const int key = next_key();

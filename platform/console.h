@@ -9,6 +9,7 @@
 #include "platform/key_decoder.h"
 #include "platform/line_editor.h"
 #include "platform/screen.h"
+#include "platform/stop_numbers.h"
 
 namespace platform {
 
@@ -39,9 +40,6 @@ class ConsoleBackend {
 
 class Console {
  public:
-  static constexpr int kEndOfInputError = 100;
-  static constexpr int kWriteError = 101;
-
   explicit Console(ConsoleBackend& backend);
   ~Console();
   Console(const Console&) = delete;
@@ -103,6 +101,7 @@ class Console {
   void step_back();
 
   ConsoleBackend& backend_;
+  Console* outer_;
   Screen screen_;
   KeyDecoder decoder_;
   std::deque<int> keys_;

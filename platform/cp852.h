@@ -63,6 +63,21 @@ consteval std::size_t letter_length(std::string_view text) {
   return 1;
 }
 
+// Whether every character of a UTF-8 text is one code page 852 has.
+consteval bool fits(std::string_view text) {
+  while (!text.empty()) {
+    std::size_t length = 0;
+    if (static_cast<unsigned char>(text.front()) < 0x80) length = 1;
+    for (std::size_t byte = 128; length == 0 && byte < kCp852Glyphs.size(); ++byte) {
+      const Utf8Form form = utf8_form(kCp852Glyphs[byte]);
+      if (text.starts_with(form.view())) length = form.size;
+    }
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 }  // namespace cp852_literal
 
 // A program text: a UTF-8 literal whose every character code page 852 has. Any other

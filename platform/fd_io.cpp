@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "platform/console.h"
@@ -127,6 +128,23 @@ void KeyboardReader::give_back() {
     return;
   }
   next_ = end_ = 0;
+}
+
+void KeyboardReader::keep_typed_ahead() {
+  if (kind_ != Kind::terminal) return;
+  std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(next_), buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
+            buffer_.begin());
+  end_ -= next_;
+  next_ = 0;
+  while (end_ < buffer_.size() && poll_one(fd_, POLLIN, 0) > 0) {
+    const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (n <= 0) break;  // an end or an error shows at the next read
+    end_ += static_cast<std::size_t>(n);
+  }
+}
+
+void KeyboardReader::drop_typed() {
+  if (kind_ == Kind::terminal) ::tcflush(fd_, TCIFLUSH);
 }
 
 }  // namespace platform

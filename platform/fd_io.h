@@ -28,6 +28,10 @@ class KeyboardReader {
   // Before another program reads the descriptor: the bytes not handed out yet go back to a
   // pipe or a file. A terminal's type-ahead stays here.
   void give_back();
+  // A terminal's keys typed so far move into the buffer, where drop_typed() leaves them.
+  void keep_typed_ahead();
+  // A terminal forgets the keys typed since keep_typed_ahead().
+  void drop_typed();
 
  private:
   enum class Kind { terminal, pipe, file, other };

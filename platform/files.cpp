@@ -11,25 +11,26 @@
 #include "platform/byte_search.h"
 #include "platform/console.h"
 #include "platform/fd_io.h"
+#include "platform/file_destination.h"
 #include "platform/unfinished_files.h"
 
 namespace platform {
 
 int file_error_from_errno(int error, int otherwise) {
   switch (error) {
-    case ENOENT: return file_error::kNotFound;
+    case ENOENT: return stop_number::kNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return file_error::kPathNotFound;
+    case ELOOP: return stop_number::kPathNotFound;
     case EMFILE:
-    case ENFILE: return file_error::kTooManyOpenFiles;
+    case ENFILE: return stop_number::kTooManyOpenFiles;
     // ENXIO: a FIFO that no one reads.
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-    case ENXIO: return file_error::kAccessDenied;
+    case ENXIO: return stop_number::kAccessDenied;
     default: return otherwise;
   }
 }
@@ -46,18 +47,26 @@ std::string file_system_name(std::string_view name) {
 bool same_file(const std::string& name, const std::string& other) {
   struct stat a {
   }, b{};
-  return ::stat(name.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+  return ::stat(name.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && same_inode(a, b);
 }
 
 bool same_file(const std::string& name, int fd) {
   struct stat a {
   }, b{};
-  return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && S_ISREG(b.st_mode) && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+  return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && S_ISREG(b.st_mode) && same_inode(a, b);
 }
 
 namespace {
+
+// The name leads to what the descriptor writes to, a file, a pipe or a terminal: writing the
+// name would mix into that output, and a lister writing there would read back its own output.
+// A device such as /dev/null holds and gives back nothing.
+bool is_own_output(const std::string& name, int fd) {
+  struct stat a {
+  }, b{};
+  return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && same_inode(a, b) &&
+         (!S_ISCHR(b.st_mode) || ::isatty(fd) == 1);
+}
 
 class FdSource final : public ByteSource {
  public:
@@ -67,7 +76,7 @@ class FdSource final : public ByteSource {
     for (;;) {
       const ssize_t n = ::read(fd_, into, room);
       if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno != EINTR) runtime_error(file_error::kReadError);
+      if (errno != EINTR) runtime_error(stop_number::kReadError);
     }
   }
 
@@ -75,100 +84,150 @@ class FdSource final : public ByteSource {
   int fd_;
 };
 
-// Writes a file in place, or a temporary file that takes the output's name on close. A failed
-// write or close removes what was written, so no half-written file looks complete; a device
-// or a pipe that was named as the file stays. A temporary never closed is removed.
-class FdSink final : public ByteSink {
+// Creating, a missing entry can only be a folder of the path.
+[[noreturn]] void creating_failed(int error) {
+  runtime_error(error == ENOENT ? stop_number::kPathNotFound
+                                : file_error_from_errno(error, stop_number::kAccessDenied));
+}
+
+[[noreturn]] void writing_failed(int error) { runtime_error(file_error_from_errno(error, stop_number::kWriteError)); }
+
+// Writes a file in place. A failed write or close removes what was written, so no
+// half-written file looks complete: the regular file the name led to when it was opened (not
+// a link to it), as long as its folder's entry still holds that file. A device or a pipe
+// named as the file stays.
+class InPlaceSink final : public ByteSink {
  public:
-  FdSink(int fd, std::string path, bool removable) : fd_(fd), path_(std::move(path)), removable_(removable) {}
-  FdSink(int fd, std::string temporary, std::string output, int slot)
-      : fd_(fd), path_(std::move(temporary)), removable_(true), output_(std::move(output)), slot_(slot) {}
-  ~FdSink() override {
-    if (fd_ < 0) return;
-    ::close(fd_);
-    if (slot_ >= 0) drop();
+  InPlaceSink(Descriptor fd, FileDestination place) : fd_(std::move(fd)), place_(std::move(place)) {
+    if (::fstat(fd_.get(), &written_) != 0) written_ = {};
   }
   void write(const std::uint8_t* bytes, std::size_t count) override {
-    if (!write_all(fd_, {reinterpret_cast<const char*>(bytes), count})) fail();
+    if (!write_all(fd_.get(), {reinterpret_cast<const char*>(bytes), count})) fail();
   }
   void close() override {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) fail();
-    if (slot_ < 0) return;
-    if (::rename(path_.c_str(), output_.c_str()) != 0) fail();
+    if (::close(fd_.release()) != 0 && errno != EINTR) fail();
+  }
+
+ private:
+  [[noreturn]] void fail() {
+    const int error = errno;
+    struct stat there {};
+    if (place_.folder.is_open() && S_ISREG(written_.st_mode) &&
+        ::fstatat(place_.folder.get(), place_.entry.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        same_inode(there, written_)) {
+      ::unlinkat(place_.folder.get(), place_.entry.c_str(), 0);
+    }
+    writing_failed(error);
+  }
+
+  Descriptor fd_;
+  FileDestination place_;
+  struct stat written_ {};
+};
+
+// Gives a temporary its name beside the output's entry, `.NAME.PID.tmp` (with -N where that is
+// taken), by `make(name)`, which returns 0 or its errno; the name is held for removal first.
+// 0 or the errno that stopped it.
+template <typename Make>
+int name_temporary(int folder, const std::string& entry, std::string& temporary, int& slot, Make make) {
+  std::size_t length = std::min<std::size_t>(entry.size(), 200);
+  while (length > 0 && length < entry.size() && (static_cast<unsigned char>(entry[length]) & 0xC0) == 0x80) {
+    --length;  // a UTF-8 sequence stays whole
+  }
+  const std::string stem = "." + entry.substr(0, length) + "." + std::to_string(::getpid());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = stem + (attempt > 0 ? "-" + std::to_string(attempt) : "") + ".tmp";
+    if (!unfinished_files::hold(folder, temporary, slot)) return EMFILE;
+    const int error = make(temporary);
+    if (error == 0) return 0;
+    unfinished_files::forget(slot);
+    slot = -1;
+    if (error != EEXIST) return error;
+  }
+  return EEXIST;
+}
+
+// A new file beside the output that takes the output's name only once it is complete and
+// closed. Unnamed where the file system allows (O_TMPFILE), so that no ending, not even a
+// SIGKILL, leaves it behind; it is given a name only to be renamed over the output. A named
+// one is held for removal until then. A temporary never closed is removed.
+class WholeSink final : public ByteSink {
+ public:
+  WholeSink(Descriptor fd, FileDestination place, std::string temporary, int slot)
+      : fd_(std::move(fd)), place_(std::move(place)), temporary_(std::move(temporary)), slot_(slot) {}
+  ~WholeSink() override {
+    fd_.reset();
+    drop();
+  }
+  void write(const std::uint8_t* bytes, std::size_t count) override {
+    if (!write_all(fd_.get(), {reinterpret_cast<const char*>(bytes), count})) fail(errno);
+  }
+  void close() override {
+    if (temporary_.empty()) {
+      const int error = name_temporary(folder(), place_.entry, temporary_, slot_,
+                                       [this](const std::string& name) { return link_in(name); });
+      if (error != 0) fail(error);
+    }
+    if (::close(fd_.release()) != 0 && errno != EINTR) fail(errno);
+    if (::renameat(folder(), temporary_.c_str(), folder(), place_.entry.c_str()) != 0) fail(errno);
     unfinished_files::forget(slot_);
     slot_ = -1;
   }
 
  private:
+  int folder() const { return place_.folder.get(); }
+  // The unnamed file as `name`: through its descriptor where the system lets this process, else
+  // through /proc.
+  int link_in(const std::string& name) {
+    if (::linkat(fd_.get(), "", folder(), name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+    return ::linkat(AT_FDCWD, self.c_str(), folder(), name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+  }
   void drop() {
-    ::unlink(path_.c_str());
-    if (slot_ >= 0) unfinished_files::forget(slot_);
+    if (slot_ < 0) return;
+    ::unlinkat(folder(), temporary_.c_str(), 0);
+    unfinished_files::forget(slot_);
     slot_ = -1;
   }
-  [[noreturn]] void fail() {
-    const int error = errno;
-    if (removable_) drop();
-    runtime_error(file_error_from_errno(error, file_error::kWriteError));
+  [[noreturn]] void fail(int error) {
+    fd_.reset();
+    drop();
+    writing_failed(error);
   }
 
-  int fd_;
-  std::string path_;
-  bool removable_;
-  std::string output_;
-  int slot_ = -1;
+  Descriptor fd_;
+  FileDestination place_;
+  std::string temporary_;  // empty while the file is unnamed
+  int slot_;
 };
 
-// Creating, a missing entry can only be a folder of the path.
-[[noreturn]] void creating_failed(int error) {
-  runtime_error(error == ENOENT ? file_error::kPathNotFound : file_error_from_errno(error, file_error::kAccessDenied));
-}
-
 // Non-blocking, so a FIFO without a reader fails at once instead of hanging the open.
-std::unique_ptr<ByteSink> create_in_place(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) creating_failed(errno);
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) creating_failed(errno);
-  struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  return std::make_unique<FdSink>(fd, path, regular);
+Descriptor opened_for_writing(int folder, const std::string& name, int flags) {
+  Descriptor fd(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | flags, 0666));
+  if (!fd.is_open()) creating_failed(errno);
+  const int status = ::fcntl(fd.get(), F_GETFL);
+  if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) creating_failed(errno);
+  return fd;
 }
 
-// The file a name leads to through its symbolic links: the name itself when it is no link.
-std::string followed_links(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
-    if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) return path;
-    std::string next(target, static_cast<std::size_t>(n));
-    if (next.front() != '/') next.insert(0, path.substr(0, path.rfind('/') + 1));
-    path = std::move(next);
-  }
-  runtime_error(file_error::kPathNotFound);  // a loop of links, as opening it would find
+FileDestination destination(const std::string& name) {
+  FileDestination place = find_destination(file_system_name(name));
+  if (place.error != 0) creating_failed(place.error);
+  return place;
 }
 
-// A new file beside `output`, named after it and this process, held for removal.
-int create_temporary(const std::string& output, std::string& temporary, int& slot) {
-  const std::size_t start = output.rfind('/') + 1;
-  std::size_t length = std::min<std::size_t>(output.size() - start, 200);
-  while (length > 0 && start + length < output.size() &&
-         (static_cast<unsigned char>(output[start + length]) & 0xC0) == 0x80) {
-    --length;  // a UTF-8 sequence stays whole
-  }
-  const std::string stem =
-      output.substr(0, start) + "." + output.substr(start, length) + "." + std::to_string(::getpid());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = stem + (attempt > 0 ? "-" + std::to_string(attempt) : "") + ".tmp";
-    if (!unfinished_files::hold(temporary, slot)) runtime_error(file_error::kTooManyOpenFiles);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    const int error = errno;
-    unfinished_files::forget(slot);
-    if (error != EEXIST) creating_failed(error);
-  }
-  runtime_error(file_error::kAccessDenied);
+std::unique_ptr<ByteSink> in_place(const std::string& name, FileDestination place) {
+  Descriptor fd = place.in_place ? opened_for_writing(AT_FDCWD, file_system_name(name), O_TRUNC)
+                                 : opened_for_writing(place.folder.get(), place.entry, O_TRUNC | O_NOFOLLOW);
+  return std::make_unique<InPlaceSink>(std::move(fd), std::move(place));
+}
+
+// The replaced file's owner and group where this process may give them (as root both, else
+// the group where the user belongs to it; otherwise the file is the writer's), then its mode,
+// which a change of owner may have cut.
+void keep_owner_and_mode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  if (::fchmod(fd, old.st_mode & 07777) != 0) creating_failed(errno);
 }
 
 }  // namespace
@@ -193,28 +252,38 @@ std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& na
   return std::make_unique<FdSource>(fd);
 }
 
-std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
-  return create_in_place(file_system_name(name));
-}
+std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) { return in_place(name, destination(name)); }
 
 std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
-  const std::string output = followed_links(file_system_name(name));
-  struct stat info {};
-  const bool exists = ::stat(output.c_str(), &info) == 0;
-  if (exists && !S_ISREG(info.st_mode)) return create_in_place(output);
+  FileDestination place = destination(name);
+  if (place.in_place) return in_place(name, std::move(place));
+  const int folder = place.folder.get();
   // A file that could not be emptied stays as it is, as it would without the temporary.
-  if (exists && ::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) creating_failed(errno);
+  if (place.exists && ::faccessat(folder, place.entry.c_str(), W_OK, AT_EACCESS) != 0) creating_failed(errno);
   std::string temporary;
   int slot = -1;
-  const int fd = create_temporary(output, temporary, slot);
-  auto sink = std::make_unique<FdSink>(fd, temporary, output, slot);
-  if (exists && ::fchmod(fd, info.st_mode & 07777) != 0) creating_failed(errno);
-  return sink;
+  Descriptor fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (!fd.is_open()) {
+    // A file system without unnamed files: a named one, created new.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) creating_failed(errno);
+    const int error = name_temporary(folder, place.entry, temporary, slot, [&](const std::string& entry) {
+      fd = Descriptor(::openat(folder, entry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      return fd.is_open() ? 0 : errno;
+    });
+    if (error != 0) creating_failed(error);
+  }
+  if (place.exists) keep_owner_and_mode(fd.get(), place.file);
+  return std::make_unique<WholeSink>(std::move(fd), std::move(place), temporary, slot);
 }
 
 bool SystemFolder::writes_over_input(const std::string& output, const std::string& input) {
   const std::string path = file_system_name(output);
-  return same_file(path, file_system_name(input)) || same_file(path, STDIN_FILENO);
+  return same_file(path, file_system_name(input)) || same_file(path, STDIN_FILENO) ||
+         is_own_output(path, STDOUT_FILENO) || is_own_output(path, STDERR_FILENO);
+}
+
+bool SystemFolder::is_standard_output(const std::string& name) {
+  return same_file(file_system_name(name), STDOUT_FILENO);
 }
 
 TextFile::TextFile(std::size_t block) : block_(std::max<std::size_t>(block, 256)), buffer_(new std::uint8_t[block_]) {}

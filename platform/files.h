@@ -10,17 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/stop_numbers.h"
 
-// Error-stop numbers of file failures, which are also the exit status.
-namespace file_error {
-inline constexpr int kNotFound = 2;
-inline constexpr int kPathNotFound = 3;
-inline constexpr int kTooManyOpenFiles = 4;
-inline constexpr int kAccessDenied = 5;
-inline constexpr int kReadError = 100;
-inline constexpr int kWriteError = 101;
-}  // namespace file_error
+namespace platform {
 
 // The error-stop number for a failed call's errno; `otherwise` for errors of no known kind.
 int file_error_from_errno(int error, int otherwise);
@@ -65,21 +57,30 @@ class Folder {
   // As create, but the new file takes the name only once it is closed whole: until then the
   // name holds what it held, and every other end drops what was written.
   virtual std::unique_ptr<ByteSink> create_whole(const std::string& name) { return create(name); }
-  // Writing `output` would write over a file the program reads: `input`, or standard input.
+  // Writing `output` would write over a file the program reads (`input`, or standard input)
+  // or into what it writes to (its standard output or error), which the lister started on the
+  // output would read back while it writes there.
   virtual bool writes_over_input(const std::string& output, const std::string& input) {
     return file_system_name(output) == file_system_name(input);
   }
+  // The file is the one standard output writes to: a lister would list its own output.
+  virtual bool is_standard_output(const std::string& /*name*/) { return false; }
 };
 
 // The current directory of the process; names are passed to the system as they are (UTF-8).
 class SystemFolder final : public Folder {
  public:
   std::unique_ptr<ByteSource> open_for_reading(const std::string& name) override;
+  // Decided by what the name finally leads to, through its symbolic links once at the open: a
+  // device or a FIFO is written where it is; a regular file, or a new one, is an entry of its
+  // folder, and the link stays. In place, a failed write removes that file.
   std::unique_ptr<ByteSink> create(const std::string& name) override;
-  // A temporary file beside the output (beside the file a symbolic link leads to, so the link
-  // stays), renamed over it on close. A device or a FIFO is written in place.
+  // A temporary file beside the file the name leads to, unnamed where the file system allows,
+  // renamed over it on close; the replaced file's mode, and its owner and group where the
+  // process may give them, stay.
   std::unique_ptr<ByteSink> create_whole(const std::string& name) override;
   bool writes_over_input(const std::string& output, const std::string& input) override;
+  bool is_standard_output(const std::string& name) override;
 };
 
 // A file variable: closed, open for reading or open for writing.

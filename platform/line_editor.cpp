@@ -39,7 +39,9 @@ LineEditor::Echo LineEditor::feed(int key) {
       line_.pop_back();
       refused_ = token_cut_ = false;
       return Echo::erased;
-    case KeyDecoder::kNoCharacter: return Echo::none;
+    // Shown and read as '?', as a key wait reads it: dropped, it would leave a number or a name
+    // other than the one typed.
+    case KeyDecoder::kNoCharacter: return type('?');
     default: return type(static_cast<std::uint8_t>(key));
   }
 }

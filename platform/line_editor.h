@@ -1,8 +1,8 @@
 #pragma once
 // Editing of one typed line: Backspace takes the last character back, Enter ends the line,
 // every other key that stands for a byte is typed into it (Tab and the other control
-// characters too: they separate the numbers read from the line). Fed keys, so it is
-// testable without a console.
+// characters too: they separate the numbers read from the line), and a key whose character
+// code page 852 lacks as '?'. Fed keys, so it is testable without a console.
 #include <cstdint>
 #include <string>
 

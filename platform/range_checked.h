@@ -10,26 +10,24 @@
 
 namespace platform {
 
-constexpr int kRangeError = 201;
-
 template <class T, long First, long Last>
 class RangeArray {
  public:
   T& operator[](long index) {
     if (index < First || index > Last) [[unlikely]]
-      runtime_error(kRangeError);
+      runtime_error(stop_number::kRangeError);
     return items_[static_cast<std::size_t>(index - First)];
   }
   const T& operator[](long index) const {
     if (index < First || index > Last) [[unlikely]]
-      runtime_error(kRangeError);
+      runtime_error(stop_number::kRangeError);
     return items_[static_cast<std::size_t>(index - First)];
   }
   // Checks the bounds of a whole range once, for loops that provably stay inside it;
   // the result is indexed like the array itself.
   T* checked_range(long from, long to) {
     if (from < First || to > Last || from > to) [[unlikely]]
-      runtime_error(kRangeError);
+      runtime_error(stop_number::kRangeError);
     return items_.data() - First;
   }
 
@@ -42,7 +40,7 @@ template <class Narrow, class Wide>
 Narrow narrow(Wide value) {
   if (value < static_cast<Wide>(std::numeric_limits<Narrow>::min()) ||
       value > static_cast<Wide>(std::numeric_limits<Narrow>::max())) [[unlikely]] {
-    runtime_error(kRangeError);
+    runtime_error(stop_number::kRangeError);
   }
   return static_cast<Narrow>(value);
 }

@@ -1,14 +1,11 @@
 #include "recursion/hanoi.h"
 
-#include "platform/cp852.h"
+#include "platform/language.h"
 #include "platform/optimiser_barrier.h"
 
 namespace rectrace {
 
-const std::array<std::string, 3>& RUDNEV() {
-  static const std::array<std::string, 3> names = {" Bal ", platform::to_cp852("Közép"), "Jobb "};
-  return names;
-}
+std::array<std::string, 3> RUDNEV() { return {platform::tr(" Bal "), platform::tr("Közép"), platform::tr("Jobb ")}; }
 
 void show_move(platform::Console& console, std::int32_t source, std::int32_t target) {
   constexpr int kField = 16;

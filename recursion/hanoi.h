@@ -10,7 +10,7 @@
 namespace rectrace {
 
 // Peg names, five characters each: left, middle, right.
-const std::array<std::string, 3>& RUDNEV();
+std::array<std::string, 3> RUDNEV();
 
 // One move in a field of 16 columns; a line that cannot take it whole is ended first.
 void show_move(platform::Console& console, std::int32_t source, std::int32_t target);

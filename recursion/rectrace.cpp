@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "recursion/hanoi.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/szov.h"
@@ -11,7 +12,6 @@
 
 namespace rectrace {
 
-using platform::to_cp852;
 using toolkit::SZOV;
 
 void Rectrace::EREDMENYKIIR(std::string_view label, bool shown, std::uint64_t value) {
@@ -21,9 +21,9 @@ void Rectrace::EREDMENYKIIR(std::string_view label, bool shown, std::uint64_t va
   if (shown) con_.write_uint(value, 8);
   con_.writeln();
   toolkit::normal_intensity(con_);
-  con_.write(to_cp852("    hívásszám:"));
+  con_.write(platform::tr("    hívásszám:"));
   con_.write_uint(calls.HIVASSZAM, 8);
-  con_.write(to_cp852(", max.mélység:"));
+  con_.write(platform::tr(", max.mélység:"));
   con_.write_uint(calls.MAXMELYSEG, 8);
   con_.writeln();
   con_.read_key();
@@ -33,14 +33,14 @@ void Rectrace::hanoi_stage() {
   NYOMKOVETES = N < 7;
   if (NYOMKOVETES) {
     con_.write("\r\n");
-    con_.writeln("Hanoi(" + SZOV(N) + to_cp852(") nyomkövetése:"));
+    con_.writeln(platform::tr_fill("Hanoi(%s) nyomkövetése:", {SZOV(N)}));
   }
   HANOI(calls, NYOMKOVETES ? &con_ : nullptr, static_cast<std::uint8_t>(N), 0, 1, 2);
   EREDMENYKIIR("Hanoi(" + SZOV(N) + "):", false, 0);
 }
 
 int Rectrace::run() {
-  toolkit::plain::UJLAP(con_, to_cp852("Rekurziók"));
+  toolkit::plain::UJLAP(con_, platform::tr("Rekurziók"));
   calls.reset();
   toolkit::unsigned_with_bounds::BEOLVAS(con_, "N", N, 0, 20);
   std::uint64_t result = FAKT(calls, N);

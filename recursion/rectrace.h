@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "recursion/counted_recursions.h"
 
 namespace rectrace {

@@ -15,7 +15,7 @@ namespace {
 // True when FUTAMIR would write x as a literal of its own, given the three bytes behind it:
 // x is no marker, not the last input byte, and starts no run long enough to be coded.
 bool stands_alone(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t w) {
-  return x != kJel && y != platform::kEndOfFileByte && !(x == y && y == z && z == w);
+  return x != JEL && y != platform::kEndOfFileByte && !(x == y && y == z && z == w);
 }
 
 // Sixteen bytes at a time: text has few runs, so most blocks of it are copied without a stop.
@@ -47,8 +47,7 @@ std::size_t first_not_alone(std::span<const std::uint8_t> b) {
   std::size_t k = 0;
   for (; k + kLanes <= last; k += kLanes) {
     const Lanes x = load(p + k), y = load(p + k + 1), z = load(p + k + 2), w = load(p + k + 3);
-    const std::size_t lane =
-        first_set((x == kJel) | (y == platform::kEndOfFileByte) | ((x == y) & (y == z) & (z == w)));
+    const std::size_t lane = first_set((x == JEL) | (y == platform::kEndOfFileByte) | ((x == y) & (y == z) & (z == w)));
     if (lane < kLanes) return k + lane;
   }
   for (; k < last; ++k) {
@@ -120,10 +119,10 @@ void Coder::FUTAMOLVAS() {
 }
 
 void Coder::FUTAMIR() {
-  if (FUTAMHOSSZ < kShortestCodedRun && FUTAMKAR != kJel) {
+  if (FUTAMHOSSZ < kShortestCodedRun && FUTAMKAR != JEL) {
     for (std::int32_t i = 0; i < FUTAMHOSSZ; ++i) toolkit::KARAKTERIR(KI_, FUTAMKAR);
   } else {
-    toolkit::KARAKTERIR(KI_, kJel);
+    toolkit::KARAKTERIR(KI_, JEL);
     toolkit::KARAKTERIR(KI_, static_cast<std::uint8_t>(FUTAMHOSSZ));
     toolkit::KARAKTERIR(KI_, FUTAMKAR);
   }
@@ -131,7 +130,7 @@ void Coder::FUTAMIR() {
 
 void Coder::run() {
   AKT = toolkit::KARAKTEROLVAS(BE_);  // before any end test: a first byte 26 is coded too
-  toolkit::KARAKTERIR(KI_, kJel);
+  toolkit::KARAKTERIR(KI_, JEL);
   code_buffered();
   while (!toolkit::FAJLVEGE(BE_)) {
     FUTAMOLVAS();

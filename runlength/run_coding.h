@@ -10,7 +10,7 @@
 namespace runlength {
 
 // The marker byte Runpack writes.
-inline constexpr std::uint8_t kJel = 0;
+inline constexpr std::uint8_t JEL = 0;
 // Shorter runs are written as literals, longer ones are split.
 inline constexpr std::int32_t kShortestCodedRun = 4;
 inline constexpr std::int32_t kLongestRun = 255;

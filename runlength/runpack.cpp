@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "runlength/run_coding.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
@@ -11,7 +12,6 @@
 
 namespace runpack {
 
-using platform::to_cp852;
 namespace {
 
 // Texts of this program hold at most 255 characters; a longer join is cut.
@@ -25,23 +25,24 @@ constexpr std::string_view kEnding = ".fhk";
 }  // namespace
 
 int Runpack::run() {
-  toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás"), 1);
-  toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, to_cp852("A tömörítendő fájl (Proba):"), kEnding);
+  toolkit::file_form::UJLAP(con_, platform::tr("Futamhossz-kódolás"), 1);
+  toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, platform::tr("A tömörítendő fájl (Proba):"), kEnding);
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
   toolkit::file_form::UJLAP(con_,
-                            short_text(toolkit::quoted_name(FAJLNEV) + to_cp852(" fájl konverziója a tömör ") +
-                                       toolkit::quoted_name(KINEV) + to_cp852(" fájlba")),
+                            short_text(platform::tr_fill("%s fájl konverziója a tömör %s fájlba",
+                                                         {toolkit::quoted_name(FAJLNEV), toolkit::quoted_name(KINEV)})),
                             1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   // The conversion message stays until a key is pressed.
-  toolkit::file_form::UJLAP(con_, to_cp852("Futamhossz-kódolás után"), 0);
+  toolkit::file_form::UJLAP(con_, platform::tr("Futamhossz-kódolás után"), 0);
   runlength::Coder(BE, KI).run();
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   toolkit::BILLENTYUREVAR(con_);
   toolkit::file_form::UJLAP(con_,
-                            short_text(to_cp852("Futamhossz-kódolt fájlt listázó program indítása a ") +
-                                       toolkit::quoted_name(KINEV) + to_cp852(" fájlhoz")),
+                            short_text(
+                                platform::tr_fill("Futamhossz-kódolt fájlt listázó program indítása a %s fájlhoz",
+                                                  {toolkit::quoted_name(KINEV)})),
                             1);
   toolkit::BILLENTYUREVAR(con_);
   machine_.launcher.run_and_wait("Runview.exe", {KINEV});

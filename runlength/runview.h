@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 
 namespace runview {
 
@@ -30,6 +30,10 @@ class Runview {
   void new_page();
   void line_prefix();
   void show_run();
+  // The decoded bytes go to the console a piece at a time, as the paged lister's lines do: a
+  // console operation for each byte would be a write for each byte to a pipe.
+  void show(std::uint8_t byte, std::int32_t times = 1);
+  void show_piece();
 
   platform::Machine& machine_;
   platform::Console& con_;
@@ -38,6 +42,7 @@ class Runview {
   std::int32_t FUTAMHOSSZ = 0;
   std::int32_t LAPSOR = 0;
   std::int32_t LAPSZAM = 0;
+  std::string piece_;
 };
 
 int run(platform::Machine& machine);

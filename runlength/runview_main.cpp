@@ -1,4 +1,4 @@
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 #include "runlength/runview.h"
 
 namespace {
@@ -18,4 +18,6 @@ constexpr char kHelp[] =
 
 }  // namespace
 
-int main(int argc, char** argv) { return platform::program_main(argc, argv, 32000000, runview::run, kHelp); }
+int main(int argc, char** argv) {
+  return platform::program_main(argc, argv, 32000000, runview::run, kHelp, {}, platform::Parameters::file_to_list);
+}

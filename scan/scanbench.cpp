@@ -1,6 +1,6 @@
 #include "scan/scanbench.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "platform/optimiser_barrier.h"
 #include "platform/range_checked.h"
+#include "platform/real_number.h"
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
-#include "tables/table_text.h"
 #include "toolkit/number_prompt.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
@@ -21,7 +22,6 @@
 
 namespace scanbench {
 
-using platform::to_cp852;
 using toolkit::bright::UJLAP;
 
 namespace {
@@ -37,13 +37,29 @@ std::string_view without_blanks_around(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// A real in decimal notation with a point, an optional sign and exponent.
+// A real as a literal is written: an optional sign, digits, then optionally a point and digits,
+// then optionally an exponent (e or E, an optional sign, digits). "5." and ".5" are no reals,
+// nor are inf and nan; -0 is 0.
 std::optional<double> parse_degree(std::string_view text) {
-  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  std::size_t at = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t count = std::min(text.find_first_not_of("0123456789", at), text.size()) - at;
+    at += count;
+    return count > 0;
+  };
+  const auto next_is = [&](std::string_view any) { return at < text.size() && any.find(text[at]) != any.npos; };
+  bool written = digits();
+  if (written && next_is(".")) written = (++at, digits());
+  if (written && next_is("eE")) {
+    ++at;
+    if (next_is("+-")) ++at;
+    written = digits();
+  }
+  if (!written || at != text.size()) return std::nullopt;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  const std::optional<double> value = platform::parse_real(text);
+  if (!value) return std::nullopt;
+  return *value + 0.0;
 }
 
 // The demonstrations as their titles name them, and the forms as their result lines do.
@@ -55,48 +71,24 @@ constexpr platform::Cp852Literal kSorts = "Maximumkiválasztásos rendezések";
 constexpr platform::Cp852Literal kSort = "Maximumkiválasztásos rendezés";
 constexpr platform::Cp852Literal kByIteration = "Iterációval";
 constexpr platform::Cp852Literal kByRecursion = "Rekurzióval";
+constexpr platform::Cp852Literal kIterativeSorting = "Iteratív rendezés ... ";
+constexpr platform::Cp852Literal kRecursiveSorting = "Rekurzív rendezés ... ";
+constexpr platform::Cp852Literal kIterativeResult = "Eredmény -- Iteráció";
+constexpr platform::Cp852Literal kRecursiveResult = "Eredmény -- Rekurzió";
 
-std::string result_label(platform::Cp852Literal by) { return to_cp852(by) + ": "; }
-
-// The CSV columns: the words of the screen where it has them. A pass is told apart by its
-// number within the demonstration, its degree of disorder or its sought value.
-const std::vector<std::string> kCsvHeader = {
-    "Bemutató",   "Menet",     "Alak",     "N",     "Rendezetlenségi fok",
-    "Keresett",   "Benne van", "Eredmény", "Ideje", tables::seconds_column("Ideje"),
-    "CiklusSzám", "invSzám",   "rendFok"};
-
-struct PerRun {
-  double hundredths;
-  double loops;
-};
-
-// A calibration longer than the sorting runs shows as a negative time.
-PerRun sort_per_run(std::uint32_t sorting, std::uint32_t copying, std::uint64_t loops, std::uint64_t runs) {
-  return {static_cast<double>(std::int64_t{sorting} - std::int64_t{copying}) / static_cast<double>(runs),
-          static_cast<double>(loops) / static_cast<double>(runs)};
-}
+std::string result_label(platform::Cp852Literal by) { return platform::tr(by) + ": "; }
 
 }  // namespace
 
-std::string order_degree_text(std::uint32_t N, std::uint64_t INVSZAM) {
-  const double RENDFOK = static_cast<double>(INVSZAM) * 200 / N / (N - 1);
-  char RENDFOKSZOV[32];
-  std::snprintf(RENDFOKSZOV, sizeof RENDFOKSZOV, "%3.1f", RENDFOK);
-  return RENDFOKSZOV;
-}
-
 std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM) {
-  return to_cp852(kSort) + " (N:" + std::to_string(N) + to_cp852(",invSzám:") + std::to_string(INVSZAM) +
-         ",rendFok:" + order_degree_text(N, INVSZAM) + "%).";
-}
-
-void Scanbench::write_rows_to(platform::Folder& folder, const std::string& name) {
-  rows_.create(folder, name, kCsvHeader);
+  return platform::tr_fill("%s (N:%s,invSzám:%s,rendFok:%s%).",
+                           {platform::tr(kSort), std::to_string(N), std::to_string(INVSZAM),
+                            order_degree_text(N, INVSZAM)});
 }
 
 void Scanbench::SOROZATKESZIT() {
   for (;;) {
-    con_.write("\n\rSorozathossz [11..");
+    con_.write("\n\r" + platform::tr("Sorozathossz") + " [11..");
     con_.write_uint(MAXN);
     con_.write("]:");
     const auto value = toolkit::parse_unsigned(con_.read_token());
@@ -124,14 +116,14 @@ void Scanbench::SOROZATKIIR(std::string_view title) {
     toolkit::normal_intensity(con_);
   }
   con_.go_to(35, 25);
-  con_.write(to_cp852("Space-re tovább."));
+  con_.write(platform::tr("Space-re tovább."));
   BILL = static_cast<std::uint8_t>(con_.read_key());
 }
 
 void Scanbench::KEVERES() {
   for (;;) {
     con_.write("\n\r");
-    con_.write(to_cp852("Rendezetlenségi fok (0..1; ajánlott:"));
+    con_.write(platform::tr("Rendezetlenségi fok (0..1; ajánlott:"));
     con_.write_fixed(1.0 / N, 6, 5);
     con_.write("):");
     const std::string line = con_.read_text_line();
@@ -144,7 +136,7 @@ void Scanbench::KEVERES() {
     }
   }
   con_.write("\n\r");
-  con_.write(to_cp852("Keverés..."));
+  con_.write(platform::tr("Keverés..."));
   mix(random_, seq.X, N, FOK);
   INVSZAM = count_inversions(std::span<const std::int32_t>(&seq.X[1], N), merge_scratch_);
   X0 = seq.X;
@@ -153,17 +145,18 @@ void Scanbench::KEVERES() {
 
 void Scanbench::KERESETTVALASZT(std::int32_t& sought) {
   con_.writeln();
-  con_.write(to_cp852("A keresettet megtaláljuk?"));
+  con_.write(platform::tr("A keresettet megtaláljuk?"));
   BILL = static_cast<std::uint8_t>(con_.read_key());
   // Enter, a line feed or Backspace shown as typed would move the cursor over the question.
   if (BILL != 13 && BILL != 10 && BILL != 8) con_.write_char(BILL);
   const std::uint32_t k = 1 + random_.below(N / 3);
-  con_.write("  Mit:");
-  pass_.sought_present = BILL == 'i' || BILL == 'I';
+  con_.write(platform::tr("  Mit:"));
+  // i for igen, or the English prompt's y for yes; no Hungarian answer is a y.
+  pass_.sought_present = BILL == 'i' || BILL == 'I' || BILL == 'y' || BILL == 'Y';
   if (*pass_.sought_present) {
     sought = seq.X[k];
     con_.write_int(sought);
-    con_.write(to_cp852(", sorszáma:"));
+    con_.write(platform::tr(", sorszáma:"));
     con_.write_uint(k);
     con_.writeln(".");
   } else {
@@ -179,52 +172,55 @@ void Scanbench::KERESETTVALASZT(std::int32_t& sought) {
 void Scanbench::KILEPKERDES(std::uint8_t& key) {
   con_.go_to(35, 25);
   toolkit::high_intensity(con_);
-  con_.write(to_cp852("Space-re kilép."));
+  con_.write(platform::tr("Space-re kilép."));
   key = static_cast<std::uint8_t>(con_.read_key());
   toolkit::normal_intensity(con_);
 }
 
+template <class Result, class Iterative, class Recursive, class... Args>
+void Scanbench::measure_both(Result& result, ResultText result_text, Iterative iterative, Recursive recursive,
+                             Args... args) {
+  show(measure(kByIteration, result, result_text, iterative, args...));
+  show(measure(kByRecursion, result, result_text, recursive, args...));
+}
+
 template <class Result, class Form, class... Args>
-void Scanbench::measure(platform::Cp852Literal by, Result& result, std::string (Scanbench::*result_text)() const,
-                        Form form, Args... args) {
-  seq.CIKLUSSZAM = 0;  // this program's stopwatch start zeroes the loop counter
-  const toolkit::FormTiming timing = toolkit::time_form(stopwatch_, EDDIG, result, form, args...);
-  ISMDB = timing.runs;
-  const std::string shown = (this->*result_text)();
-  const double loops = static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(ISMDB);
-  // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-  add_row(by, shown, timing.hundredths_per_run, loops);
-  con_.write(result_label(by));
-  con_.writeln(shown);
-  write_time_line(timing.hundredths_per_run, loops);
+MeasuredForm Scanbench::measure(platform::Cp852Literal by, Result& result, ResultText result_text, Form form,
+                                Args... args) {
+  toolkit::FormTiming timing{};
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    seq.CIKLUSSZAM = 0;  // this program's stopwatch start zeroes the loop counter
+    timing = toolkit::time_form(stopwatch_, EDDIG, result, form, args...);
+  });
+  return {by, (this->*result_text)(), tables::RunTime(timing.hundredths_per_run),
+          static_cast<double>(seq.CIKLUSSZAM) / static_cast<double>(timing.runs)};
 }
 
 std::string Scanbench::truth_text() const { return VAN ? "TRUE" : "FALSE"; }
-std::string Scanbench::search_text() const { return truth_text() + to_cp852(" sorszám:") + std::to_string(SORSZAM); }
+std::string Scanbench::search_text() const {
+  return truth_text() + platform::tr(" sorszám:") + std::to_string(SORSZAM);
+}
 std::string Scanbench::position_text() const { return std::to_string(SORSZAM); }
 
-void Scanbench::write_time_line(double hundredths, double loops) {
-  con_.write("  Ideje:");
-  con_.write_fixed(hundredths, 8, 5);
-  con_.write(to_cp852("    CiklusSzám:"));
-  con_.write_fixed(loops, 6, 0);
-  con_.writeln();
+void Scanbench::show(const MeasuredForm& form) {
+  // The file first: a row the user has seen is in the file, also after a Ctrl-C.
+  rows_.add(demonstration_, pass_, N, form);
+  con_.write(result_label(form.by));
+  con_.writeln(form.result);
+  write_time_line(form);
 }
 
-void Scanbench::add_row(platform::Cp852Literal by, const std::string& result, double hundredths, double loops,
-                        bool sorting) {
-  if (!rows_.is_open()) return;
-  rows_.add_row(
-      {std::string(demonstration_), std::to_string(pass_.number), std::string(by.utf8()), NSZOV,
-       pass_.degree ? tables::significant_text(*pass_.degree) : "", pass_.sought ? std::to_string(*pass_.sought) : "",
-       pass_.sought_present ? (*pass_.sought_present ? "TRUE" : "FALSE") : "", platform::cp852_to_utf8(result),
-       tables::fixed_text(hundredths, 5), tables::significant_text(hundredths / 100), tables::fixed_text(loops, 0),
-       sorting ? std::to_string(INVSZAM) : "", sorting ? order_degree_text(N, INVSZAM) : ""});
+void Scanbench::write_time_line(const MeasuredForm& form) {
+  con_.write(platform::tr("  Ideje:"));
+  con_.write_fixed(form.time.hundredths(), 8, 5);
+  con_.write(platform::tr("    CiklusSzám:"));
+  con_.write_fixed(form.loops, 6, 0);
+  con_.writeln();
 }
 
 void Scanbench::new_pass(platform::Cp852Literal demonstration) {
   demonstration_ = demonstration.utf8();
-  UJLAP(con_, to_cp852(demonstration) + " (N:" + NSZOV + ").");
+  UJLAP(con_, platform::tr(demonstration) + " (N:" + NSZOV + ").");
 }
 
 void Scanbench::start_search(platform::Cp852Literal demonstration) {
@@ -237,26 +233,20 @@ void Scanbench::start_search(platform::Cp852Literal demonstration) {
 
 void Scanbench::linear_decision() {
   start_search(kLinearDecision);
-  measure(
-      kByIteration, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); }, &seq,
-      N);
-  measure(
-      kByRecursion, VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); }, &seq,
-      N);
+  measure_both(
+      VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t n) { return LINELDITE(*s, n); },
+      [](Sequence* s, std::uint32_t n) { return LINELDREK(*s, n); }, &seq, N);
 }
 
 void Scanbench::linear_search() {
   start_search(kLinearSearch);
-  measure(
-      kByIteration, VAN, &Scanbench::search_text,
+  measure_both(
+      VAN, &Scanbench::search_text,
       [this](Sequence* s, std::uint32_t n) {
         bool found = false;
         LINKERITE(*s, n, found, SORSZAM);
         return found;
       },
-      &seq, N);
-  measure(
-      kByRecursion, VAN, &Scanbench::search_text,
       [this](Sequence* s, std::uint32_t n) {
         bool found = false;
         LINKERREK(*s, n, found, SORSZAM);
@@ -267,50 +257,61 @@ void Scanbench::linear_search() {
 
 void Scanbench::logarithmic_decision() {
   start_search(kLogarithmicDecision);
-  measure(
-      kByIteration, VAN, &Scanbench::truth_text,
-      [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDITE(*s, e, u); }, &seq, std::uint32_t{1}, N);
-  measure(
-      kByRecursion, VAN, &Scanbench::truth_text,
+  measure_both(
+      VAN, &Scanbench::truth_text, [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDITE(*s, e, u); },
       [](Sequence* s, std::uint32_t e, std::uint32_t u) { return LOGELDREK(*s, e, u); }, &seq, std::uint32_t{1}, N);
 }
 
 void Scanbench::maximum_selection() {
   new_pass(kMaximumSelection);
   KEVERES();
-  measure(
-      kByIteration, SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVITE(*s, n); },
-      &seq, N);
-  measure(
-      kByRecursion, SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVREK(*s, n); },
-      &seq, N);
+  measure_both(
+      SORSZAM, &Scanbench::position_text, [](Sequence* s, std::uint32_t n) { return MAXKIVITE(*s, n); },
+      [](Sequence* s, std::uint32_t n) { return MAXKIVREK(*s, n); }, &seq, N);
 }
 
-void Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t), std::uint64_t& runs,
-                          std::uint32_t& duration, std::uint64_t& loops) {
+MeasuredForm Scanbench::measure_sort(const SortForm& form, const std::string& pass_title) {
+  const SortRuns sorting = time_sort(platform::tr(form.running), form.sort);
+  list_when_short(platform::tr(form.sorted), pass_title);
+  const std::uint32_t copying = time_copies(sorting.runs);
+  // A calibration longer than the sorting runs shows as a negative time.
+  const double runs = static_cast<double>(sorting.runs);
+  const MeasuredForm measured{form.by, "",
+                              tables::RunTime(
+                                  static_cast<double>(std::int64_t{sorting.duration} - std::int64_t{copying}) / runs),
+                              static_cast<double>(sorting.loops) / runs};
+  rows_.add(demonstration_, pass_, N, measured, INVSZAM);
+  return measured;
+}
+
+Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t)) {
   // The line end and the label right-aligned in 50 columns: blanks, then the label below.
   const std::string text = "\n\r" + std::string(label);
   con_.write(std::string(50 - text.size(), ' ') + text);
-  seq.CIKLUSSZAM = 0;
-  runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
-    seq.X = X0;  // every run sorts the same mixed sequence
-    sort(seq, N);
-    platform::touch(&seq);
+  std::uint64_t runs = 0;
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    seq.CIKLUSSZAM = 0;
+    runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
+      seq.X = X0;  // every run sorts the same mixed sequence
+      sort(seq, N);
+      platform::touch(&seq);
+    });
   });
   con_.writeln("OK.");
-  duration = platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
-  loops = seq.CIKLUSSZAM;
+  return {runs, platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM), seq.CIKLUSSZAM};
 }
 
 // Exactly as many restoring copies as the sort made, so that their cost can be subtracted.
-void Scanbench::time_copies(std::uint64_t runs, std::uint32_t& copying) {
-  stopwatch_.MERESINDULJ();
-  for (std::uint64_t i = 0; i < runs; ++i) {
-    seq.X = X0;
-    platform::touch(&seq);
-  }
-  stopwatch_.MERESALLJ();
-  copying = platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
+std::uint32_t Scanbench::time_copies(std::uint64_t runs) {
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    stopwatch_.MERESINDULJ();
+    for (std::uint64_t i = 0; i < runs; ++i) {
+      seq.X = X0;
+      platform::touch(&seq);
+    }
+    stopwatch_.MERESALLJ();
+  });
+  return platform::narrow<std::uint32_t>(stopwatch_.IDOTARTAM);
 }
 
 void Scanbench::list_when_short(std::string_view listing_title, const std::string& pass_title) {
@@ -320,28 +321,23 @@ void Scanbench::list_when_short(std::string_view listing_title, const std::strin
 }
 
 void Scanbench::maximum_selection_sorts() {
-  UJLAP(con_, to_cp852(kSorts) + " (N:" + NSZOV + ").");
+  UJLAP(con_, platform::tr(kSorts) + " (N:" + NSZOV + ").");
   KEVERES();
   demonstration_ = kSort.utf8();
   const std::string title = sort_title(N, INVSZAM);
   UJLAP(con_, title);
-  list_when_short(to_cp852("A kevert sorozat"), title);
-  time_sort(to_cp852("Iteratív rendezés ... "), MAXRENDITE, ISMDB1, RENDIDO1, RENDCIKLUS1);
-  list_when_short(to_cp852("Eredmény -- Iteráció"), title);
-  time_copies(ISMDB1, MASOLIDO1);
-  // Each row goes to the file once its calibration is done, before the next sort runs.
-  const PerRun iterative = sort_per_run(RENDIDO1, MASOLIDO1, RENDCIKLUS1, ISMDB1);
-  add_row(kByIteration, "", iterative.hundredths, iterative.loops, true);
-  time_sort(to_cp852("Rekurzív rendezés ... "), MAXRENDREK, ISMDB2, RENDIDO2, RENDCIKLUS2);
-  list_when_short(to_cp852("Eredmény -- Rekurzió"), title);
-  time_copies(ISMDB2, MASOLIDO2);
-  const PerRun recursive = sort_per_run(RENDIDO2, MASOLIDO2, RENDCIKLUS2, ISMDB2);
-  add_row(kByRecursion, "", recursive.hundredths, recursive.loops, true);
+  list_when_short(platform::tr("A kevert sorozat"), title);
+  constexpr SortForm forms[] = {
+      {kByIteration, kIterativeSorting, kIterativeResult, MAXRENDITE},
+      {kByRecursion, kRecursiveSorting, kRecursiveResult, MAXRENDREK},
+  };
+  std::vector<MeasuredForm> sorts;
+  for (const SortForm& form : forms) sorts.push_back(measure_sort(form, title));
   con_.write("\n\r");
-  con_.writeln(result_label(kByIteration));
-  write_time_line(iterative.hundredths, iterative.loops);
-  con_.writeln(result_label(kByRecursion));
-  write_time_line(recursive.hundredths, recursive.loops);
+  for (const MeasuredForm& sort : sorts) {
+    con_.writeln(result_label(sort.by));
+    write_time_line(sort);
+  }
 }
 
 void Scanbench::until_space(void (Scanbench::*pass)()) {
@@ -355,16 +351,16 @@ void Scanbench::until_space(void (Scanbench::*pass)()) {
 }
 
 int Scanbench::run() {
-  UJLAP(con_, to_cp852("Iteráció - rekurzió."));
+  UJLAP(con_, platform::tr("Iteráció - rekurzió."));
   SOROZATKESZIT();
-  SOROZATKIIR("A sorozat");
+  SOROZATKIIR(platform::tr("A sorozat"));
   // The searches run on the ascending sequence; the first mixing is that of demonstration 4.
   until_space(&Scanbench::linear_decision);
   until_space(&Scanbench::linear_search);
   until_space(&Scanbench::logarithmic_decision);
   until_space(&Scanbench::maximum_selection);
   until_space(&Scanbench::maximum_selection_sorts);
-  rows_.close();  // a close that fails is an error stop, not a file that looks complete
+  rows_.close();
   con_.writeln();
   return 0;
 }

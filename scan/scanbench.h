@@ -6,7 +6,6 @@
 // file as a row, as soon as it is measured.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +13,10 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "platform/random.h"
+#include "scan/csv_rows.h"
 #include "scan/sequence.h"
-#include "tables/csv_file.h"
 #include "toolkit/stopwatch.h"
 
 namespace scanbench {
@@ -27,8 +26,6 @@ constexpr std::size_t kStackBytes = 32000000;
 // Hundredths of a second that each form is repeated at least.
 constexpr std::uint32_t EDDIG = 100;
 
-// RENDFOKSZOV: the inversion count as a percentage of N(N - 1)/2, with one decimal.
-std::string order_degree_text(std::uint32_t N, std::uint64_t INVSZAM);
 // "Maximumkiválasztásos rendezés (N:50,invSzám:612,rendFok:50.0%)." and the like: the
 // title of a sorting pass.
 std::string sort_title(std::uint32_t N, std::uint64_t INVSZAM);
@@ -41,7 +38,7 @@ class Scanbench {
 
   // Creates the CSV file that every measured form then goes to, a header row first. A failure
   // here or at a later row is an error stop.
-  void write_rows_to(platform::Folder& folder, const std::string& name);
+  void write_rows_to(platform::Folder& folder, const std::string& name) { rows_.create(folder, name); }
 
   // Asks for the length until it lies in 11..MAXN and builds the ascending sequence.
   void SOROZATKESZIT();
@@ -64,11 +61,6 @@ class Scanbench {
   std::uint8_t BILL = 0;
   double FOK = 0;
   std::uint64_t INVSZAM = 0;
-  std::uint64_t ISMDB = 0;
-  std::uint64_t ISMDB1 = 0, ISMDB2 = 0;
-  std::uint32_t RENDIDO1 = 0, RENDIDO2 = 0;
-  std::uint32_t MASOLIDO1 = 0, MASOLIDO2 = 0;
-  std::uint64_t RENDCIKLUS1 = 0, RENDCIKLUS2 = 0;
 
  private:
   void linear_decision();
@@ -83,24 +75,38 @@ class Scanbench {
   // A pass's title: the demonstration's name and N; it also names the CSV rows that follow.
   void new_pass(platform::Cp852Literal demonstration);
 
-  // Times one form, then writes "Iterációval: " or "Rekurzióval: " with the result and the
-  // time line.
+  using ResultText = std::string (Scanbench::*)() const;
+  // The iterative form, then the recursive one, each shown as soon as it is measured.
+  template <class Result, class Iterative, class Recursive, class... Args>
+  void measure_both(Result& result, ResultText result_text, Iterative iterative, Recursive recursive, Args... args);
+  // One form: `result` := form(args...) in every run, and what `result_text` then makes of it.
   template <class Result, class Form, class... Args>
-  void measure(platform::Cp852Literal by, Result& result, std::string (Scanbench::*result_text)() const, Form form,
-               Args... args);
+  MeasuredForm measure(platform::Cp852Literal by, Result& result, ResultText result_text, Form form, Args... args);
   std::string truth_text() const;
   std::string search_text() const;
   std::string position_text() const;
-  void write_time_line(double hundredths, double loops);
-  // A measured form as a CSV row, its figures as the screen writes them; `result` in code
-  // page 852. Sorting rows also carry the inversions and the order degree.
-  void add_row(platform::Cp852Literal by, const std::string& result, double hundredths, double loops,
-               bool sorting = false);
+  // The form's row to the file, then "Iterációval: " or "Rekurzióval: " with the result and
+  // the time line.
+  void show(const MeasuredForm& form);
+  void write_time_line(const MeasuredForm& form);
 
-  // One sorting measurement with its restoring copies, then their calibration.
-  void time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t), std::uint64_t& runs,
-                 std::uint32_t& duration, std::uint64_t& loops);
-  void time_copies(std::uint64_t runs, std::uint32_t& copying);
+  // A sort, as its lines name it while it runs and when its result is listed.
+  struct SortForm {
+    platform::Cp852Literal by, running, sorted;
+    void (*sort)(Sequence&, std::uint32_t);
+  };
+  // One sort: its runs on copies of the mixed sequence, for N up to 95 the sorted sequence,
+  // then the calibration; its row goes to the file before the next sort runs.
+  MeasuredForm measure_sort(const SortForm& form, const std::string& pass_title);
+  // The runs of one sort, each on a fresh copy of the mixed sequence, with the line that says so.
+  struct SortRuns {
+    std::uint64_t runs;
+    std::uint32_t duration;  // hundredths
+    std::uint64_t loops;
+  };
+  SortRuns time_sort(std::string_view label, void (*sort)(Sequence&, std::uint32_t));
+  // Hundredths that as many restoring copies alone take.
+  std::uint32_t time_copies(std::uint64_t runs);
   // For N up to 95 the listing under `listing_title`, then the pass title anew.
   void list_when_short(std::string_view listing_title, const std::string& pass_title);
 
@@ -109,15 +115,8 @@ class Scanbench {
   toolkit::Stopwatch stopwatch_;
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
-  tables::CsvFile rows_;
+  CsvRows rows_;
   std::string_view demonstration_;  // UTF-8
-  // What tells the passes of a demonstration apart in the CSV rows, as far as it has them.
-  struct Pass {
-    std::uint32_t number = 0;  // from 1 within the demonstration
-    std::optional<double> degree;
-    std::optional<std::int32_t> sought;
-    std::optional<bool> sought_present;
-  };
   Pass pass_;
 };
 

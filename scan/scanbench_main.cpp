@@ -1,4 +1,4 @@
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 #include "scan/scanbench.h"
 
 namespace {

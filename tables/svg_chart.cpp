@@ -1,5 +1,7 @@
 #include "tables/svg_chart.h"
 
+#include "platform/language.h"
+
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -197,14 +199,15 @@ void Drawing::legend(int index) {
   out_ += "<line x1=\"" + at(kLeft) + "\" y1=\"" + at(y - 4) + "\" x2=\"" + at(kLeft + 30) + "\" y2=\"" + at(y - 4) +
           "\" " + stroke + " stroke-width=\"2\"/>\n";
   marker(index, kLeft + 15, y - 4);
-  text(kLeft + 38, y, "start", "font-size=\"12\"", form.name + ": mért / measured");
+  text(kLeft + 38, y, "start", "font-size=\"12\"", form.name + ": " + std::string(platform::tr_utf8("mért")));
   out_ += "<line x1=\"" + at(kLeft + 240) + "\" y1=\"" + at(y - 4) + "\" x2=\"" + at(kLeft + 270) + "\" y2=\"" +
           at(y - 4) + "\" " + stroke + " stroke-width=\"1.5\" stroke-dasharray=\"7 5\"/>\n";
-  std::string theory = "elmélet / theory ∝ " + form.growth;
+  std::string theory = std::string(platform::tr_utf8("elmélet")) + " ∝ " + form.growth;
   if (fit.anchor) {
-    theory += ", illesztve / fitted at " + chart_.x_name + " = " + printed("%g", fit.anchor->x);
+    theory += platform::tr_utf8(", illesztve itt:");
+    theory += " " + chart_.x_name + " = " + printed("%g", fit.anchor->x);
   } else {
-    theory += ": nincs illesztve / not fitted";
+    theory += platform::tr_utf8(": nincs illesztve");
   }
   text(kLeft + 278, y, "start", "font-size=\"12\"", theory);
   out_ += "</g>\n";

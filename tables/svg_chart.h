@@ -9,19 +9,19 @@
 namespace tables {
 
 struct ChartForm {
-  std::string name;    // "QSREK1"
-  std::string growth;  // what the theory grows with, for the legend: "N·log₂N"
-  std::vector<GrowthRow> rows;
+  std::string name{};    // "QSREK1"
+  std::string growth{};  // what the theory grows with, for the legend: "N·log₂N"
+  std::vector<GrowthRow> rows{};
 };
 
-// Texts in UTF-8; the legend says its own words in Hungarian and English.
+// Texts in UTF-8; the legend says its own words in the language in use.
 struct Chart {
-  std::string title;
-  std::string gloss;  // the title in English, or what else goes under it
-  std::string x_label;
-  std::string x_name;  // the argument in the legend: "N" in "fitted at N = 16000"
-  std::string y_label;
-  std::vector<ChartForm> forms;
+  std::string title{};
+  std::string gloss{};  // what goes under the title, if anything
+  std::string x_label{};
+  std::string x_name{};  // the argument in the legend: "N" in "fitted at N = 16000"
+  std::string y_label{};
+  std::vector<ChartForm> forms{};
 };
 
 // A standalone SVG document. Points with no time above zero are left out: a logarithmic

@@ -30,11 +30,4 @@ std::string printed(const char* format, ...) {
 
 std::string fixed_text(double value, int decimals) { return printed("%.*f", decimals, value); }
 
-std::vector<std::string> KIIR_cells(std::int16_t DIK, std::uint32_t DB1, std::uint32_t DB2, double IDO1, double IDO2,
-                                    double IDO3) {
-  std::vector<std::string> cells = {std::to_string(DIK), std::to_string(DB1), std::to_string(DB2)};
-  for (double ido : {IDO1, IDO2, IDO3}) cells.push_back(fixed_text(100 * ido, 5));
-  return cells;
-}
-
 }  // namespace tables

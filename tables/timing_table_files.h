@@ -6,35 +6,27 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "tables/csv_file.h"
 #include "tables/svg_chart.h"
+#include "tables/timing_row.h"
 
 namespace tables {
 
 // The options that name a timing table's files: its rows as CSV and its chart.
 inline const std::vector<std::string_view> kTableFileOptions = {"--csv", "--svg"};
 
-// Times of the tables and their files: ten-thousandths of a second per run.
-inline constexpr std::string_view kTimeAxisLabel = "egy futás ideje / time of one run (10⁻⁴ s)";
-inline constexpr double kSecondsPerTimeUnit = 1e-4;
-
 class TimingTableFiles {
  public:
   // The files the command line named with kTableFileOptions. The CSV file is created at once,
   // with the header's columns as its first row. `chart` holds the titles and the forms, in the
-  // order of add_row's times; the header's last columns are their times, one per form, and in
+  // order of the rows' times; the header's last columns are their times, one per form, and in
   // the file each is followed by the same time in seconds.
   TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart);
 
-  struct FormTime {
-    double time;    // in the unit of the table
-    double growth;  // what theory predicts, in any unit
-  };
-  // A row as the screen shows it: its cells as text, the times last; for the chart its argument
-  // and each form's time.
-  void add_row(const std::vector<std::string>& cells, double argument, const std::vector<FormTime>& times);
-  // Closes the CSV file and writes the chart.
+  // `growths`: what theory predicts for each form, in any unit, for the chart.
+  void add_row(const TimingRow& row, const std::vector<double>& growths);
+  // Closes the CSV file and writes the chart, which takes its name whole or not at all.
   void finish();
 
   // Texts the program completes once its dialogue has run.

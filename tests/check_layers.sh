@@ -3,10 +3,16 @@
 # tables/ also toolkit/; a program folder includes the layers below it and itself, never
 # another program's folder, and only the measuring programs include tables/. Every project
 # include names its folder, so a quoted include outside the allowed folders is a break.
+# Each machine's units (platform/native, platform/web) include the shared platform and their
+# own folder, never the other machine's; the shared platform, the toolkit, the tables and the
+# programs include neither, but for a program's main(), which is the terminal edition's.
 # The test doubles (tests/testing, tests/support) stay out of everything shipped: no folder
 # outside tests/, fuzz/ and bench/ includes them or names their libraries in its CMake files.
-# Usage: check_layers.sh <source root>
+# Usage: check_layers.sh <source root> <program folders>
+# (the program folders: a line each, the folder and the folders it may include, as the build
+# writes them from add_program into program_folders.txt)
 set -uo pipefail
+folders=$(realpath "$2") || exit 2
 cd "$1" || exit 2
 breaks=0
 report() {
@@ -23,15 +29,26 @@ check() {
     find "$folder" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"' {} + |
       grep -vE "#\s*include\s*\"($allowed)/")
 }
+machine_units() {
+  local folder=$1 pattern=$2 message=$3 exempt=${4:-^$}
+  [[ -d $folder ]] || return 0
+  report "$message" < <(
+    find "$folder" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE "^\s*#\s*include\s*\"platform/($pattern)/" {} + |
+      grep -vE "$exempt")
+}
 check platform 'platform'
+machine_units platform/native web "a native unit includes a web unit"
+machine_units platform/web native "a web unit includes a native unit"
+report "the shared platform includes a machine's unit" < <(
+  find platform -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"platform/(native|web)/' {} +)
 check toolkit 'platform|toolkit'
 check tables 'platform|toolkit|tables'
-for program in timing scan; do
-  check "$program" "platform|toolkit|tables|$program"
-done
-for program in recursion pages runlength; do
-  check "$program" "platform|toolkit|$program"
-done
+machine_units toolkit 'native|web' "toolkit/ includes a machine's unit"
+machine_units tables 'native|web' "tables/ includes a machine's unit"
+while read -r program allowed; do
+  check "$program" "$allowed"
+  machine_units "$program" 'native|web' "$program/ includes a machine's unit" '_main\.cpp:[0-9]+:\s*#\s*include\s*"platform/native/'
+done <"$folders"
 
 mapfile -t shipped < <(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \
                          ! -name tests ! -name fuzz ! -name bench -printf '%P\n' | sort)
@@ -41,6 +58,6 @@ if ((${#shipped[@]} > 0)); then
   report "a shipped folder links a test double" < <(
     find "${shipped[@]}" \( -name CMakeLists.txt -o -name '*.cmake' \) \
       -exec awk '{ code = $0; sub(/#.*/, "", code) }
-                 code ~ /(^|[^A-Za-z0-9_])(testing|test_support)([^A-Za-z0-9_]|$)/ { print FILENAME ":" FNR ":" $0 }' {} +)
+                 code ~ /(^|[^A-Za-z0-9_])(testing|test_support|program_runner)([^A-Za-z0-9_]|$)/ { print FILENAME ":" FNR ":" $0 }' {} +)
 fi
 exit $breaks

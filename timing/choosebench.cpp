@@ -1,9 +1,8 @@
 #include "timing/choosebench.h"
 
 #include "platform/cp852.h"
-#include "tables/table_text.h"
+#include "platform/language.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -15,14 +14,12 @@ constexpr platform::Cp852Literal kTitle = "Binomiális együtthatók (N-alatt-a-
 constexpr platform::Cp852Literal kHeader = "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  return {std::string(kTitle.utf8()),
-          "Computation times of the binomial coefficients C(N, K)",
-          "K",
-          "K",
-          {},
-          {{"BINOMREK1", "2·C(N, K) − 1 hívás / calls", {}},
-           {"BINOMREK2", "K + 1 hívás / calls", {}},
-           {"BINOMITE", "K ciklus / loops", {}}}};
+  return {.title = std::string(platform::tr_utf8(kTitle.utf8())),
+          .x_label = "K",
+          .x_name = "K",
+          .forms = {{.name = "BINOMREK1", .growth = std::string(platform::tr_utf8("2·C(N, K) − 1 hívás"))},
+                    {.name = "BINOMREK2", .growth = std::string(platform::tr_utf8("K + 1 hívás"))},
+                    {.name = "BINOMITE", .growth = std::string(platform::tr_utf8("K ciklus"))}}};
 }
 
 }  // namespace
@@ -35,32 +32,32 @@ double Choosebench::time_form(Form form) {
 }
 
 Choosebench::Choosebench(platform::Machine& machine)
-    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+    : m_(machine), stopwatch_(machine.clock), files_(machine, platform::tr_utf8(kHeader.utf8()), chart()) {}
 
 int Choosebench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852(kTitle));
+  toolkit::plain::UJLAP(con, platform::tr(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN) + "]:", N, 1, MAXN);
-  files_.chart().gloss += ", N = " + std::to_string(N);
+  files_.chart().gloss = "N = " + std::to_string(N);
   con.write("\r\n");
-  con.writeln(to_cp852(kHeader));
+  con.writeln(platform::tr(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 0; K <= N; ++K) {
-    E1 = time_form([&](std::int16_t n, std::int16_t k) {
-      calls.HIVDB1 = 0;
-      return BINOMREK1(calls, n, k);
+    toolkit::measure_unstopped(stopwatch_, [&] {
+      E1 = time_form([&](std::int16_t n, std::int16_t k) {
+        calls.HIVDB1 = 0;
+        return BINOMREK1(calls, n, k);
+      });
+      E2 = time_form([&](std::int16_t n, std::int16_t k) {
+        calls.HIVDB2 = 0;
+        return BINOMREK2(calls, n, k);
+      });
+      E3 = time_form(BINOMITE);
     });
-    E2 = time_form([&](std::int16_t n, std::int16_t k) {
-      calls.HIVDB2 = 0;
-      return BINOMREK2(calls, n, k);
-    });
-    E3 = time_form(BINOMITE);
+    const tables::TimingRow row({K, calls.HIVDB1, calls.HIVDB2}, {E1, E2, E3});
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    files_.add_row(tables::KIIR_cells(K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3), K,
-                   {{100 * E1, static_cast<double>(calls.HIVDB1)},
-                    {100 * E2, static_cast<double>(calls.HIVDB2)},
-                    {100 * E3, static_cast<double>(K)}});
-    toolkit::KIIR(con, K, calls.HIVDB1, calls.HIVDB2, E1, E2, E3);
+    files_.add_row(row, {static_cast<double>(calls.HIVDB1), static_cast<double>(calls.HIVDB2), static_cast<double>(K)});
+    row.write(con, tables::kKiirLayout);
   }
   con.writeln();
   files_.finish();

@@ -3,7 +3,7 @@
 // recursive forms and the time of one computation by each of the three forms.
 #include <cstdint>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "tables/timing_table_files.h"
 #include "timing/binomial.h"
 #include "toolkit/stopwatch.h"

@@ -1,4 +1,4 @@
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 #include "tables/timing_table_files.h"
 #include "timing/choosebench.h"
 

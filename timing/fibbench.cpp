@@ -1,9 +1,8 @@
 #include "timing/fibbench.h"
 
 #include "platform/cp852.h"
-#include "tables/table_text.h"
+#include "platform/language.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
 
@@ -14,13 +13,15 @@ constexpr platform::Cp852Literal kTitle = "Fibonacci idők";
 constexpr platform::Cp852Literal kHeader = "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  return {std::string(kTitle.utf8()),
-          "Fibonacci times",
-          "N: a Fibonacci-szám sorszáma / index of the Fibonacci number",
-          "N",
-          {},
-          {{"FIBREK", "2·F(N + 1) − 1 hívás / calls", {}}, {"FIBITE", "N − 1 ciklus / loops", {}}}};
+  return {.title = std::string(platform::tr_utf8(kTitle.utf8())),
+          .x_label = std::string(platform::tr_utf8("N: a Fibonacci-szám sorszáma")),
+          .x_name = "N",
+          .forms = {{.name = "FIBREK", .growth = std::string(platform::tr_utf8("2·F(N + 1) − 1 hívás"))},
+                    {.name = "FIBITE", .growth = std::string(platform::tr_utf8("N − 1 ciklus"))}}};
 }
+
+// Bars in columns 6, 16, 26 and 38, under those of the header.
+const tables::RowLayout kRowLayout = {{4, 6, 7}, 2, "  | "};
 
 // The passes of FIBITE's loop.
 double loops(std::uint16_t n) { return n < 2 ? 0 : n - 1; }
@@ -29,50 +30,33 @@ double loops(std::uint16_t n) { return n < 2 ? 0 : n - 1; }
 
 using platform::to_cp852;
 
-// Bars in columns 6, 16, 26 and 38, under those of the header.
-void Fibbench::SORKIIR(std::int32_t row, std::int32_t value, double recursive, double iterative) {
-  platform::Console& con = m_.console;
-  if (con.where_x() != 1) con.writeln();
-  toolkit::high_intensity(con);
-  con.write_int(row, 4);
-  con.write(" | ");
-  con.write_int(value, 6);
-  toolkit::normal_intensity(con);
-  con.write("  | ");
-  con.write_int(HIVDB, 7);
-  for (double time : {recursive, iterative}) {
-    con.write(" | ");
-    con.write_fixed(100 * time, 9, 5);
-  }
-  con.writeln();
-}
-
 template <class Form>
 double Fibbench::time_form(Form form) {
   return toolkit::time_form(stopwatch_, 100, FIB, form, K).hundredths_per_run;
 }
 
 Fibbench::Fibbench(platform::Machine& machine)
-    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+    : m_(machine), stopwatch_(machine.clock), files_(machine, platform::tr_utf8(kHeader.utf8()), chart()) {}
 
 int Fibbench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852(kTitle));
+  toolkit::plain::UJLAP(con, platform::tr(kTitle));
   toolkit::unsigned_form::BEOLVAS(con, " N [0..30]:", N, 0, 30);
   con.write("\r\n");
-  con.writeln(to_cp852(kHeader));
+  con.writeln(platform::tr(kHeader));
   con.writeln(" ----+---------+---------+-----------+-----------");
   for (K = 0; K <= N; ++K) {
-    E1 = time_form([&](std::uint16_t k) {
-      HIVDB = 0;
-      return FIBREK(HIVDB, k);
+    toolkit::measure_unstopped(stopwatch_, [&] {
+      E1 = time_form([&](std::uint16_t k) {
+        HIVDB = 0;
+        return FIBREK(HIVDB, k);
+      });
+      E2 = time_form(FIBITE);
     });
-    E2 = time_form(FIBITE);
+    const tables::TimingRow row({K, FIB, HIVDB}, {E1, E2});
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    files_.add_row({std::to_string(K), std::to_string(FIB), std::to_string(HIVDB), tables::fixed_text(100 * E1, 5),
-                    tables::fixed_text(100 * E2, 5)},
-                   K, {{100 * E1, static_cast<double>(HIVDB)}, {100 * E2, loops(K)}});
-    SORKIIR(K, FIB, E1, E2);
+    files_.add_row(row, {static_cast<double>(HIVDB), loops(K)});
+    row.write(con, kRowLayout);
   }
   con.writeln();
   files_.finish();

@@ -3,7 +3,7 @@
 // form and the time of one run of each form.
 #include <cstdint>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "tables/timing_table_files.h"
 #include "timing/fibonacci.h"
 #include "toolkit/stopwatch.h"
@@ -15,9 +15,6 @@ class Fibbench {
   // Creates the CSV file the command line names, before the dialogue starts.
   explicit Fibbench(platform::Machine& machine);
   int run();
-
-  // One table row; the call count is HIVDB. Times in hundredths of a second per run.
-  void SORKIIR(std::int32_t row, std::int32_t value, double recursive, double iterative);
 
   std::uint16_t N = 0;
   std::uint16_t K = 0;

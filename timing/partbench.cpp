@@ -5,10 +5,9 @@
 #include <string>
 
 #include "platform/cp852.h"
+#include "platform/language.h"
 #include "platform/optimiser_barrier.h"
-#include "tables/table_text.h"
 #include "toolkit/beolvas.h"
-#include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
 #include "toolkit/ujlap.h"
@@ -20,9 +19,10 @@ constexpr platform::Cp852Literal kTitle = "QuickSort idők";
 constexpr platform::Cp852Literal kHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
 
 tables::Chart chart() {
-  tables::Chart chart{
-      std::string(kTitle.utf8()), "QuickSort times", "N: a sorozat hossza / sequence length", "N", {}, {}};
-  for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({form, "N·log₂N", {}});
+  tables::Chart chart{.title = std::string(platform::tr_utf8(kTitle.utf8())),
+                      .x_label = std::string(platform::tr_utf8("N: a sorozat hossza")),
+                      .x_name = "N"};
+  for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({.name = form, .growth = "N·log₂N"});
   return chart;
 }
 
@@ -69,34 +69,36 @@ double Partbench::time_sort(Sort sort) {
 }
 
 Partbench::Partbench(platform::Machine& machine)
-    : m_(machine), stopwatch_(machine.clock), files_(machine, kHeader.utf8(), chart()) {}
+    : m_(machine), stopwatch_(machine.clock), files_(machine, platform::tr_utf8(kHeader.utf8()), chart()) {}
 
 int Partbench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, to_cp852(kTitle));
+  toolkit::plain::UJLAP(con, platform::tr(kTitle));
   toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
   con.write("\r\n");
-  con.writeln(to_cp852(kHeader));
+  con.writeln(platform::tr(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");
   for (K = 1; K <= N; ++K) {
     SOROZATOTGENERAL();
-    E1 = time_sort([&](std::uint16_t last) {
-      sorting.HIVDB1 = 0;
-      QSREK1(sorting, 1, last);
+    toolkit::measure_unstopped(stopwatch_, [&] {
+      E1 = time_sort([&](std::uint16_t last) {
+        sorting.HIVDB1 = 0;
+        QSREK1(sorting, 1, last);
+      });
+      E2 = time_sort([&](std::uint16_t last) {
+        sorting.HIVDB2 = 0;
+        QSREK2(sorting, 1, last);
+      });
+      E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
     });
-    E2 = time_sort([&](std::uint16_t last) {
-      sorting.HIVDB2 = 0;
-      QSREK2(sorting, 1, last);
-    });
-    E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
     const auto length = static_cast<std::int16_t>(K * LEPES);
-    const auto calls1 = static_cast<std::uint32_t>(sorting.HIVDB1);
-    const auto calls2 = static_cast<std::uint32_t>(sorting.HIVDB2);
+    const tables::TimingRow row({length, static_cast<std::uint32_t>(sorting.HIVDB1),
+                                 static_cast<std::uint32_t>(sorting.HIVDB2)},
+                                {E1, E2, E3});
     // The file first: a row the user has seen is in the file, also after a Ctrl-C.
     const double n_log_n = length * std::log2(length);
-    files_.add_row(tables::KIIR_cells(length, calls1, calls2, E1, E2, E3), length,
-                   {{100 * E1, n_log_n}, {100 * E2, n_log_n}, {100 * E3, n_log_n}});
-    toolkit::KIIR(con, length, calls1, calls2, E1, E2, E3);
+    files_.add_row(row, {n_log_n, n_log_n, n_log_n});
+    row.write(con, tables::kKiirLayout);
   }
   con.writeln();
   files_.finish();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 #include "tables/timing_table_files.h"
 #include "timing/quicksort.h"
 #include "toolkit/stopwatch.h"

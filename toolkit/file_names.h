@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "toolkit/szov.h"
 
 namespace toolkit {
@@ -23,7 +24,7 @@ inline std::string quoted_name(const std::string& name) { return '"' + platform:
 
 // The title of a lister's page: the listed file's name and the page's number.
 inline std::string page_title(const std::string& name, std::int32_t page) {
-  return quoted_name(name) + platform::to_cp852("-listázás -- ") + file_form::SZOV(page);
+  return platform::tr_fill("%s-listázás -- %s", {quoted_name(name), file_form::SZOV(page)});
 }
 
 // The output's name: the input's with `ending` appended, cut as every name is.

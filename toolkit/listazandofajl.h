@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/program_main.h"
+#include "platform/machine.h"
 
 namespace toolkit {
 

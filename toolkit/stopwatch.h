@@ -15,6 +15,8 @@ class Stopwatch {
   // Hundredths since the last start; changes nothing. Inline: it is read inside the
   // timing loops, where one call more costs a fifth of the reading.
   std::uint32_t ELTELTSZMP() const { return since_start(reading()); }
+  // Changes whenever the program continues after a stop.
+  std::uint32_t continuations() const { return clock_.continuations(); }
 
   std::uint32_t KEZDOIDO = 0;
   std::uint32_t VEGIDO = 0;
@@ -28,6 +30,7 @@ class Stopwatch {
   }
 
   platform::Clock& clock_;
+  // Added to every reading, as the stopwatch has always done; it is 0 and nothing changes it.
   static constexpr std::uint32_t NAGY0 = 0;
 };
 

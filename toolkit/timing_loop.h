@@ -23,6 +23,19 @@ std::uint64_t time_runs(Stopwatch& stopwatch, std::uint32_t limit, Run&& run) {
   return runs;
 }
 
+// Runs `measure` again until no stop of the program (Ctrl-Z, SIGSTOP) fell inside it, so that
+// no time it leaves holds time the program did not run. Each attempt starts afresh: `measure`
+// resets whatever it counts. The count is read before the first clock reading and after
+// the last, so a stop between any two readings is seen.
+template <class Measure>
+void measure_unstopped(const Stopwatch& stopwatch, Measure&& measure) {
+  for (;;) {
+    const std::uint32_t before = stopwatch.continuations();
+    measure();
+    if (stopwatch.continuations() == before) return;
+  }
+}
+
 // Hundredths of a second per run.
 inline double per_run(std::uint64_t duration, std::uint64_t runs) {
   return static_cast<double>(duration) / static_cast<double>(runs);

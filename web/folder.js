@@ -4,6 +4,7 @@
 // Where the browser gives the page no IndexedDB, the folder lives in the page's memory.
 'use strict';
 
+// biome-ignore lint/correctness/noUnusedVariables: the page's script (page.js) uses it
 const folder = (() => {
   const DATABASE = 'edition-folder';
   const SIZES = 'sizes'; // name -> size: the listing, read without the contents

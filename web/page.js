@@ -7,7 +7,6 @@
 'use strict';
 
 const MAX_UPLOAD_BYTES = 256 * 1024 * 1024;
-const INTERRUPTED = 130;
 const SAMPLE = 'Proba';
 
 const term = new Terminal({
@@ -101,7 +100,7 @@ function ended(status, text = `A ${program} véget ért (kilépési kód: ${stat
 function stop() {
   if (running === null) return;
   term.write('^C');
-  ended(INTERRUPTED);
+  ended(STOP.INTERRUPTED);
 }
 
 // Stores a file the program closed and tells the worker whether the store took it.
@@ -230,11 +229,33 @@ document.getElementById('upload').addEventListener('change', (event) => {
   if (file !== undefined) upload(file);
 });
 
-for (const button of document.querySelectorAll('#programs button')) {
-  button.onclick = () => {
-    if (running === null && document.body.dataset.state !== 'loading') start(button.dataset.program);
-  };
+// The list from the programs' declarations (programs.js): a button and what the program does,
+// its summary's `code` spans as code.
+function listPrograms() {
+  const list = document.getElementById('program-list');
+  for (const { name, summary } of PROGRAMS) {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.dataset.program = name;
+    button.textContent = name;
+    button.onclick = () => {
+      if (running === null && document.body.dataset.state !== 'loading') start(name);
+    };
+    item.append(button, ' ');
+    summary.split('`').forEach((part, i) => {
+      if (i % 2 === 0) {
+        item.append(part);
+      } else {
+        const code = document.createElement('code');
+        code.textContent = part;
+        item.append(code);
+      }
+    });
+    list.append(item);
+  }
 }
+
+listPrograms();
 stopButton.onclick = stop;
 restartButton.onclick = () => start(program);
 folder.onChange(() => showFiles());

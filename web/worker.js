@@ -3,10 +3,9 @@
 // and hands it the folder's files; every file the program closes goes back to the page, which
 // stores it. The folder itself is the page's business: this worker never opens the database.
 'use strict';
-if (typeof createEdition !== 'function') importScripts('edition.js');
+if (typeof createEdition !== 'function') importScripts('stop_numbers.js', 'edition.js');
 
 const FOLDER = '/files';
-const STACK_EXHAUSTED = 202;
 
 class ProgramEnd {
   constructor(status) {
@@ -79,7 +78,7 @@ function endStatus(error, stackTop) {
       if (stop instanceof ProgramEnd) return stop.status;
       postMessage({ type: 'failure', text: String(stop) });
     }
-    return STACK_EXHAUSTED;
+    return STOP.STACK_OVERFLOW;
   }
   postMessage({ type: 'failure', text: String(error) });
   return 255;

@@ -1,8 +1,8 @@
 #pragma once
-// The nine programs of the browser edition by name.
+// The programs of the browser edition by name.
 #include <string_view>
 
-#include "platform/program_main.h"
+#include "platform/machine.h"
 
 namespace web_edition {
 

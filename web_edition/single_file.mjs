@@ -18,7 +18,7 @@ function scriptText(source, where) {
 const assets = {
   wasm: read('edition.wasm').toString('base64'),
   sample: read('Proba').toString('base64'),
-  worker: `${text('edition.js')}\n${text('worker.js')}`,
+  worker: ['stop_numbers.js', 'edition.js', 'worker.js'].map(text).join('\n'),
 };
 // In JSON a "<" appears only inside strings, where \u003c means the same.
 const assetScript = `self.EDITION_ASSETS = ${JSON.stringify(assets).replaceAll('<', '\\u003c')};`;

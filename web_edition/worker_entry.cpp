@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
-#include "platform/web_program_start.h"
+#include "platform/web/web_program_start.h"
 #include "web_edition/program_registry.h"
 
 extern "C" {
@@ -18,7 +18,7 @@ EMSCRIPTEN_KEEPALIVE int edition_run(const char* program) {
 }
 
 // The browser ran out of stack in a recursion: the error stop of a stack too small.
-EMSCRIPTEN_KEEPALIVE void edition_stack_exhausted() { platform::runtime_error(202); }
+EMSCRIPTEN_KEEPALIVE void edition_stack_exhausted() { platform::runtime_error(platform::stop_number::kStackOverflow); }
 
 // A name a program can be given at its file prompt: typeable in code page 852, no folder,
 // no control character, not too long for the file system.

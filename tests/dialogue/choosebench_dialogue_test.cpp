@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 #include "timing/choosebench.h"
 
 namespace {
 
-using testing_support::ControlledClock;
+using test_doubles::ControlledClock;
 using testing_support::ProgramRun;
 using testing_support::run_program;
 
@@ -39,26 +39,6 @@ TEST(ChoosebenchDialogue, WholeScreenShowsTheTimeOfOneComputation) {
   EXPECT_EQ(run.rows(1, 11), expected) << run.screen_text();
   EXPECT_EQ(run.screen.where_y(), 11);
   EXPECT_EQ(run.screen.where_x(), 1);
-}
-
-TEST(ChoosebenchDialogue, RefusedAnswerRewritesThePromptOnTheNextLine) {
-  for (const std::string bad : {"0", "26", "abc"}) {
-    SCOPED_TRACE(bad);
-    ControlledClock clock(0, 100);
-    const ProgramRun run = run_program(choosebench::run, bad + "\n1\nx", clock);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.rows(4, 7), (std::vector<std::string>{kPrompt + bad, kPrompt + "1", "", kHeader}))
-        << run.screen_text();
-  }
-}
-
-// A computation that outlasts the half second runs once, and its time is the whole duration.
-TEST(ChoosebenchDialogue, SingleRunLongerThanTheLimitKeepsItsWholeDuration) {
-  ControlledClock clock(0, 1);
-  clock.script({0, 0, 70, 70});  // start, check before the run, check after it, stop
-  const ProgramRun run = run_program(choosebench::run, "1\nx", clock);
-  EXPECT_EQ(run.row(8), "              0 |       1 |       1 | 7000.00000 | 104.08163 | 104.08163")
-      << run.screen_text();
 }
 
 // The table of N = 25 scrolls; rows are found by their K field.

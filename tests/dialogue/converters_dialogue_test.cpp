@@ -104,9 +104,9 @@ TEST_P(ConverterDialogue, ANameWhoseOutputWouldBeTheInputIsAskedAgain) {
 TEST_P(ConverterDialogue, AnOutputThatCannotBeCreatedIsAnErrorStop) {
   const Converter& c = GetParam();
   folder_.files["Proba"] = c.text;
-  folder_.fail_create("Proba" + c.ending, platform::file_error::kAccessDenied);
+  folder_.fail_create("Proba" + c.ending, platform::stop_number::kAccessDenied);
   const auto run = convert("\r" + c.keys_to_end);
-  EXPECT_EQ(run.status, platform::file_error::kAccessDenied);
+  EXPECT_EQ(run.status, platform::stop_number::kAccessDenied);
   EXPECT_NE(run.screen_text().find("Runtime error 5 at $"), std::string::npos) << run.screen_text();
   EXPECT_TRUE(run.started.empty());
 }
@@ -118,7 +118,7 @@ TEST_P(ConverterDialogue, AFullDiskIsAnErrorStopThatLeavesNoHalfWrittenOutput) {
   folder_.files["Proba"] = text;
   folder_.fill_disk_after(platform::TextFile::kBlock);
   const auto run = convert("\r" + c.keys_to_end);
-  EXPECT_EQ(run.status, platform::file_error::kWriteError);
+  EXPECT_EQ(run.status, platform::stop_number::kWriteError);
   EXPECT_EQ(run.files.count("Proba" + c.ending), 0U);
   EXPECT_TRUE(run.started.empty());
 }

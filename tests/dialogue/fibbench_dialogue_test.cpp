@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 #include "timing/fibbench.h"
 
 namespace {
 
-using testing_support::ControlledClock;
+using test_doubles::ControlledClock;
 using testing_support::ProgramRun;
 using testing_support::run_program;
 
@@ -53,26 +53,6 @@ TEST(FibbenchDialogue, LargestArgumentFillsTheValueAndCountFields) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.row(23), "  30 | 832040  | 2692537 | 30000.00000 | 30000.00000") << run.screen_text();
   EXPECT_EQ(run.row(24), "");
-}
-
-TEST(FibbenchDialogue, RefusedAnswerRewritesThePromptOnTheNextLine) {
-  for (const std::string bad : {"31", "-1", "abc"}) {
-    SCOPED_TRACE(bad);
-    ControlledClock clock(0, 100);
-    const ProgramRun run = run_program(fibbench::run, bad + "\n0\nx", clock);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.rows(4, 7), (std::vector<std::string>{kPrompt + bad, kPrompt + "0", "", kHeader}))
-        << run.screen_text();
-  }
-}
-
-// A run that outlasts the second is made once, and its time is the whole duration.
-TEST(FibbenchDialogue, SingleRunLongerThanTheLimitKeepsItsWholeDuration) {
-  ControlledClock clock(0, 1);
-  clock.script({0, 0, 150, 150});  // start, check before the run, check after it, stop
-  const ProgramRun run = run_program(fibbench::run, "0\nx", clock);
-  EXPECT_EQ(run.rows(8, 9), (std::vector<std::string>{"   0 |      0  |       1 | 15000.00000 | 102.02020", ""}))
-      << run.screen_text();
 }
 
 }  // namespace

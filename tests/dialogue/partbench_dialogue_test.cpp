@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 #include "timing/partbench.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // the seed the controlled clock hands out.
 std::unique_ptr<partbench::Sorting> pool_sequence(int rows, int index) {
   platform::Random random;
-  random.seed(testing_support::ControlledClock().tick_ms());
+  random.seed(test_doubles::ControlledClock().tick_ms());
   auto s = std::make_unique<partbench::Sorting>();
   for (int p = 0; p <= index; ++p) {
     for (long i = 1; i <= rows * 1000L; ++i) s->R[i] = static_cast<std::uint16_t>(random.below(16000));
@@ -46,7 +46,7 @@ std::string table_row(int n, std::pair<int, int> calls, const std::array<const c
 }
 
 TEST(PartbenchDialogue, RejectedAnswersThenTwoRows) {
-  testing_support::ControlledClock clock(3600000, 1);
+  test_doubles::ControlledClock clock(3600000, 1);
   const auto run = testing_support::run_program(partbench::run, "0\n17\nabc\n2\nx", clock);
   EXPECT_EQ(run.status, 0);
   const std::vector<std::string> expected = {
@@ -85,7 +85,7 @@ int run_observed(platform::Machine& machine) {
 
 // Clock readings of one form whose loop makes `sorts` sorts in 100 hundredths, and whose
 // restorations alone take 1.
-void script_form(testing_support::ControlledClock& clock, int sorts) {
+void script_form(test_doubles::ControlledClock& clock, int sorts) {
   clock.script({0});
   for (int i = 0; i < sorts; ++i) clock.script({0});
   clock.script({100, 100, 200, 201});
@@ -99,7 +99,7 @@ std::vector<int> turns(int sorts) {
 }
 
 TEST(PartbenchDialogue, EverySortRestoresTheNextSequenceOfThePoolAndTheCalibrationTheSame) {
-  testing_support::ControlledClock clock;
+  test_doubles::ControlledClock clock;
   const int sorts[] = {20, 11, 17};
   for (int n : sorts) script_form(clock, n);
   const auto run = testing_support::run_program(run_observed, "1\nx", clock);
@@ -132,7 +132,7 @@ TEST(PartbenchDialogue, EverySortRestoresTheNextSequenceOfThePoolAndTheCalibrati
 
 TEST(PartbenchDialogue, TheCopiesTakenOffAreExactlyAsManyAsTheSorts) {
   // A sort loop of 250 sorts in 101 hundredths whose copies take 3 gives 98 / 250.
-  testing_support::ControlledClock clock;
+  test_doubles::ControlledClock clock;
   std::vector<std::uint32_t> readings = {0};
   for (std::uint32_t i = 0; i < 250; ++i) readings.push_back(i * 99 / 250);
   readings.push_back(100);  // the check that ends the loop
@@ -145,7 +145,7 @@ TEST(PartbenchDialogue, TheCopiesTakenOffAreExactlyAsManyAsTheSorts) {
 }
 
 TEST(PartbenchDialogue, CopiesSlowerThanTheSortsGiveNoNegativeTime) {
-  testing_support::ControlledClock clock;
+  test_doubles::ControlledClock clock;
   clock.script({0, 0, 100, 101, 200, 400});  // one sort in 101, its one copy in 200
   const auto run = testing_support::run_program(partbench::run, "1\nx", clock);
   EXPECT_EQ(run.row(8).substr(35, 12), " |   0.00000") << run.screen_text();

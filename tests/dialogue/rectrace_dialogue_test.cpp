@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "recursion/rectrace.h"
-#include "support/controlled_clock.h"
 #include "support/program_run.h"
+#include "testing/controlled_clock.h"
 
 namespace {
 
 testing_support::ProgramRun run_rectrace(const std::string& typed) {
-  testing_support::ControlledClock clock;
+  test_doubles::ControlledClock clock;
   return testing_support::run_program(rectrace::run, typed, clock);
 }
 

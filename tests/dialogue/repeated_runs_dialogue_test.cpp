@@ -13,17 +13,14 @@
 
 #include "pages/leafmake.h"
 #include "pages/leafview.h"
-#include "platform/console.h"
 #include "platform/files.h"
-#include "platform/program_main.h"
-#include "platform/random.h"
+#include "platform/machine.h"
 #include "recursion/rectrace.h"
 #include "runlength/runpack.h"
 #include "runlength/runview.h"
 #include "scan/scanbench.h"
-#include "support/controlled_clock.h"
-#include "testing/recording_launcher.h"
-#include "testing/test_backend.h"
+#include "support/program_run.h"
+#include "support/scratch_folder.h"
 #include "timing/choosebench.h"
 #include "timing/fibbench.h"
 #include "timing/partbench.h"
@@ -49,12 +46,7 @@ const Program kPrograms[] = {
     {"Leafview", leafview::run, {"be.page"}, "x"},
 };
 
-struct Outcome {
-  int status = -1;
-  platform::Screen screen;
-  std::map<std::string, std::string> files;
-  std::vector<test_doubles::RecordingLauncher::Start> started;
-};
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
 std::map<std::string, std::string> files_in(const std::string& dir) {
   std::map<std::string, std::string> files;
@@ -72,51 +64,38 @@ std::size_t open_files() {
 class RepeatedRuns : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/repeated_runs_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::ofstream(dir_ + "/be", std::ios::binary) << "Első sor.\r\nMásodik    sor, sok    szóközzel.\r\n";
-    std::ofstream(dir_ + "/be.fhk", std::ios::binary) << std::string("\0AB\r\n\0\5-\r\n", 10);
-    std::ofstream(dir_ + "/be.page", std::ios::binary) << "Lap.\r\n\f\r\nMásik lap.\r\n";
+    scratch_.write("be", "Első sor.\r\nMásodik    sor, sok    szóközzel.\r\n");
+    scratch_.write("be.fhk", std::string("\0AB\r\n\0\5-\r\n", 10));
+    scratch_.write("be.page", "Lap.\r\n\f\r\nMásik lap.\r\n");
     previous_ = fs::current_path();
     fs::current_path(dir_);  // the programs' files are relative to the current folder
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
-  Outcome run_once(const Program& p) {
-    test_doubles::TestBackend backend(p.answers, test_doubles::TestBackend::Keyboard::piped);
-    platform::Console console(backend);
-    testing_support::ControlledClock clock;
-    platform::Random random;
+  testing_support::ProgramRun run_once(const Program& p) {
     platform::SystemFolder folder;
-    test_doubles::RecordingLauncher launcher;
-    platform::Machine machine{console, clock, random, p.arguments, folder, launcher};
-    Outcome outcome;
-    try {
-      outcome.status = p.body(machine);
-    } catch (const test_doubles::ProgramEnded& end) {
-      outcome.status = end.status;
-    }
-    outcome.screen = console.screen();
+    testing_support::RunOptions options;
+    options.typed = p.answers;
+    options.keyboard = test_doubles::TestBackend::Keyboard::piped;
+    options.arguments = p.arguments;
+    options.folder = &folder;
+    testing_support::ProgramRun outcome = testing_support::run_program(p.body, options);
     outcome.files = files_in(dir_);
-    outcome.started = launcher.started;
     return outcome;
   }
 
-  std::string dir_;
+  testing_support::ScratchFolder scratch_{"repeated_runs"};
+  const std::string& dir_ = scratch_.path();
   fs::path previous_;
 };
 
 TEST_P(RepeatedRuns, TwoHundredRunsGiveTheSameScreenAndFilesAndKeepNothingOpen) {
   const Program& p = GetParam();
   const std::size_t open_before = open_files();
-  const Outcome first = run_once(p);
+  const testing_support::ProgramRun first = run_once(p);
   ASSERT_EQ(first.status, 0) << p.name;
   for (int i = 2; i <= kRuns; ++i) {
-    const Outcome again = run_once(p);
+    const testing_support::ProgramRun again = run_once(p);
     ASSERT_EQ(again.status, first.status) << p.name << ", run " << i;
     for (int y = 1; y <= platform::Screen::kRows; ++y) {
       for (int x = 1; x <= platform::Screen::kCols; ++x) {

@@ -46,6 +46,8 @@ TEST(RunviewDialogue, ListsDecodedOrWithTokens) {
       {"a run as a token; the next number skips one", M + "A" + M + "\x05 B\r\nC", "K", {"  1|A\" \"x5B", "  3|C", ""}},
       {"a count of 0 writes nothing", M + "A" + M + std::string(1, '\0') + " B", "N", {"  1|AB", ""}},
       {"a count of 0 as a token", M + "A" + M + std::string(1, '\0') + " B", "k", {"  1|A\" \"x0B", ""}},
+      {"C, the English prompt's coded mode", M + "A" + M + "\x05 B", "C", {"  1|A\" \"x5B", ""}},
+      {"c as well", M + "A" + M + "\x05 B", "c", {"  1|A\" \"x5B", ""}},
       {"a run of CR, then the LF of a line end", M + "A" + M + "\x03\r\nB", "n", {"  1|A", "  2|B", ""}},
       {"LF-only lines: one numbered line", M + "a\nb\nc", "N", {"  1|a", "     b", "      c", ""}},
       {"the empty file", "", "N", {"  1|", ""}},

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_table.h"
 #include "support/program_run.h"
 #include "tables/timing_table_files.h"
 #include "testing/memory_folder.h"
@@ -23,7 +24,10 @@
 namespace {
 
 using testing_support::ProgramRun;
-using Cells = std::vector<std::string>;
+using testing_support::Cells;
+using testing_support::csv_table;
+using testing_support::split;
+using testing_support::without_seconds;
 
 // Each reading a little further on than the last, so that the times of a table differ from
 // row to row and from form to form.
@@ -94,20 +98,6 @@ ProgramRun run(const TableProgram& program, const std::vector<std::string>& argu
   return testing_support::run_program(program.body, options);
 }
 
-Cells split(const std::string& line, char separator) {
-  Cells cells;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = line.find(separator, start);
-    std::string cell = line.substr(start, end - start);
-    cell.erase(0, cell.find_first_not_of(' '));
-    cell.erase(cell.find_last_not_of(' ') + 1);
-    cells.push_back(cell);
-    if (end == std::string::npos) return cells;
-    start = end + 1;
-  }
-}
-
 // The header and the rows of the table on the screen, split at their bars.
 std::vector<Cells> screen_table(const ProgramRun& run) {
   int y = 1;
@@ -115,32 +105,6 @@ std::vector<Cells> screen_table(const ProgramRun& run) {
   std::vector<Cells> table = {split(run.row(y - 1), '|')};
   for (++y; y <= platform::Screen::kRows && run.row(y).find('|') != std::string::npos; ++y) {
     table.push_back(split(run.row(y), '|'));
-  }
-  return table;
-}
-
-std::vector<Cells> csv_table(const std::string& bytes) {
-  std::vector<Cells> table;
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", start);
-    table.push_back(split(bytes.substr(start, end - start), ','));
-    start = end + 2;
-  }
-  return table;
-}
-
-// The table of a CSV file without its seconds columns, each of whose cells is first checked
-// against the time beside it in ten-thousandths: the same, within the rounding of both.
-std::vector<Cells> screen_columns(std::vector<Cells> table) {
-  if (table.empty()) return table;
-  const Cells header = table.front();
-  for (std::size_t c = header.size(); c-- > 1;) {
-    if (header[c] != header[c - 1] + " (s)") continue;
-    for (std::size_t row = 1; row < table.size(); ++row) {
-      const double shown = std::stod(table[row].at(c - 1));
-      EXPECT_NEAR(std::stod(table[row].at(c)) * 1e4, shown, 0.5e-5 + 5e-6 * std::abs(shown)) << header[c];
-    }
-    for (Cells& cells : table) cells.erase(cells.begin() + static_cast<long>(c));
   }
   return table;
 }
@@ -171,7 +135,7 @@ TEST(TableFiles, TheCsvHoldsTheScreensTableRowForRow) {
       if (name.ends_with("-idő (s)")) seconds_columns.push_back(name);
     }
     EXPECT_EQ(seconds_columns.size(), program.forms.size()) << "a column in seconds after each time";
-    EXPECT_EQ(screen_columns(csv), table);
+    EXPECT_EQ(without_seconds(csv), table);
   }
 }
 
@@ -220,7 +184,7 @@ TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
       const int after = row_after_table(result);
       EXPECT_EQ(result.row(after), "") << result.screen_text();
       EXPECT_TRUE(result.row(after + 1).starts_with("Runtime error 5 at $")) << result.screen_text();
-      EXPECT_EQ(screen_columns(csv_table(folder.files["t.csv"])), table) << "the rows written stay";
+      EXPECT_EQ(without_seconds(csv_table(folder.files["t.csv"])), table) << "the rows written stay";
     }
     {
       // A disk that fills at the last row: the file gets each row before the screen does, so

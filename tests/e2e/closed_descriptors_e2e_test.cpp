@@ -8,7 +8,7 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -34,7 +34,7 @@ TEST(ClosedDescriptors, EveryProgramEndsOnAClosedKeyboardOrOutputWithItsErrorSto
   } cases[] = {{"<&-", 100, &e2e::PipedResult::out},
                {">&-", 101, &e2e::PipedResult::err},
                {"<&- >&- 2>&-", 101, nullptr}};
-  const e2e::ScratchFolder folder("closed_descriptors");
+  const testing_support::ScratchFolder folder("closed_descriptors");
   for (const auto& c : cases) {
     for (const char* program : kNine) {
       SCOPED_TRACE(std::string(program) + " " + c.redirection);

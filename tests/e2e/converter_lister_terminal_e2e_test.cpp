@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -70,7 +70,7 @@ class ListerOfAConverter : public ::testing::Test {
 
   static bool gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
-  e2e::ScratchFolder scratch_{"converter_lister"};
+  testing_support::ScratchFolder scratch_{"converter_lister"};
   const std::string& dir_ = scratch_.path();
 };
 

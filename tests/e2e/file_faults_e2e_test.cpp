@@ -20,9 +20,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/unnamed_files.h"
 #include "piped_run.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -42,6 +43,17 @@ const FileProgram kRunview{"Runview", "Listázandó fájl (_.fhk):", "", "Futamh
 const FileProgram kLeafview{"Leafview", "Listázandó fájl (_.page):", "", "Fájl-listázás", ""};
 const FileProgram kConverters[] = {kRunpack, kLeafmake};
 const FileProgram kAll[] = {kRunpack, kLeafmake, kRunview, kLeafview};
+
+// The process has a file open in `folder` other than `input`: the output being written, named
+// or not (an unnamed one shows as "folder/#INODE (deleted)").
+bool writes_in(pid_t pid, const std::string& folder, const std::string& input) {
+  std::error_code ignored;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+    const std::string target = fs::read_symlink(fd.path(), ignored).string();
+    if (target.starts_with(folder + "/") && target != input) return true;
+  }
+  return false;
+}
 
 constexpr char kText[] = "Első sor, árvíztűrő tükörfúrógép.\r\nMásodik sor\r\n";
 // Enough keys for every page wait of the listings here, and the converters' last wait.
@@ -81,10 +93,11 @@ class FileFaults : public ::testing::Test {
     return files;
   }
 
-  // The folder's names alone: a FIFO in it is never read.
-  std::set<std::string> names() const {
+  // The folder's names alone (or a subfolder's): a FIFO in it is never read.
+  std::set<std::string> names(const std::string& sub = "") const {
     std::set<std::string> all;
-    for (const auto& entry : fs::directory_iterator(dir_)) all.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(sub.empty() ? dir_ : path(sub)))
+      all.insert(entry.path().filename());
     return all;
   }
 
@@ -141,7 +154,7 @@ class FileFaults : public ::testing::Test {
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path(output)))) << p.name << ": no output left";
   }
 
-  e2e::ScratchFolder scratch_{"file_faults"};
+  testing_support::ScratchFolder scratch_{"file_faults"};
   const std::string& dir_ = scratch_.path();
 };
 
@@ -258,22 +271,31 @@ TEST_F(FileFaults, AConverterNeverWritesItsOutputOverItsInput) {
   for (const FileProgram& p : kConverters) expect_asked_again(p, run(p, name + "\n"), 2, before);
 }
 
-// The output by another name of the input, or of the file the keys come from: each is the
-// file the converter reads, so the name is asked again, as for an output that is the input.
-TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsBringsThePromptBack) {
+// The output by another name of the input, or of the file the keys come from, or what the
+// program's own standard output or error writes to (which the lister, writing there, would
+// read back): each is refused, so the name is asked again, as for an output that is the input.
+TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsOrWritesBringsThePromptBack) {
   const struct {
     const char* what;
     void (*make)(const std::string& dir, const std::string& output);
-    bool keys_from_output;
+    std::string redirection;  // the shell's for the converter, "$1" being the output
   } cases[] = {
       {"a symbolic link to the input", [](const std::string&, const std::string& o) { fs::create_symlink("be", o); },
-       false},
+       ""},
       {"a link by a longer path",
-       [](const std::string& d, const std::string& o) { fs::create_symlink(d + "/./be", o); }, false},
+       [](const std::string& d, const std::string& o) { fs::create_symlink(d + "/./be", o); }, ""},
       {"a hard link to the input",
-       [](const std::string& d, const std::string& o) { fs::create_hard_link(d + "/be", o); }, false},
-      {"the file of the keys", [](const std::string&, const std::string& o) { std::ofstream(o) << "be\n"; }, true},
+       [](const std::string& d, const std::string& o) { fs::create_hard_link(d + "/be", o); }, ""},
+      {"the file of the keys", [](const std::string&, const std::string& o) { std::ofstream(o) << "be\n"; },
+       "< \"$1\""},
+      {"a link to /dev/stdout, standard output a pipe",
+       [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdout", o); }, ""},
+      {"a link to /proc/self/fd/2, standard error a pipe",
+       [](const std::string&, const std::string& o) { fs::create_symlink("/proc/self/fd/2", o); }, ""},
+      {"a link to /dev/stdout, standard output a file",
+       [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdout", o); }, "> shown/out"},
   };
+  fs::create_directory(path("shown"));
   for (const FileProgram& p : kConverters) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(p.name) + ", the output " + c.what);
@@ -281,9 +303,85 @@ TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsBringsThePromptBack) {
       const std::string output = std::string("be") + p.output_ending;
       c.make(dir_, path(output));
       const auto before = folder();
-      const auto r =
-          c.keys_from_output ? run(p, "", {}, {"/bin/sh", "-c", "exec \"$0\" < '" + output + "'"}) : run(p, "be\n");
+      const bool keys_from_output = c.redirection.starts_with("<");
+      auto r = c.redirection.empty() ? run(p, "be\n")
+                                     : run(p, keys_from_output ? "" : "be\n", {output},
+                                           {"/bin/sh", "-c", "exec \"$0\" " + c.redirection});
+      if (c.redirection.starts_with(">")) r.out = slurp(path("shown/out"));
       expect_asked_again(p, r, 2, before);
+      fs::remove(path(output));
+    }
+  }
+}
+
+// A link as the output is followed once, when the output is made: what it leads to, a file or
+// a name not made yet, gets the complete output, and the lister lists it through the link.
+TEST_F(FileFaults, AnOutputThroughALinkReplacesWhatTheLinkLeadsTo) {
+  fs::create_directory(path("sub"));
+  spit(path("be"), kText);
+  for (const FileProgram& p : kConverters) {
+    const std::string output = std::string("be") + p.output_ending;
+    const std::string complete = complete_output(p, kText);
+    for (const bool dangling : {true, false}) {
+      SCOPED_TRACE(std::string(p.name) + (dangling ? ", a dangling link" : ", a link to a file"));
+      if (!dangling) spit(path("sub/real"), "old");
+      fs::create_symlink("sub/real", path(output));
+      const auto r = run(p, "be\n" + std::string(p.keys_to_list) + kManyKeys);
+      ASSERT_TRUE(r.exited);
+      EXPECT_EQ(r.status, 0) << r.out;
+      EXPECT_NE(r.out.find("\"" + output + "\"-listázás -- 1"), std::string::npos) << r.out;
+      EXPECT_EQ(slurp(path("sub/real")), complete);
+      EXPECT_EQ(fs::read_symlink(path(output)), "sub/real") << "the link stays";
+      EXPECT_EQ(names("sub"), std::set<std::string>{"real"}) << "no temporary";
+      fs::remove(path(output));
+      fs::remove(path("sub/real"));
+    }
+  }
+}
+
+// A replaced output keeps its owner and group where the converter may give them, and its mode:
+// as root both, as another user the group where the user belongs to it.
+TEST_F(FileFaults, AReplacedOutputKeepsItsOwnerGroupAndMode) {
+  if (getuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const std::vector<std::string> nobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534"};
+  const struct {
+    const char* who;
+    std::vector<std::string> prefix;
+    uid_t old_owner, new_owner;
+    gid_t old_group, new_group;
+    mode_t mode;
+  } cases[] = {
+      {"root", {}, 65534, 65534, 65534, 65534, 0600},
+      {"a member of the file's group", {nobody[0], nobody[1], nobody[2], "--groups=100"}, 0, 65534, 100, 100, 0664},
+      {"a user outside the file's group",
+       {nobody[0], nobody[1], nobody[2], "--clear-groups"},
+       0,
+       65534,
+       100,
+       65534,
+       0646},
+  };
+  spit(path("be"), kText);
+  fs::permissions(dir_, fs::perms::all);
+  for (const FileProgram& p : kConverters) {
+    const std::string output = std::string("be") + p.output_ending;
+    const std::string complete = complete_output(p, kText);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(p.name) + " run by " + c.who);
+      if (!c.prefix.empty() && run(kRunview, "", {"--version"}, c.prefix).status != 0) {
+        GTEST_SKIP() << "the programs cannot be run as nobody here (setpriv, or their folder closed to others)";
+      }
+      spit(path(output), "old");
+      ASSERT_EQ(chown(path(output).c_str(), c.old_owner, c.old_group), 0);
+      ASSERT_EQ(chmod(path(output).c_str(), c.mode), 0);
+      const auto r = run(p, std::string("be\n") + p.keys_to_list + kManyKeys, {}, c.prefix);
+      EXPECT_EQ(r.status, 0) << r.out.substr(0, 2000);
+      EXPECT_EQ(slurp(path(output)), complete);
+      struct stat info {};
+      ASSERT_EQ(stat(path(output).c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, c.new_owner);
+      EXPECT_EQ(info.st_gid, c.new_group);
+      EXPECT_EQ(info.st_mode & 07777, c.mode);
       fs::remove(path(output));
     }
   }
@@ -348,8 +446,8 @@ TEST_F(FileFaults, CtrlCOrSigtermDuringOrAfterAConversionLeavesTheOldOrTheComple
           ASSERT_TRUE(s.wait_for_text(p.prompt, std::chrono::seconds(20)));
           s.send(p.name == std::string("Runpack") ? "be\rx" : "be\r");  // Runpack waits a key before it codes
           ASSERT_EQ(write(fifo, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-          const auto temporary_there = [&] { return names().size() == (old ? 3u : 2u); };
-          ASSERT_TRUE(s.wait_for(temporary_there, std::chrono::seconds(20))) << "the conversion goes on";
+          const auto writing = [&] { return writes_in(s.pid(), dir_, path("be")); };
+          ASSERT_TRUE(s.wait_for(writing, std::chrono::seconds(20))) << "the conversion goes on";
           if (finished) {
             close(fifo);
             ASSERT_TRUE(s.wait_for([&] { return slurp(path(output)) == complete; }, std::chrono::seconds(20)));
@@ -371,6 +469,77 @@ TEST_F(FileFaults, CtrlCOrSigtermDuringOrAfterAConversionLeavesTheOldOrTheComple
           fs::remove(path("be"));
           fs::remove(path(output));
         }
+      }
+    }
+  }
+}
+
+// The output's folder moved away during a conversion, and a new one of its name made: the
+// output is finished or dropped in the folder the converter made it in, and neither folder
+// keeps a temporary. A SIGKILL, which no handler sees, leaves none either where the file
+// system makes unnamed files.
+TEST_F(FileFaults, AConversionWhoseFolderMovesOrThatIsKilledLeavesNoTemporary) {
+  enum class End { finished, sigterm, sigkill };
+  const struct {
+    const char* what;
+    bool move;
+    End end;
+  } cases[] = {
+      {"the folder moved, then the conversion finished", true, End::finished},
+      {"the folder moved, then SIGTERM", true, End::sigterm},
+      {"SIGKILL", false, End::sigkill},
+  };
+  const std::string text(30000, 'a');  // fits the FIFO's buffer
+  for (const FileProgram& p : kConverters) {
+    const std::string output = std::string("be") + p.output_ending;
+    const std::string complete = complete_output(p, text);
+    for (const auto& c : cases) {
+      for (const bool old : {false, true}) {
+        SCOPED_TRACE(std::string(p.name) + ", " + c.what + (old ? ", an old output there" : ""));
+        if (c.end == End::sigkill && !testing_support::makes_unnamed_files(dir_)) {
+          GTEST_SKIP() << "this file system makes no unnamed files: a named temporary outlives a SIGKILL";
+        }
+        fs::create_directory(path("d"));
+        ASSERT_EQ(mkfifo(path("d/be").c_str(), 0600), 0);
+        const int fifo = open(path("d/be").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(fifo, 0);
+        if (old) spit(path("d/" + output), "old");
+        e2e::PtySession s({e2e::program(p.name)}, {}, dir_);
+        ASSERT_TRUE(s.wait_for_text(p.prompt, std::chrono::seconds(20)));
+        s.send(p.name == std::string("Runpack") ? "d/be\rx" : "d/be\r");
+        ASSERT_EQ(write(fifo, text.data(), text.size() / 2), static_cast<ssize_t>(text.size() / 2));
+        ASSERT_TRUE(s.wait_for([&] { return writes_in(s.pid(), path("d"), path("d/be")); }, std::chrono::seconds(20)));
+        const std::string made_in = c.move ? "d.old" : "d";
+        if (c.move) {
+          fs::rename(path("d"), path("d.old"));
+          fs::create_directory(path("d"));
+        }
+        std::set<std::string> left = {"be"};
+        if (old) left.insert(output);
+        if (c.end == End::finished) {
+          const std::string rest = text.substr(text.size() / 2);
+          ASSERT_EQ(write(fifo, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+          close(fifo);
+          ASSERT_TRUE(
+              s.wait_for([&] { return slurp(path(made_in + "/" + output)) == complete; }, std::chrono::seconds(20)));
+          left.insert(output);
+          EXPECT_EQ(names(made_in), left);
+          s.send("\x03");
+        } else {
+          kill(s.pid(), c.end == End::sigterm ? SIGTERM : SIGKILL);
+        }
+        const auto end = s.wait_exit(std::chrono::seconds(20));
+        if (c.end != End::finished) close(fifo);
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(names(made_in), left);
+        if (c.move) {
+          EXPECT_EQ(names("d"), std::set<std::string>{});
+        }
+        if (old && c.end != End::finished) {
+          EXPECT_EQ(slurp(path(made_in + "/" + output)), "old");
+        }
+        fs::remove_all(path("d"));
+        fs::remove_all(path("d.old"));
       }
     }
   }

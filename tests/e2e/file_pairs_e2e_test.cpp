@@ -9,7 +9,7 @@
 #include "piped_run.h"
 #include "program_end.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -141,7 +141,7 @@ class FilePairOnATerminal : public ::testing::TestWithParam<FilePair> {
     return std::string(27, ' ') + title;
   }
 
-  e2e::ScratchFolder folder_{"file_pairs_e2e"};
+  testing_support::ScratchFolder folder_{"file_pairs_e2e"};
 };
 
 TEST_P(FilePairOnATerminal, TheConverterTakesTheSampleAndItsListerListsItPageByPage) {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Both, FilePairOnATerminal, ::testing::ValuesIn(kPairs),
 // "--" ends the options, so that a lister lists a file named like one; without it, "--help"
 // is the help.
 TEST(ListerCommandLine, AFileNamedLikeAnOptionIsListedAfterADoubleDash) {
-  e2e::ScratchFolder folder{"lister_names"};
+  testing_support::ScratchFolder folder{"lister_names"};
   folder.write("--help", "page\f\r\n");
   folder.write("--csv",
                "\xff"
@@ -210,6 +210,50 @@ TEST(ListerCommandLine, AFileNamedLikeAnOptionIsListedAfterADoubleDash) {
   help.argv = {e2e::program("Leafview"), "--help"};
   help.folder = folder.path();
   EXPECT_TRUE(e2e::run_piped(help).out.starts_with("Leafview lists")) << "the help, not the file";
+}
+
+// A lister whose file is its own standard output would list what it writes, without end: as a
+// parameter it is one line and status 2 before anything is written, typed it brings the
+// prompt back.
+TEST(ListerCommandLine, TheFileThatStandardOutputWritesToIsRefused) {
+  testing_support::ScratchFolder folder{"lister_own_output"};
+  const struct {
+    std::string program, name, contents, typed_after_name, usage;
+  } cases[] = {
+      {"Leafview", "x.page", "page\f\r\n", "\n",
+       "Leafview: x.page is its own standard output; usage: Leafview [FILE]\n"},
+      {"Runview", "x.fhk",
+       "\xff"
+       "ab\r\n",
+       "N\n", "Runview: x.fhk is its own standard output; usage: Runview [FILE]\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    folder.write(c.name, c.contents);
+    folder.write("other", c.contents);
+    e2e::PipedRun given;
+    given.argv = {"/bin/sh", "-c", "exec \"$0\" \"$1\" >> \"$1\"", e2e::program(c.program), c.name};
+    given.input = c.typed_after_name;
+    given.folder = folder.path();
+    const e2e::PipedResult refused = e2e::run_piped(given);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, c.usage);
+    EXPECT_EQ(folder.read(c.name), c.contents) << "nothing written";
+
+    e2e::PipedRun typed;
+    typed.argv = {"/bin/sh", "-c", "exec \"$0\" >> \"$1\"", e2e::program(c.program), c.name};
+    typed.input = c.name + "\nother\n" + c.typed_after_name;
+    typed.folder = folder.path();
+    const e2e::PipedResult run = e2e::run_piped(typed);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string written = folder.read(c.name);
+    ASSERT_TRUE(written.starts_with(c.contents));
+    const std::string shown = written.substr(c.contents.size());
+    const std::string prompt = "Listázandó fájl (_." + c.name.substr(2) + "):";
+    EXPECT_NE(shown.find(prompt + c.name + "\n" + prompt), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"other\"-listázás -- 1"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\"" + c.name + "\"-listázás"), std::string::npos) << shown;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -131,7 +131,7 @@ class EveryPrompt : public ::testing::TestWithParam<Prompt> {
     return false;
   }
 
-  e2e::ScratchFolder scratch_{"hostile_input"};
+  testing_support::ScratchFolder scratch_{"hostile_input"};
   const std::string& dir_ = scratch_.path();
 };
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -45,13 +45,15 @@ struct Case {
   const char* keys;  // typed after a converter's answer, or before a lister's listing
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.program << " on " << c.name; }
+
 bool is_lister(const Case& c) { return std::string(c.program).ends_with("view"); }
 
 class EndlessLine : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EndlessLine, StreamsInBoundedMemoryAndEndsByCtrlC) {
   const Case& c = GetParam();
-  e2e::ScratchFolder scratch("endless");
+  testing_support::ScratchFolder scratch("endless");
   scratch.write("big", "");
   ASSERT_EQ(::truncate(scratch.path("big").c_str(), 2L << 30), 0);
   ASSERT_EQ(::symlink("/dev/zero", scratch.path("zero").c_str()), 0);

@@ -9,7 +9,7 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -19,7 +19,7 @@ TEST(MemoryLimit, ScanbenchUnderEveryLimitRunsOrEndsWithAnErrorStop) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
 #endif
-  const e2e::ScratchFolder folder("memory_limit");
+  const testing_support::ScratchFolder folder("memory_limit");
   std::set<int> seen;
   for (int kb = 36000; kb <= 40000; kb += 250) {
     SCOPED_TRACE(kb);

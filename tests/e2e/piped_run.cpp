@@ -9,7 +9,7 @@
 #include <system_error>
 #include <unistd.h>
 
-extern char** environ;
+#include "child_environment.h"
 
 namespace e2e {
 namespace {
@@ -40,17 +40,6 @@ struct Pipe {
   }
 };
 
-std::vector<std::string> environment(const std::vector<std::pair<std::string, std::string>>& overrides) {
-  std::vector<std::string> env;
-  for (char** e = environ; e != nullptr && *e != nullptr; ++e) env.emplace_back(*e);
-  for (const auto& [key, value] : overrides) {
-    const std::string prefix = key + "=";
-    std::erase_if(env, [&](const std::string& s) { return s.starts_with(prefix); });
-    if (!value.empty()) env.push_back(prefix + value);
-  }
-  return env;
-}
-
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> out;
   for (std::string& s : strings) out.push_back(s.data());
@@ -75,7 +64,7 @@ pid_t spawn(const PipedRun& run, Pipe& in, Pipe& out, Pipe& err) {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> args = run.argv;
-  std::vector<std::string> env = environment(run.env_overrides);
+  std::vector<std::string> env = child_environment(run.env_overrides);
   pid_t pid = -1;
   const int error =
       ::posix_spawn(&pid, args.at(0).c_str(), &actions, &attr, pointers(args).data(), pointers(env).data());

@@ -17,11 +17,11 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include "child_environment.h"
+
 #ifndef E2E_BIN_DIR
 #error "E2E_BIN_DIR must be defined by the build"
 #endif
-
-extern char** environ;
 
 namespace e2e {
 
@@ -73,15 +73,7 @@ std::vector<std::string> build_env(const std::vector<std::pair<std::string, std:
   // An inherited COLUMNS/LINES would make curses-style programs ignore the 80x25 window size.
   std::vector<std::pair<std::string, std::string>> all{{"TERM", "xterm-256color"}, {"COLUMNS", ""}, {"LINES", ""}};
   all.insert(all.end(), overrides.begin(), overrides.end());
-
-  std::vector<std::string> env;
-  for (char** e = environ; e != nullptr && *e != nullptr; ++e) env.emplace_back(*e);
-  for (const auto& [key, value] : all) {
-    const std::string prefix = key + "=";
-    std::erase_if(env, [&](const std::string& s) { return s.starts_with(prefix); });
-    if (!value.empty()) env.push_back(prefix + value);
-  }
-  return env;
+  return child_environment(all);
 }
 
 }  // namespace

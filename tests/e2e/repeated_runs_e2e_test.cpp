@@ -13,7 +13,7 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ const Program kPrograms[] = {
     {"Rectrace", {}, "3\nxx1\nxxxxxx"}, {"Runpack", {}, "be\nxxxN x"},  {"Runview", {"be.fhk"}, "N"},
     {"Leafmake", {}, "be\nxx x"},       {"Leafview", {"be.page"}, "x"},
 };
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
 class RepeatedPipedRuns : public ::testing::TestWithParam<Program> {
  protected:
@@ -57,7 +59,7 @@ class RepeatedPipedRuns : public ::testing::TestWithParam<Program> {
     return result;
   }
 
-  e2e::ScratchFolder scratch_{"repeated_piped"};
+  testing_support::ScratchFolder scratch_{"repeated_piped"};
   const std::string& dir_ = scratch_.path();
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -15,7 +15,7 @@ constexpr auto kPatience = 20s;
 
 class RunLengthOnATerminal : public ::testing::Test {
  protected:
-  e2e::ScratchFolder folder_{"runlength_e2e"};
+  testing_support::ScratchFolder folder_{"runlength_e2e"};
 };
 
 TEST_F(RunLengthOnATerminal, RunviewStartedByHandListsANameWithABlank) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@
 #include "piped_run.h"
 #include "program_end.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/csv_table.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -23,45 +25,10 @@ namespace {
 constexpr auto kPatience = 20s;
 constexpr auto kTableTime = 60s;
 
-using Cells = std::vector<std::string>;
-
-Cells split(const std::string& line, char separator) {
-  Cells cells;
-  std::stringstream in(line);
-  for (std::string cell; std::getline(in, cell, separator);) {
-    cell.erase(0, cell.find_first_not_of(' '));
-    cell.erase(cell.find_last_not_of(' ') + 1);
-    cells.push_back(cell);
-  }
-  return cells;
-}
-
-std::vector<Cells> csv_rows(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<Cells> rows;
-  for (std::string line; std::getline(in, line);) {
-    EXPECT_TRUE(line.ends_with('\r')) << line;
-    line.pop_back();
-    rows.push_back(split(line, ','));
-  }
-  return rows;
-}
-
-// The rows without the seconds column after each time, each of whose cells is first checked
-// against the time beside it in ten-thousandths: the same, within the rounding of both.
-std::vector<Cells> without_seconds(std::vector<Cells> rows) {
-  if (rows.empty()) return rows;
-  const Cells header = rows.front();
-  for (std::size_t c = header.size(); c-- > 1;) {
-    if (header[c] != header[c - 1] + " (s)") continue;
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-      const double shown = std::stod(rows[row].at(c - 1));
-      EXPECT_NEAR(std::stod(rows[row].at(c)) * 1e4, shown, 0.5e-5 + 5e-6 * std::abs(shown)) << header[c];
-    }
-    for (Cells& cells : rows) cells.erase(cells.begin() + static_cast<long>(c));
-  }
-  return rows;
-}
+using testing_support::Cells;
+using testing_support::csv_table;
+using testing_support::split;
+using testing_support::without_seconds;
 
 std::vector<Cells> screen_rows(const e2e::PtySession& s, int first, int last) {
   std::vector<Cells> rows;
@@ -72,7 +39,7 @@ std::vector<Cells> screen_rows(const e2e::PtySession& s, int first, int last) {
 // A folder of its own whose name has a blank and Hungarian letters.
 class TableFolder : public testing::Test {
  protected:
-  e2e::ScratchFolder scratch_{"mérési táblák"};
+  testing_support::ScratchFolder scratch_{"mérési táblák"};
   std::filesystem::path folder_{scratch_.path()};
 };
 
@@ -91,7 +58,7 @@ TEST_F(TableFolder, CtrlCAfterTheThirdRowLeavesThreeRowsInTheCsv) {
   EXPECT_EQ(end.status, 130);
   EXPECT_EQ(s.row(11), "") << "no fourth row: " << s.screen_text();
 
-  const std::vector<Cells> rows = csv_rows(csv);
+  const std::vector<Cells> rows = csv_table(scratch_.read(csv.filename().string()));
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0], (Cells{"K", "hívDb1", "hívDb2", "Rek1-idő", "Rek1-idő (s)", "Rek2-idő", "Rek2-idő (s)", "Ite-idő",
                             "Ite-idő (s)"}));
@@ -112,7 +79,7 @@ TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
 
   std::vector<Cells> expected = {{"N", "Fib(N)", "hívDb", "Rek-idő", "Ite-idő"}};
   for (const Cells& row : screen_rows(s, 8, 9)) expected.push_back(row);
-  EXPECT_EQ(without_seconds(csv_rows(csv)), expected);
+  EXPECT_EQ(without_seconds(csv_table(scratch_.read(csv.filename().string()))), expected);
   std::ifstream in(svg);
   const std::string chart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(chart.starts_with("<?xml")) << chart;
@@ -136,12 +103,16 @@ TEST(TableFilesCommandLine, AnUnknownOptionIsOneLineAndStatus2WithTheTerminalAsI
 
 // The command line is read before any terminal work: in a window too small for the screen,
 // the usage line is all the program writes, instead of the notice that waits for a larger one.
+// The programs that read no parameters know no option either.
 TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothingElse) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Partbench", " [--csv FILE] [--svg FILE]"},
       {"Choosebench", " [--csv FILE] [--svg FILE]"},
       {"Fibbench", " [--csv FILE] [--svg FILE]"},
       {"Scanbench", " [--csv FILE]"},
+      {"Rectrace", ""},
+      {"Leafmake", ""},
+      {"Runpack", ""},
   };
   for (const auto& [name, options] : cases) {
     SCOPED_TRACE(name);
@@ -153,36 +124,46 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
   }
 }
 
-// A file option that names the file standard input reads, or the other option's file, by any
-// spelling or link: one line and status 2 before anything is read or written.
-TEST(TableFilesCommandLine, ANameForStandardInputOrForBothFilesStopsBeforeAnythingIsWritten) {
-  e2e::ScratchFolder folder;
+// A file option that names the file standard input reads or standard output writes, or that
+// leads to the other option's file, existing or not yet, by any spelling or link: one line and
+// status 2 before anything is read or written.
+TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBeforeAnythingIsWritten) {
+  testing_support::ScratchFolder folder;
   const std::string answers = "5\n\n";
   folder.write("answers.txt", answers);
   folder.write("old.csv", "N\r\n");
   std::filesystem::create_symlink("answers.txt", folder.path("link"));
   std::filesystem::create_hard_link(folder.path("answers.txt"), folder.path("hard"));
   std::filesystem::create_symlink("old.csv", folder.path("old-link.svg"));
+  std::filesystem::create_symlink("new.csv", folder.path("dangling.svg"));
+  std::filesystem::create_symlink("out.txt", folder.path("out-link.svg"));
   const std::string table = " [--csv FILE] [--svg FILE]";
+  const std::string to_out = "< answers.txt > out.txt";
   const struct {
     std::string program;
     std::vector<std::string> arguments;
     std::string problem;
+    std::string redirection = "< answers.txt";
   } cases[] = {
       {"Fibbench", {"--csv", "answers.txt"}, "--csv names standard input"},
       {"Fibbench", {"--svg", "./answers.txt"}, "--svg names standard input"},
       {"Partbench", {"--csv=link"}, "--csv names standard input"},
       {"Choosebench", {"--csv", "new.csv", "--svg", "hard"}, "--svg names standard input"},
       {"Scanbench", {"--csv", "answers.txt"}, "--csv names standard input"},
+      {"Fibbench", {"--csv", "out.txt"}, "--csv names standard output", to_out},
+      {"Partbench", {"--svg", "out-link.svg"}, "--svg names standard output", to_out},
+      {"Scanbench", {"--csv=./out.txt"}, "--csv names standard output", to_out},
       {"Fibbench", {"--csv", "new.csv", "--svg", "new.csv"}, "--csv and --svg name the same file"},
       {"Fibbench", {"--csv", "new.csv", "--svg", "./new.csv"}, "--csv and --svg name the same file"},
       {"Fibbench", {"--svg", "old-link.svg", "--csv", "old.csv"}, "--csv and --svg name the same file"},
+      {"Fibbench", {"--csv", "new.csv", "--svg", "dangling.svg"}, "--csv and --svg name the same file"},
+      {"Partbench", {"--svg=dangling.svg", "--csv=new.csv"}, "--csv and --svg name the same file"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.program + " " + testing::PrintToString(c.arguments));
+    SCOPED_TRACE(c.program + " " + testing::PrintToString(c.arguments) + " " + c.redirection);
     e2e::PipedRun run;
     // The shell only redirects; the program gets its arguments as they are.
-    run.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" < answers.txt", e2e::program(c.program)};
+    run.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + c.redirection, e2e::program(c.program)};
     run.argv.insert(run.argv.end(), c.arguments.begin(), c.arguments.end());
     run.folder = folder.path();
     const e2e::PipedResult result = e2e::run_piped(run);
@@ -192,7 +173,53 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrForBothFilesStopsBeforeAnythi
     EXPECT_EQ(result.err, c.program + ": " + c.problem + "; usage: " + c.program + usage + "\n");
     EXPECT_EQ(folder.read("answers.txt"), answers);
     EXPECT_EQ(folder.read("old.csv"), "N\r\n");
+    EXPECT_EQ(folder.read("out.txt"), "");
     EXPECT_FALSE(std::filesystem::exists(folder.path("new.csv")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("dangling.svg")));
+  }
+}
+
+// A table file named by a link is written where the link leads, and the link stays: a CSV
+// whose write fails is removed there, a chart whose write fails leaves what the file held.
+TEST(TableFilesThroughLinks, TheFileTheLinkLeadsToIsWrittenOrRemovedAndTheLinkStays) {
+  const std::vector<std::string> size_limit = {"/usr/bin/prlimit", "--fsize=120", "--"};
+  const struct {
+    const char* what;
+    std::string option;
+    bool old_file;
+    std::vector<std::string> prefix;
+    int status;
+    std::string left;  // what the link leads to at the end: a beginning, or "" for no file
+  } cases[] = {
+      {"a new CSV", "--csv", false, {}, 0, "N,"},
+      {"a CSV over an old file, beyond the size limit", "--csv", true, size_limit, 101, ""},
+      {"a chart over an old file", "--svg", true, {}, 0, "<?xml"},
+      {"a chart over an old file, beyond the size limit", "--svg", true, size_limit, 101, "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScratchFolder folder;
+    std::filesystem::create_directory(folder.path("sub"));
+    if (c.old_file) folder.write("sub/real", "old");
+    std::filesystem::create_symlink("sub/real", folder.path("link"));
+    e2e::PipedRun run;
+    run.argv = c.prefix;
+    run.argv.insert(run.argv.end(), {e2e::program("Partbench"), c.option, "link"});
+    run.input = "1\n\n";
+    run.folder = folder.path();
+    const e2e::PipedResult result = e2e::run_piped(run);
+    EXPECT_EQ(result.status, c.status) << result.out;
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path("link")), "sub/real");
+    if (c.left.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(folder.path("sub/real")));
+    } else {
+      EXPECT_TRUE(folder.read("sub/real").starts_with(c.left)) << folder.read("sub/real");
+    }
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path("sub"))) {
+      names.insert(entry.path().filename());
+    }
+    EXPECT_EQ(names, c.left.empty() ? std::set<std::string>{} : std::set<std::string>{"real"}) << "no temporary";
   }
 }
 

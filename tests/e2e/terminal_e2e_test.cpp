@@ -1,18 +1,18 @@
 // The terminal backend as a user meets it: small and large windows, terminals that lack a
-// sequence, signals from outside, TERM=dumb, a redirected output and the ways out.
+// sequence, signals from outside, TERM=dumb or unset, a redirected output and the ways out.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "pty_session.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 using e2e::PtySession;
@@ -68,19 +68,6 @@ std::string read_file(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/terminal_e2e_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 TEST(SmallWindow, ANoticeBeforeTheStartThenTheScreenOnceTheWindowIsLargeEnough) {
   PtySession s = rectrace_after("stty rows 24 cols 80");
   s.resize(24, 80);
@@ -90,9 +77,35 @@ TEST(SmallWindow, ANoticeBeforeTheStartThenTheScreenOnceTheWindowIsLargeEnough) 
   EXPECT_EQ(s.row(4), "") << "nothing of the program in a window too small";
 
   s.resize(25, 80);
-  ASSERT_TRUE(row_is(s, 4, kPrompt + "7")) << "the key typed meanwhile waited\n" << s.screen_text();
+  ASSERT_TRUE(row_is(s, 4, kPrompt)) << s.screen_text();
+  s.pump(300ms);
+  EXPECT_EQ(s.row(4), kPrompt) << "the key typed under the notice was dropped\n" << s.screen_text();
   EXPECT_EQ(s.row(1), std::string(35, ' ') + "Rekurziók");
   EXPECT_EQ(s.row(2), "");
+  s.send("5\r");
+  EXPECT_TRUE(s.wait_for_text("Fakt(5):", kPatience)) << s.screen_text();
+}
+
+// Keys typed under the notice would act on a screen nobody sees: the lister turns no page then,
+// and the keys typed once the screen is back turn them one by one.
+TEST(SmallWindow, KeysTypedUnderTheNoticeAreDroppedSoNoPageTurnsUnseen) {
+  const testing_support::ScratchFolder folder("terminal_e2e");
+  folder.write("x.page", "a\r\n\f\r\nb\r\n\f\r\nc\r\n");
+  PtySession s({e2e::program("Leafview"), "x.page"}, {}, folder.path());
+  const auto page = [&](char number) { return "\"x.page\"-listázás -- " + std::string(1, number); };
+  ASSERT_TRUE(s.wait_for_text(page('1'), kPatience)) << s.screen_text();
+  s.pump(200ms);
+  const std::vector<std::string> first = s.rows();
+  s.resize(24, 80);
+  ASSERT_TRUE(row_is(s, 1, notice(80, 24))) << s.screen_text();
+  s.send("  ");
+  s.pump(300ms);
+  s.resize(25, 80);
+  ASSERT_TRUE(s.wait_for([&] { return s.rows() == first; }, kPatience)) << s.screen_text();
+  s.pump(300ms);
+  EXPECT_EQ(s.rows(), first) << "still the first page";
+  s.send(" ");
+  EXPECT_TRUE(s.wait_for_text(page('2'), kPatience)) << s.screen_text();
 }
 
 TEST(SmallWindow, ShrinkingShowsTheNoticeAndGrowingRepaintsEveryRow) {
@@ -249,22 +262,26 @@ TEST_F(Signals, AStopThatNeverComesLeavesTheProgramInRawMode) {
   EXPECT_TRUE(s.wait_for_text("Fakt(5):", kPatience)) << s.screen_text();
 }
 
-TEST(KeyboardOnATerminal, TermDumbKeepsSingleKeysWithoutEchoAndOnlyTheOutputIsPlain) {
-  PtySession s = rectrace({{"TERM", "dumb"}});
-  ASSERT_TRUE(s.wait_for_text(kPrompt, kPatience)) << s.screen_text();
-  EXPECT_TRUE(single_keys_without_echo(s.termios_now()));
-  s.send("51\b\r");
-  ASSERT_TRUE(s.wait_for_text("hívásszám", kPatience)) << s.screen_text();
-  EXPECT_EQ(s.row(4), kPrompt + "5") << "echoed once, and the backspace took the 1 away\n" << s.screen_text();
-  EXPECT_EQ(s.row(5), "Fakt(5):     120");
-  s.send("x");
-  EXPECT_TRUE(s.wait_for_text("Fibo(5):", kPatience)) << "one key, no Enter";
-  EXPECT_EQ(s.raw_output().find('\x1b'), std::string::npos) << "no escape sequences";
+// TERM unset (an empty override unsets it) is a terminal nobody can draw on, as dumb is.
+TEST(KeyboardOnATerminal, TermDumbOrUnsetKeepsSingleKeysWithoutEchoAndOnlyTheOutputIsPlain) {
+  for (const std::string term : {"dumb", ""}) {
+    SCOPED_TRACE("TERM=" + term);
+    PtySession s = rectrace({{"TERM", term}});
+    ASSERT_TRUE(s.wait_for_text(kPrompt, kPatience)) << s.screen_text();
+    EXPECT_TRUE(single_keys_without_echo(s.termios_now()));
+    s.send("51\b\r");
+    ASSERT_TRUE(s.wait_for_text("hívásszám", kPatience)) << s.screen_text();
+    EXPECT_EQ(s.row(4), kPrompt + "5") << "echoed once, and the backspace took the 1 away\n" << s.screen_text();
+    EXPECT_EQ(s.row(5), "Fakt(5):     120");
+    s.send("x");
+    EXPECT_TRUE(s.wait_for_text("Fibo(5):", kPatience)) << "one key, no Enter";
+    EXPECT_EQ(s.raw_output().find('\x1b'), std::string::npos) << "no escape sequences";
+  }
 }
 
 TEST(KeyboardOnATerminal, ARedirectedOutputKeepsSingleKeysWithoutEcho) {
-  ScratchFolder folder;
-  const std::string out = folder.path() + "/out.txt";
+  const testing_support::ScratchFolder folder("terminal_e2e");
+  const std::string out = folder.path("out.txt");
   PtySession s = rectrace_after("exec > '" + out + "'");
   ASSERT_TRUE(s.wait_for([&] { return read_file(out).find(kPrompt) != std::string::npos; }, kPatience));
   EXPECT_TRUE(single_keys_without_echo(s.termios_now()));

@@ -6,7 +6,7 @@
 //   overflow              a recursion without end, which the stack stops
 #include <string>
 
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 
 namespace {
 
@@ -63,5 +63,6 @@ int probe(platform::Machine& machine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 1 << 20, probe, "Probes the terminal backend for the end-to-end tests.");
+  return platform::program_main(argc, argv, 1 << 20, probe, "Probes the terminal backend for the end-to-end tests.", {},
+                                platform::Parameters::as_given);
 }

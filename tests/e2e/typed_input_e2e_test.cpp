@@ -6,7 +6,7 @@
 
 #include "piped_run.h"
 #include "pty_session.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -70,7 +70,7 @@ TEST(TypedInputPiped, AnOverLongLineNeverBecomesAnotherNumber) {
 }
 
 TEST(TypedInputPiped, AStartedListerGetsTheKeysMeantForItAndTheConverterTheRest) {
-  const e2e::ScratchFolder folder("typed_input");
+  const testing_support::ScratchFolder folder("typed_input");
   folder.write("Proba", "aaaa bb\r\n");
   e2e::PipedRun run;
   run.argv = {e2e::program("Runpack")};

@@ -1,12 +1,8 @@
 #include "support/program_run.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
-#include "platform/console.h"
 #include "platform/cp852.h"
-#include "platform/random.h"
-#include "support/controlled_clock.h"
-#include "testing/test_backend.h"
 
 namespace testing_support {
 
@@ -58,28 +54,43 @@ std::string ProgramRun::screen_text() const {
   return text;
 }
 
-ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
-  test_doubles::TestBackend backend(options.typed);
-  platform::Console console(backend);
-  ControlledClock own_clock;
-  platform::Random random;
-  test_doubles::MemoryFolder own_folder;
-  test_doubles::MemoryFolder& folder = options.folder != nullptr ? *options.folder : own_folder;
-  test_doubles::RecordingLauncher launcher;
-  platform::Clock& clock = options.clock != nullptr ? *options.clock : own_clock;
-  const platform::CommandLine line = platform::read_command_line(options.file_options, options.arguments);
-  EXPECT_EQ(line.problem, "") << "a command line the program's main refuses";
-  platform::Machine machine{console, clock, random, line.arguments, folder, launcher, line.files};
+namespace {
+
+platform::CommandLine accepted_command_line(const RunOptions& options) {
+  // The parameters as they are: the checks against the process's own descriptors and of the
+  // options a program does not know are its main's.
+  platform::CommandLine line =
+      platform::read_command_line(options.file_options, options.arguments, platform::Parameters::as_given);
+  if (!line.problem.empty()) throw std::invalid_argument("a command line the program's main refuses: " + line.problem);
+  return line;
+}
+
+}  // namespace
+
+ProgramRunner::ProgramRunner(const RunOptions& options)
+    : backend(options.typed, options.keyboard),
+      command_line_(accepted_command_line(options)),
+      clock(options.clock != nullptr ? *options.clock : own_clock_),
+      folder(options.folder != nullptr ? *options.folder : own_folder_),
+      machine{console, clock, random, command_line_.arguments, folder, launcher, command_line_.files} {
+  if (options.held_key >= 0) backend.repeat_after_script(static_cast<std::uint8_t>(options.held_key));
+  if (options.record_key_waits) backend.record_key_waits();
+}
+
+ProgramRun ProgramRunner::outcome(int status) const {
   ProgramRun run;
-  try {
-    run.status = body(machine);
-  } catch (const test_doubles::ProgramEnded& end) {
-    run.status = end.status;
-  }
+  run.status = status;
   run.screen = console.screen();
-  run.files = folder.files;
+  if (const auto* memory = dynamic_cast<const test_doubles::MemoryFolder*>(&folder)) run.files = memory->files;
   run.started = launcher.started;
+  run.key_waits = backend.key_waits;
   return run;
+}
+
+ProgramRun run_program(platform::ProgramBody body, const RunOptions& options) {
+  ProgramRunner runner(options);
+  const int status = runner.run(body);
+  return runner.outcome(status);
 }
 
 ProgramRun run_program(platform::ProgramBody body, std::string_view typed, platform::Clock& clock) {

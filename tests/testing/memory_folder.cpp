@@ -33,7 +33,7 @@ class MemorySink final : public platform::ByteSink {
   void write(const std::uint8_t* bytes, std::size_t count) override {
     if (room_ && count > *room_) {
       if (!whole_) files_.erase(name_);  // as the system folder does with a half-written file
-      platform::runtime_error(platform::file_error::kWriteError);
+      platform::runtime_error(platform::stop_number::kWriteError);
     }
     if (room_) *room_ -= count;
     (whole_ ? pending_ : files_[name_]).append(reinterpret_cast<const char*>(bytes), count);

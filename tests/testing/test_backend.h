@@ -1,7 +1,9 @@
 #pragma once
 // The console backend of in-process tests and fuzz targets: typed bytes from a script, the
-// screen model out, and a record of what the console wrote and how long it paused.
+// screen model out, and a record of what the console wrote, how long it paused and what the
+// screen showed at each key wait.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +30,14 @@ class TestBackend final : public platform::ConsoleBackend {
 
   // After the script, this byte for ever (a key held down) in place of the end of input.
   void repeat_after_script(std::uint8_t byte) { filler_ = byte; }
+  // Keeps the screen of every key wait in `key_waits`.
+  void record_key_waits() { recording_ = true; }
 
   void wrote(std::uint8_t byte, platform::PutEffect) override { seen.push_back(byte); }
-  void present(const platform::Screen&) override {}
+  void present(const platform::Screen& screen) override { shown_ = &screen; }
   int next_byte(int timeout_ms) override {
+    if (on_key_wait) on_key_wait();
+    if (recording_ && shown_ != nullptr) key_waits.push_back(*shown_);
     if (next_ < input_.size()) return key_read(static_cast<unsigned char>(input_[next_++]));
     if (filler_ >= 0) return key_read(filler_);
     return timeout_ms >= 0 ? kTimedOut : kEndOfInput;
@@ -43,6 +49,10 @@ class TestBackend final : public platform::ConsoleBackend {
   // The bytes the console wrote, with kKeyRead where a keyboard byte was taken.
   std::vector<int> seen;
   std::vector<int> pauses;
+  // key_waits[k]: the screen while the program waited for byte k of the script.
+  std::vector<platform::Screen> key_waits;
+  // Called at each key wait, before the byte is read.
+  std::function<void()> on_key_wait;
 
  private:
   int key_read(int byte) {
@@ -54,6 +64,8 @@ class TestBackend final : public platform::ConsoleBackend {
   std::size_t next_ = 0;
   Keyboard keyboard_;
   int filler_ = -1;
+  bool recording_ = false;
+  const platform::Screen* shown_ = nullptr;
 };
 
 }  // namespace test_doubles

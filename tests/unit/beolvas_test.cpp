@@ -75,6 +75,42 @@ TEST(Beolvas, UnsignedFormRefusesMinusSignsAndHugeNumbers) {
   EXPECT_EQ(testing_support::utf8_row(con.screen(), 5), " N [0..30]:30");
 }
 
+// A number is a sign, then digits; the unsigned forms take no minus sign, not even before 0.
+// A character that code page 852 lacks, a typed minus sign (U+2212) say, is read and shown as
+// '?': a number holding it is no number.
+TEST(Beolvas, ASignThenDigitsAndNothingElseIsANumber) {
+  struct SignCase {
+    std::string typed;
+    std::string shown;
+    int signed_value, unsigned_value;  // 9: refused, the 9 typed next is taken
+  };
+  const SignCase cases[] = {
+      {"+0", "+0", 0, 0},    {"-0", "-0", 0, 9},    {"\u22125", "?5", 9, 9}, {"5\u2212", "5?", 9, 9},
+      {"\u0665", "?", 9, 9}, {"\uff15", "?", 9, 9}, {"+-5", "+-5", 9, 9},    {"-", "-", 9, 9},
+      {"5.0", "5.0", 9, 9},  {"1e1", "1e1", 9, 9},  {"0x5", "0x5", 9, 9},    {"05", "05", 5, 5},
+  };
+  for (const SignCase& c : cases) {
+    SCOPED_TRACE("answer " + c.typed);
+    const std::string typed = c.typed + "\n9\n";
+    for (const bool is_signed : {true, false}) {
+      test_doubles::TestBackend backend(typed);
+      platform::Console con(backend);
+      int value = 0;
+      if (is_signed) {
+        std::int16_t n = 0;
+        toolkit::signed_form::BEOLVAS(con, "N?", n, 0, 30);
+        value = n;
+      } else {
+        std::uint16_t n = 0;
+        toolkit::unsigned_form::BEOLVAS(con, "N?", n, 0, 30);
+        value = n;
+      }
+      EXPECT_EQ(value, is_signed ? c.signed_value : c.unsigned_value) << (is_signed ? "signed" : "unsigned");
+      EXPECT_EQ(testing_support::utf8_row(con.screen(), 2), "N?" + c.shown);
+    }
+  }
+}
+
 TEST(Beolvas, FormWithBoundsWritesThemEveryTime) {
   test_doubles::TestBackend backend("21\n3\n");
   platform::Console con(backend);

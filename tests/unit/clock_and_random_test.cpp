@@ -5,7 +5,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/clock.h"
+#include "platform/native/system_clock.h"
 #include "platform/random.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 using platform::read_command_line;
@@ -24,8 +26,14 @@ TEST(StandardOptions, HelpAndVersionAnswerOnlyAsTheFirstParameterWrittenExactly)
   for (const auto& arguments : runs_the_program) {
     EXPECT_FALSE(standard_option_answer(arguments, "Runview", "help text")) << ::testing::PrintToString(arguments);
   }
-  EXPECT_EQ(standard_option_answer({"--help"}, "Runview", "help text"), "help text\n");
-  EXPECT_EQ(standard_option_answer({"--help", "Proba"}, "Runview", "help text"), "help text\n");
+  // The program's help, then how to choose the language, in both languages.
+  for (const auto& arguments : {std::vector<std::string>{"--help"}, {"--help", "Proba"}}) {
+    const auto help = standard_option_answer(arguments, "Runview", "help text");
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->starts_with("help text\n\nLanguage: ")) << *help;
+    EXPECT_NE(help->find("\n\nNyelv: "), std::string::npos) << *help;
+    EXPECT_TRUE(help->ends_with("LANG=en_GB.UTF-8).\n")) << *help;
+  }
   const auto version = standard_option_answer({"--version"}, "Runview", "help text");
   ASSERT_TRUE(version);
   EXPECT_TRUE(version->starts_with("Runview ")) << *version;
@@ -83,21 +91,39 @@ TEST(FileOptions, AnythingElseIsOneLineWithTheUsage) {
 
 // A program without file options, a lister say, gets its parameters as they are; a first "--"
 // ends the options there too, so that a file named --help or --csv can be listed.
-TEST(FileOptions, AProgramWithoutThemGetsItsParametersAfterAFirstDoubleDash) {
+TEST(PlainParameters, AListerGetsItsParametersAfterAFirstDoubleDash) {
   const std::vector<std::pair<Arguments, Arguments>> cases = {
-      {{}, {}},
-      {{"Proba.page"}, {"Proba.page"}},
-      {{"--csv"}, {"--csv"}},
-      {{"--"}, {}},
-      {{"--", "--help"}, {"--help"}},
-      {{"--", "--"}, {"--"}},
-      {{"a", "--"}, {"a", "--"}},
+      {{}, {}},     {{"Proba.page"}, {"Proba.page"}}, {{"--csv"}, {"--csv"}}, {{"-x", "y"}, {"-x", "y"}},
+      {{"--"}, {}}, {{"--", "--help"}, {"--help"}},   {{"--", "--"}, {"--"}}, {{"a", "--"}, {"a", "--"}},
   };
-  for (const auto& [given, got] : cases) {
-    const platform::CommandLine line = read_command_line({}, given);
-    EXPECT_EQ(line.problem, "");
-    EXPECT_EQ(line.arguments, got) << testing::PrintToString(given);
+  for (const auto parameters : {platform::Parameters::file_to_list, platform::Parameters::as_given}) {
+    for (const auto& [given, got] : cases) {
+      const platform::CommandLine line = read_command_line({}, given, parameters);
+      EXPECT_EQ(line.problem, "");
+      EXPECT_EQ(line.arguments, got) << testing::PrintToString(given);
+    }
   }
+}
+
+// A program that reads no parameters takes plain ones as they come but no option it does not
+// know; "-" is no option, and after "--" nothing is one.
+TEST(PlainParameters, AProgramThatReadsNoneRefusesAnOption) {
+  const std::vector<std::pair<Arguments, std::string>> cases = {
+      {{}, ""},
+      {{"Proba", "x y"}, ""},
+      {{"-"}, ""},
+      {{"--", "--csv", "x"}, ""},
+      {{"--csv", "x"}, "unknown option --csv"},
+      {{"Proba", "-n"}, "unknown option -n"},
+      {{"--csv=x"}, "unknown option --csv=x"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    EXPECT_EQ(read_command_line({}, arguments).problem, problem) << testing::PrintToString(arguments);
+  }
+  EXPECT_EQ(platform::usage_line("Runpack", {}, "unknown option --csv"),
+            "Runpack: unknown option --csv; usage: Runpack");
+  EXPECT_EQ(platform::usage_line("Runview", {}, "x is its own standard output", platform::Parameters::file_to_list),
+            "Runview: x is its own standard output; usage: Runview [FILE]");
 }
 
 // Standard input from a file for the test's run, then back.
@@ -119,17 +145,20 @@ class StandardInputFrom {
 };
 
 // A named file that is the file the program reads, or the other option's file, would be
-// emptied before it is read or overwritten: whatever the spelling or link, it is refused.
+// emptied before it is read or overwritten: whatever the spelling or link, a dangling one to a
+// file not made yet included, it is refused.
 TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("command_line_test_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "sub");
-  const std::string d = dir.string() + "/";
+  const testing_support::ScratchFolder dir("command_line_test");
+  std::filesystem::create_directories(dir.path("sub"));
+  const std::string d = dir.path() + "/";
   std::ofstream(d + "answers.txt") << "5\n\n";
   std::ofstream(d + "old.csv") << "N\n";
   std::filesystem::create_symlink(d + "answers.txt", d + "link");
   std::filesystem::create_hard_link(d + "answers.txt", d + "hard");
   std::filesystem::create_symlink(d + "old.csv", d + "old-link.svg");
+  std::filesystem::create_symlink(d + "new.csv", d + "dangling.svg");
+  std::filesystem::create_symlink("sub/../dangling.svg", d + "dangling-twice.svg");
+  std::filesystem::create_symlink("new.svg", d + "dangling-elsewhere.svg");
   StandardInputFrom answers(d + "answers.txt");
 
   const std::string input = "names standard input", both = "--csv and --svg name the same file";
@@ -141,6 +170,9 @@ TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
       {{"--csv", d + "new.csv", "--svg", d + "new.csv"}, both},
       {{"--csv", d + "new.csv", "--svg", d + "sub/../new.csv"}, both},
       {{"--csv", d + "old.csv", "--svg", d + "old-link.svg"}, both},
+      {{"--csv", d + "new.csv", "--svg", d + "dangling.svg"}, both},
+      {{"--svg", d + "dangling-twice.svg", "--csv", d + "sub/../new.csv"}, both},
+      {{"--csv", d + "new.csv", "--svg", d + "dangling-elsewhere.svg"}, ""},
       {{"--csv", d + "new.csv", "--svg", d + "new.svg"}, ""},
       {{"--csv", d + "old.csv"}, ""},
   };
@@ -148,7 +180,6 @@ TEST(FileOptions, ANameForStandardInputOrForBothOptionsIsRefused) {
     EXPECT_EQ(read_command_line(kTableOptions, arguments).problem, problem) << testing::PrintToString(arguments);
   }
   EXPECT_FALSE(std::filesystem::exists(d + "new.csv"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

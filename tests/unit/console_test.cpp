@@ -65,6 +65,25 @@ TEST(Console, EndOfKeyboardInputIsAnErrorStopWithAnExplanation) {
   EXPECT_FALSE(con.screen().row_text(3).empty());
 }
 
+// A lister run in its converter's process, as the browser edition runs it: once the lister's
+// console has ended, an error stop of the converter is shown on the converter's screen.
+TEST(Console, AnErrorStopAfterANestedConsoleEndedGoesToTheOuterScreen) {
+  TestBackend outer_backend;
+  Console outer(outer_backend);
+  {
+    TestBackend inner_backend;
+    Console inner(inner_backend);
+    inner.write("lister");
+  }
+  try {
+    platform::runtime_error(platform::stop_number::kWriteError);
+    FAIL() << "an error stop returned";
+  } catch (const test_doubles::ProgramEnded& end) {
+    EXPECT_EQ(end.status, 101);
+  }
+  EXPECT_EQ(testing_support::utf8_row(outer.screen(), 1).substr(0, 20), "Runtime error 101 at");
+}
+
 TEST(Console, AKeyOfTwoCodesGivesTheSecondOnTheNextRead) {
   TestBackend backend("\x1b[Bz");
   Console con(backend);
@@ -145,10 +164,10 @@ TEST(Console, WhatIsReadIsWhatWasTyped) {
        x300.substr(0, 255)},
       {"a key code page 852 lacks ends a key wait as ?", "\xe2\x82\xac\xf0\x9f\x98\x80x", Keyboard::terminal, "KKK",
        "<63><63><120>", ""},
-      {"at a prompt it types nothing",
+      {"at a prompt it types ? too, so no other number is made of the rest",
        "1\xe2\x82\xac"
        "2\r",
-       Keyboard::terminal, "T", "[12]", "12"},
+       Keyboard::terminal, "T", "[1?2]", "1?2"},
       {"an overlong form is no Enter",
        "4\xc0\x8a"
        "5\r",

@@ -8,15 +8,15 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "support/scratch_folder.h"
 #include "testing/test_backend.h"
 
 namespace {
 
 TEST(FailedWrite, LeavesADeviceNamedAsTheFile) {
-  std::string folder = (std::filesystem::temp_directory_path() / "failed_write_XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const testing_support::ScratchFolder folder("failed_write");
   // Through a link of its own: should the device be removed, only the link goes.
-  const std::string name = folder + "/full";
+  const std::string name = folder.path("full");
   ASSERT_EQ(symlink("/dev/full", name.c_str()), 0);
 
   test_doubles::TestBackend backend;
@@ -31,9 +31,8 @@ TEST(FailedWrite, LeavesADeviceNamedAsTheFile) {
   } catch (const test_doubles::ProgramEnded& end) {
     status = end.status;
   }
-  EXPECT_EQ(status, platform::file_error::kWriteError);
+  EXPECT_EQ(status, platform::stop_number::kWriteError);
   EXPECT_TRUE(std::filesystem::is_symlink(name));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

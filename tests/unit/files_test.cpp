@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/unfinished_files.h"
 #include "support/program_run.h"
+#include "support/scratch_folder.h"
+#include "support/unnamed_files.h"
 #include "testing/memory_folder.h"
 #include "testing/test_backend.h"
 
@@ -109,20 +112,9 @@ TEST(TextFile, NamesAreCutAfter255Characters) {
 // A scratch folder of the system, removed at the end.
 class SystemFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/files_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  std::string slurp(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  void spit(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
+  std::string path(const std::string& name) const { return scratch_.path(name); }
+  std::string slurp(const std::string& name) const { return scratch_.read(name); }
+  void spit(const std::string& name, const std::string& bytes) const { scratch_.write(name, bytes); }
   // Every name in the folder and its subfolders, hidden ones too.
   std::set<std::string> names() const {
     std::set<std::string> all;
@@ -150,7 +142,8 @@ class SystemFiles : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string dir_;
+  testing_support::ScratchFolder scratch_{"files_test"};
+  const std::string& dir_ = scratch_.path();
 };
 
 TEST_F(SystemFiles, OpeningForReadingFailsAsAResult) {
@@ -184,7 +177,8 @@ TEST_F(SystemFiles, AWholeFileTakesItsNameOnlyOnceClosed) {
     abandoned.create_whole(folder, path("out"));
     abandoned.write(bytes);
     abandoned.flush();
-    EXPECT_EQ(names().size(), 3u) << "a temporary beside the output";
+    EXPECT_EQ(names().size(), testing_support::makes_unnamed_files(dir_) ? 2u : 3u)
+        << "a temporary beside the output, with a name only where the file system has no unnamed files";
   }
   EXPECT_EQ(slurp("out"), "old") << "a file never closed takes no name";
   EXPECT_EQ(names(), (std::set<std::string>{"out", "other"})) << "and is removed";
@@ -225,6 +219,23 @@ TEST_F(SystemFiles, AWholeFileThroughASymbolicLinkReplacesWhatTheLinkLeadsTo) {
   EXPECT_EQ(names(), (std::set<std::string>{"sub", "sub/target", "sub/new", "link", "link2", "dangling"}));
 }
 
+// A named temporary is removed from the folder it was made in, also when that folder has been
+// moved and another of its old name made meanwhile.
+TEST_F(SystemFiles, AHeldTemporaryIsRemovedFromItsFolderMovedMeanwhile) {
+  std::filesystem::create_directory(path("d"));
+  spit("d/.out.tmp", "cut");
+  const int folder = open(path("d").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  int slot = -1;
+  ASSERT_TRUE(platform::unfinished_files::hold(folder, ".out.tmp", slot));
+  std::filesystem::rename(path("d"), path("d.old"));
+  std::filesystem::create_directory(path("d"));
+  spit("d/.out.tmp", "another file of that name");
+  platform::unfinished_files::remove_all();
+  close(folder);
+  EXPECT_EQ(names(), (std::set<std::string>{"d", "d/.out.tmp", "d.old"}));
+}
+
 TEST_F(SystemFiles, TheSameFileIsFoundByDeviceAndInodeWhateverItsName) {
   spit("file", "x");
   spit("twin", "x");
@@ -260,10 +271,10 @@ TEST_F(SystemFiles, FailedCreateAndWriteAreErrorStopsWithTheirNumber) {
     for (int i = 0; i < 4 * static_cast<int>(TextFile::kBlock); ++i) file.write_byte('x');
     file.close();
   };
-  EXPECT_EQ(status_of(create, path("dir")), platform::file_error::kAccessDenied) << "the name of a directory";
-  EXPECT_EQ(status_of(create, path("none/out")), platform::file_error::kPathNotFound) << "a missing folder";
+  EXPECT_EQ(status_of(create, path("dir")), platform::stop_number::kAccessDenied) << "the name of a directory";
+  EXPECT_EQ(status_of(create, path("none/out")), platform::stop_number::kPathNotFound) << "a missing folder";
   ASSERT_EQ(symlink("/dev/full", path("full").c_str()), 0);
-  EXPECT_EQ(status_of(create, path("full")), platform::file_error::kWriteError) << "a full device";
+  EXPECT_EQ(status_of(create, path("full")), platform::stop_number::kWriteError) << "a full device";
 }
 
 TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
@@ -278,7 +289,7 @@ TEST(TextFile, AFailedWriteLeavesNoFileLookingComplete) {
     file.close();
     FAIL() << "the write did not stop the program";
   } catch (const test_doubles::ProgramEnded& end) {
-    EXPECT_EQ(end.status, platform::file_error::kWriteError);
+    EXPECT_EQ(end.status, platform::stop_number::kWriteError);
   }
   EXPECT_EQ(folder.files.count("out"), 0U);
 }

@@ -131,7 +131,7 @@ TEST(LineEditor, KeepsEveryByteWithoutEditingMeaning) {
        "ttttt"},
       {"Ctrl-@ types a NUL", {'1', 0, KeyDecoder::kNulScanCode, 13}, std::string("1\0", 2), "t.t|"},
       {"an arrow types nothing, not even its scan code", {0, 72, '5'}, "5", "..t"},
-      {"a key without a byte types nothing", {kNoCharacter, '5'}, "5", ".t"},
+      {"a key without a byte types a question mark", {kNoCharacter, '5'}, "?5", "tt"},
   };
   for (const Case& c : cases) {
     const auto [line, shown] = edit(c.keys);

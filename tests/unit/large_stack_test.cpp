@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "platform/console.h"
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 #include "testing/test_backend.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -8,7 +7,8 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/launcher.h"
+#include "platform/native/system_launcher.h"
+#include "support/scratch_folder.h"
 #include "testing/test_backend.h"
 
 namespace {
@@ -16,16 +16,8 @@ namespace {
 // Runs in a scratch folder of its own, so what a child writes (or a shell would) is seen there.
 class Launcher : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/launcher_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir("/"), 0);
-    std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
+  void SetUp() override { ASSERT_EQ(chdir(scratch_.path().c_str()), 0); }
+  void TearDown() override { ASSERT_EQ(chdir("/"), 0); }
   static std::string slurp(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -34,7 +26,7 @@ class Launcher : public ::testing::Test {
   test_doubles::TestBackend backend_;
   platform::Console console_{backend_};
   platform::SystemLauncher launcher_{console_};
-  std::string dir_;
+  testing_support::ScratchFolder scratch_{"launcher_test"};
 };
 
 TEST_F(Launcher, EveryArgumentArrivesWholeAndNoShellRunsIt) {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/program_main.h"
+#include "platform/native/program_main.h"
 #include "platform/random.h"
 #include "scan/max_selection.h"
 #include "scan/scanbench.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/controlled_clock.h"
+#include "testing/controlled_clock.h"
 #include "toolkit/timing_loop.h"
 
 namespace {
 
-using testing_support::ControlledClock;
+using test_doubles::ControlledClock;
 using toolkit::Stopwatch;
 
 TEST(Stopwatch, ReadsHundredthsSinceMidnight) {

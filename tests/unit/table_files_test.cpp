@@ -9,6 +9,7 @@
 #include "tables/csv_file.h"
 #include "tables/growth_fit.h"
 #include "tables/table_text.h"
+#include "tables/timing_row.h"
 #include "testing/memory_folder.h"
 
 namespace {
@@ -34,6 +35,15 @@ TEST(TableText, ColumnNamesAreTheHeaderSplitAtItsBars) {
             (Names{"N", "Fib(N)", "hívDb", "Rek-idő", "Ite-idő"}));
   EXPECT_EQ(tables::fixed_text(39.043824, 5), "39.04382");
   EXPECT_EQ(tables::fixed_text(30000, 5), "30000.00000");
+}
+
+// The stopwatch's hundredths become the tables' ten-thousandths on the file and the chart, and
+// seconds beside each time on the file.
+TEST(TimingRow, TheFileAndTheChartHaveTheTimesInTheTablesUnit) {
+  const tables::TimingRow row({16000, 31003, 0}, {0.0123456, 12.5});
+  EXPECT_EQ(row.csv_cells(), (Names{"16000", "31003", "0", "1.23456", "0.000123456", "1250.00000", "0.125"}));
+  EXPECT_EQ(row.times(), (std::vector<double>{1.23456, 1250}));
+  EXPECT_EQ(row.argument(), 16000);
 }
 
 TEST(GrowthFit, ScaledThroughTheMostWorkAndOnlyWhereTheTheoryIsAboveZero) {

@@ -5,8 +5,8 @@
 
 #include "platform/cp852.h"
 #include "support/program_run.h"
+#include "tables/timing_row.h"
 #include "testing/test_backend.h"
-#include "toolkit/kiir.h"
 #include "toolkit/szov.h"
 #include "toolkit/ujlap.h"
 
@@ -50,7 +50,7 @@ TEST(Kiir, PutsTheBarsInColumns17_27_37_49_61) {
   platform::Console con(backend);
   con.text_color(4);
   con.write("half a line");
-  toolkit::KIIR(con, 16000, 31003, 15011, 0.0123456, 0, 12.5);
+  tables::TimingRow({16000, 31003, 15011}, {0.0123456, 0, 12.5}).write(con, tables::kKiirLayout);
   EXPECT_EQ(utf8_row(con.screen(), 2), "          16000 |   31003 |   15011 |   1.23456 |   0.00000 | 1250.00000");
   for (int x : {17, 27, 37, 49, 61}) EXPECT_EQ(con.screen().cell(x, 2).ch, '|') << x;
   EXPECT_EQ(con.screen().cell(15, 2).attr, 0x0C) << "the first field in high intensity";
@@ -61,7 +61,7 @@ TEST(Kiir, PutsTheBarsInColumns17_27_37_49_61) {
 TEST(Kiir, InColumnOneWritesNoEmptyLineAndAWideNumberShiftsTheRest) {
   test_doubles::TestBackend backend;
   platform::Console con(backend);
-  toolkit::KIIR(con, 12, 10400599, 13, 0, 0, 0);
+  tables::TimingRow({12, 10400599, 13}, {0, 0, 0}).write(con, tables::kKiirLayout);
   EXPECT_EQ(utf8_row(con.screen(), 1), "             12 | 10400599 |      13 |   0.00000 |   0.00000 |   0.00000");
   EXPECT_EQ(con.screen().cell(28, 1).ch, '|');
 }

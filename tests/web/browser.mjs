@@ -38,7 +38,6 @@ export function stopServing(server) {
 }
 
 // The browsers the stage drives, both from the system's packages; WEB_BROWSER picks one.
-export const BROWSERS = ['chromium', 'firefox'];
 export const browserName = () => process.env.WEB_BROWSER ?? 'chromium';
 
 function executable(names, variable) {
@@ -52,20 +51,40 @@ function executable(names, variable) {
 }
 
 // Puppeteer keeps Chromium's background tabs at full speed; a throttled browser is as a user's is.
-const UNTHROTTLED = ['--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
-  '--disable-renderer-backgrounding'];
+const UNTHROTTLED = [
+  '--disable-background-timer-throttling',
+  '--disable-backgrounding-occluded-windows',
+  '--disable-renderer-backgrounding',
+];
 
 function launchOptions(name, profile, throttled) {
   if (name === 'firefox') {
     // WebDriver BiDi; the profile folder gets the automation's preferences from puppeteer.
-    return { browser: 'firefox', protocol: 'webDriverBiDi', executablePath: executable(['firefox-esr', 'firefox'], 'FIREFOX'),
-      headless: true, userDataDir: profile };
+    return {
+      browser: 'firefox',
+      protocol: 'webDriverBiDi',
+      executablePath: executable(['firefox-esr', 'firefox'], 'FIREFOX'),
+      headless: true,
+      userDataDir: profile,
+    };
   }
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  const args = [
+    '--headless',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    `--user-data-dir=${profile}`,
+  ];
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // a root user gets no sandbox from Chromium
-  return { executablePath: executable(['chromium', 'chromium-browser'], 'CHROMIUM'), args, userDataDir: profile,
-    ignoreDefaultArgs: throttled ? UNTHROTTLED : [] };
+  return {
+    executablePath: executable(['chromium', 'chromium-browser'], 'CHROMIUM'),
+    args,
+    userDataDir: profile,
+    ignoreDefaultArgs: throttled ? UNTHROTTLED : [],
+  };
 }
 
 // A fresh profile each time, so the stored folder starts with the sample text alone. Firefox

@@ -72,7 +72,10 @@ describe('one folder for all tabs', () => {
       await page.reload();
       await waitForPanel(page);
       const files = await listed(page);
-      assert.ok(['Proba', 'Proba.fhk', 'Proba.page'].every((name) => name in files), Object.keys(files).join(', '));
+      assert.ok(
+        ['Proba', 'Proba.fhk', 'Proba.page'].every((name) => name in files),
+        Object.keys(files).join(', '),
+      );
     }
     await Promise.all([a.close(), b.close()]);
   });
@@ -97,7 +100,10 @@ describe('one folder for all tabs', () => {
 
 describe('an output over an existing one', () => {
   // Text with runs, large enough that the conversion takes a while.
-  const lines = Array.from({ length: 1000 }, (_, i) => `${i % 7 === 0 ? '          ' : ''}sor ${i}: ${'*'.repeat(i % 23)}\r\n`);
+  const lines = Array.from(
+    { length: 1000 },
+    (_, i) => `${i % 7 === 0 ? '          ' : ''}sor ${i}: ${'*'.repeat(i % 23)}\r\n`,
+  );
   const input = Buffer.from(lines.join('').repeat(200));
   const old = Buffer.from('régi, teljes kimenet');
   const files = { old };
@@ -132,7 +138,10 @@ describe('an output over an existing one', () => {
         else await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
         const left = await stored(page, 'arviz.txt.fhk');
         const which = Object.keys(files).find((name) => left?.equals(files[name]));
-        assert.ok(holds.includes(which), `${end}: ${left?.length} bytes, ${which ?? 'neither the old nor the new file'}`);
+        assert.ok(
+          holds.includes(which),
+          `${end}: ${left?.length} bytes, ${which ?? 'neither the old nor the new file'}`,
+        );
         seen.push(`${end}: ${which} (${Date.now() - pressed} ms)`);
       }
       console.log(`${moment}: ${seen.join(', ')}`);
@@ -154,7 +163,12 @@ describe('an output over an existing one', () => {
       await waitFor(`the refusal of ${button}`, async () => message.test(await panelMessage(page)), 2000, page);
     }
     await upload(page, scratch, 'arviz.txt.fhk', Buffer.from('új'));
-    await waitFor('the refused upload', async () => /most írja a program: nem töltöttem fel/.test(await panelMessage(page)), 2000, page);
+    await waitFor(
+      'the refused upload',
+      async () => /most írja a program: nem töltöttem fel/.test(await panelMessage(page)),
+      2000,
+      page,
+    );
     assert.deepEqual(await stored(page, 'arviz.txt.fhk'), old);
     await page.close();
   });

@@ -5,26 +5,31 @@ function unquote(text, where) {
   const match = /^"((?:[^"\\]|\\.)*)"$/.exec(text.trim());
   if (!match) throw new Error(`${where}: a quoted text expected`);
   return match[1].replace(/\\(x[0-9a-fA-F]{2}|.)/g, (_, e) =>
-    e[0] === 'x' ? String.fromCharCode(parseInt(e.slice(1), 16)) : ({ r: '\r', n: '\n', e: '\x1b' })[e] ?? e);
+    e[0] === 'x' ? String.fromCharCode(parseInt(e.slice(1), 16)) : ({ r: '\r', n: '\n', e: '\x1b' }[e] ?? e),
+  );
 }
 
 // [{ program, steps: [{ kind, row, text, status }] }]
 export function readMainPaths(file) {
   const cases = [];
-  fs.readFileSync(file, 'utf8').split('\n').forEach((line, index) => {
+  for (const [index, line] of fs.readFileSync(file, 'utf8').split('\n').entries()) {
     const where = `${file}:${index + 1}`;
-    if (line.trim() === '' || line.startsWith('#')) return;
+    if (line.trim() === '' || line.startsWith('#')) continue;
     const [kind, rest = ''] = [line.slice(0, line.indexOf(' ')), line.slice(line.indexOf(' ') + 1)];
-    if (kind === 'program') return cases.push({ program: rest.trim(), steps: [] });
-    const current = cases[cases.length - 1];
-    if (kind === 'send') return current.steps.push({ kind, text: unquote(rest, where) });
-    if (kind === 'status') return current.steps.push({ kind, status: Number(rest) });
-    if (kind === 'pause') return current.steps.push({ kind, ms: Number(rest) });
-    const [, row, text] = /^(\d+) (.*)$/.exec(rest) ?? [];
-    if (!['wait', 'row', 'start'].includes(kind) || row === undefined) throw new Error(`${where}: unknown step`);
-    current.steps.push({ kind, row: Number(row), text: unquote(text, where) });
-  });
+    if (kind === 'program') cases.push({ program: rest.trim(), steps: [] });
+    else cases[cases.length - 1].steps.push(step(kind, rest, where));
+  }
   return cases;
+}
+
+// A step of a main path from its line: the kind, and what the rest of the line gives.
+function step(kind, rest, where) {
+  if (kind === 'send') return { kind, text: unquote(rest, where) };
+  if (kind === 'status') return { kind, status: Number(rest) };
+  if (kind === 'pause') return { kind, ms: Number(rest) };
+  const [, row, text] = /^(\d+) (.*)$/.exec(rest) ?? [];
+  if (!['wait', 'row', 'start'].includes(kind) || row === undefined) throw new Error(`${where}: unknown step`);
+  return { kind, row: Number(row), text: unquote(text, where) };
 }
 
 // Keys as a user types them: Enter, Escape and Ctrl-C as keys, the rest as typed text.
@@ -40,10 +45,16 @@ export async function typeKeys(page, text) {
   }
 }
 
-export const screenRows = (page) => page.evaluate(() => {
-  const buffer = term.buffer.active;
-  return Array.from({ length: 25 }, (_, y) => buffer.getLine(buffer.baseY + y).translateToString(true).trimEnd());
-});
+export const screenRows = (page) =>
+  page.evaluate(() => {
+    const buffer = term.buffer.active;
+    return Array.from({ length: 25 }, (_, y) =>
+      buffer
+        .getLine(buffer.baseY + y)
+        .translateToString(true)
+        .trimEnd(),
+    );
+  });
 
 export const screenText = async (page) =>
   (await screenRows(page)).map((row, i) => `${String(i + 1).padStart(2)}|${row}`).join('\n');
@@ -53,13 +64,13 @@ export async function waitFor(what, check, timeoutMs, page = null) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     if (await check()) return;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}${page ? '\n' + (await screenText(page)) : ''}`);
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}${page ? `\n${await screenText(page)}` : ''}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
 
-export const endedWith = (page) => page.evaluate(() =>
-  document.body.dataset.state === 'ended' ? Number(document.body.dataset.status) : null);
+export const endedWith = (page) =>
+  page.evaluate(() => (document.body.dataset.state === 'ended' ? Number(document.body.dataset.status) : null));
 
 // Plays the case on a page where its program has just started; throws on the first mismatch.
 export async function playMainPath(page, { program, steps }) {

@@ -7,6 +7,10 @@ import path from 'node:path';
 export function nativeRunpack(nativeBin, scratch, name, bytes) {
   const folder = fs.mkdtempSync(path.join(scratch, 'native-'));
   fs.writeFileSync(path.join(folder, name), bytes);
-  execFileSync(path.join(nativeBin, 'Runpack'), [], { cwd: folder, input: `${name}\n\n\n\nn\n\n\n`, stdio: ['pipe', 'ignore', 'ignore'] });
-  return fs.readFileSync(path.join(folder, name + '.fhk'));
+  execFileSync(path.join(nativeBin, 'Runpack'), [], {
+    cwd: folder,
+    input: `${name}\n\n\n\nn\n\n\n`,
+    stdio: ['pipe', 'ignore', 'ignore'],
+  });
+  return fs.readFileSync(path.join(folder, `${name}.fhk`));
 }

@@ -18,7 +18,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, singleFile, nativeBin] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-offline-'));
 const proba = fs.readFileSync(path.join(here, '../../samples/Proba'));
-const mainPath = (program) => readMainPaths(path.join(here, '../e2e/main_paths.txt')).find((c) => c.program === program);
+const mainPath = (program) =>
+  readMainPaths(path.join(here, '../e2e/main_paths.txt')).find((c) => c.program === program);
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 
 // Runpack's main path up to its stored output, Proba.fhk.
@@ -100,7 +101,9 @@ describe('in a hidden tab', () => {
       await waitFor('the end of the table', async () => (await endedWith(page)) !== null, 20000);
       assert.equal(await endedWith(page), 0);
       assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-      console.log(`hidden: Runpack stored 2.7 MB coded in ${converted} ms; Fibbench N=1 ended in ${Date.now() - begun} ms`);
+      console.log(
+        `hidden: Runpack stored 2.7 MB coded in ${converted} ms; Fibbench N=1 ended in ${Date.now() - begun} ms`,
+      );
     } finally {
       await browser.close();
       stopServing(server);

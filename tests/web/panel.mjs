@@ -23,7 +23,10 @@ export async function waitForPanel(page) {
 // { name: size } as the panel lists them.
 export const listed = (page) =>
   page.$$eval('#file-list li', (items) =>
-    Object.fromEntries(items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent)])));
+    Object.fromEntries(
+      items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent, 10)]),
+    ),
+  );
 export const panelMessage = (page) => page.$eval('#file-message', (p) => p.textContent);
 
 export const waitForListed = (page, what, check, timeoutMs = 10000) =>
@@ -52,10 +55,12 @@ const inPage = () => {
 // The stored file's bytes (undefined when there is none), read as the next run would read it.
 export async function stored(page, name) {
   await page.evaluate(inPage);
-  return fromPage(await page.evaluate(async (name) => {
-    const found = await folder.read(name);
-    return found === undefined ? null : base64Of(found);
-  }, name));
+  return fromPage(
+    await page.evaluate(async (name) => {
+      const found = await folder.read(name);
+      return found === undefined ? null : base64Of(found);
+    }, name),
+  );
 }
 
 // Stores a file as an upload would, without the panel.
@@ -80,6 +85,11 @@ export const catchDownloads = async (page) => {
 };
 
 export async function downloaded(page, name, timeoutMs = 10000) {
-  await waitFor(`the download of ${name}`, () => page.evaluate((name) => name in window.downloads, name), timeoutMs, page);
+  await waitFor(
+    `the download of ${name}`,
+    () => page.evaluate((name) => name in window.downloads, name),
+    timeoutMs,
+    page,
+  );
   return fromPage(await page.evaluate((name) => window.downloads[name], name));
 }

@@ -11,7 +11,14 @@ import { fileURLToPath } from 'node:url';
 
 import { launchBrowser, serveSite } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
-import { catchDownloads, downloaded, listed as files, openPage, panelMessage as fileMessage, upload } from './panel.mjs';
+import {
+  catchDownloads,
+  downloaded,
+  listed as files,
+  openPage,
+  panelMessage as fileMessage,
+  upload,
+} from './panel.mjs';
 import { nativeRunpack } from './native.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -48,10 +55,10 @@ describe('keys', () => {
   test('typed ahead and pasted keys wait for the next key wait', async () => {
     const page = await open('Fibbench');
     await page.evaluate(() => term.paste('1\r'));
-    await typeKeys(page, ' ');  // while the table is measured: the key for its end
+    await typeKeys(page, ' '); // while the table is measured: the key for its end
     await waitFor('the end', async () => (await endedWith(page)) !== null, 30000, page);
     assert.equal(await endedWith(page), 0);
-    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1  \| {7}1 \|/);
+    assert.match((await screenRows(page))[8], /^ {3}1 \| {6}1 {2}\| {7}1 \|/);
     await page.close();
   });
 
@@ -100,35 +107,46 @@ describe('deep recursion', () => {
     await waitFor('the error stop', async () => (await endedWith(page)) !== null, 60000, page);
     assert.equal(await endedWith(page), 202);
     const rows = await screenRows(page);
-    assert.ok(rows.some((r) => /^Runtime error 202 at \$[0-9A-F]{8}$/.test(r)), rows.join('\n'));
+    assert.ok(
+      rows.some((r) => /^Runtime error 202 at \$[0-9A-F]{8}$/.test(r)),
+      rows.join('\n'),
+    );
     assert.equal(await page.$eval('#restart', (b) => b.hidden), false);
     await page.close();
   });
 });
 
 describe('files', () => {
-
   // Every byte value, runs long and short, no line structure: what Runpack must code exactly.
-  const sample = Buffer.concat([Buffer.from(Array.from({ length: 256 }, (_, i) => i)), Buffer.alloc(300, 0x41),
-    Buffer.from('ab\r\nccc\n\x1a after the end byte'), Buffer.alloc(5, 0xff)]);
+  const sample = Buffer.concat([
+    Buffer.from(Array.from({ length: 256 }, (_, i) => i)),
+    Buffer.alloc(300, 0x41),
+    Buffer.from('ab\r\nccc\n\x1a after the end byte'),
+    Buffer.alloc(5, 0xff),
+  ]);
 
   test('an upload coded by Runpack downloads byte for byte as the native Runpack writes it, and survives a reload', async () => {
     const page = await open();
     await upload(page, scratch, 'minta', sample);
-    await waitFor('the upload', async () => (await files(page))['minta'] === sample.length, 10000, page);
+    await waitFor('the upload', async () => (await files(page)).minta === sample.length, 10000, page);
 
     await page.click('button[data-program="Runpack"]');
     await waitFor('the prompt', rowIs(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
     await typeKeys(page, 'minta\r');
-    await waitFor('the conversion', async () => (await screenRows(page))[0].includes('"minta.fhk" fájlba'), 20000, page);
+    await waitFor(
+      'the conversion',
+      async () => (await screenRows(page))[0].includes('"minta.fhk" fájlba'),
+      20000,
+      page,
+    );
     await typeKeys(page, 'x');
     await waitFor('its end', async () => (await screenRows(page))[0].includes('Futamhossz-kódolás után'), 20000, page);
-    await page.reload();  // while Runpack still runs: what it wrote and closed is kept
+    await page.reload(); // while Runpack still runs: what it wrote and closed is kept
     await waitFor('the stored files', async () => 'minta.fhk' in (await files(page)), 10000, page);
     await catchDownloads(page);
     await page.click('#file-list li[data-name="minta.fhk"] .download');
     assert.deepEqual(await downloaded(page, 'minta.fhk'), nativeRunpack(nativeBin, scratch, 'minta', sample));
-    assert.equal((await files(page))['minta'], sample.length);
+    assert.equal((await files(page)).minta, sample.length);
 
     await page.click('#file-list li[data-name="minta"] .delete');
     await waitFor('the deletion', async () => !('minta' in (await files(page))), 10000, page);
@@ -138,7 +156,11 @@ describe('files', () => {
   test('an empty, an oversized or an unopenable upload is refused and changes nothing', async () => {
     const page = await open();
     const before = await files(page);
-    const cases = [['üres.txt', 0, /üres/], ['óriás.bin', 256 * 1024 * 1024 + 1, /256 MB/], ['日本.txt', 3, /nem tudják megnyitni/]];
+    const cases = [
+      ['üres.txt', 0, /üres/],
+      ['óriás.bin', 256 * 1024 * 1024 + 1, /256 MB/],
+      ['日本.txt', 3, /nem tudják megnyitni/],
+    ];
     for (const [name, size, message] of cases) {
       const file = path.join(scratch, name);
       fs.writeFileSync(file, '');

@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
-# The browser edition's stage of test.sh: builds the web preset, checks the module's code, and
-# drives the site and the single file in headless Chromium and in headless Firefox ESR. Without
-# the npm packages (no cache and no registry) it says so in one line and checks the module
-# alone. The native programs of the ci preset give the bytes the browser's files must equal.
+# The browser edition's stage of test.sh: checks the page's and the tests' scripts with Biome,
+# builds the web preset, checks the module's code, and drives the site and the single file in
+# headless Chromium and in headless Firefox ESR. Without the npm packages (no cache and no
+# registry) it says so in one line and checks the module alone; under CI=true that is a
+# failure, since the browser tests did not run. The native programs of the ci preset give the
+# bytes the browser's files must equal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . ./install_missing.sh
 install_missing emscripten node-acorn binaryen chromium firefox-esr nodejs
 command -v npm >/dev/null || install_missing npm
 
-# The page lists the programs of the README's table.
-for program in $(sed -nE 's/^\| `([A-Za-z]+)` \|.*/\1/p' README.md); do
-  grep -q "data-program=\"$program\"" web/index.html || { echo "web/index.html does not list $program"; exit 1; }
-done
-
 browser=yes
 npm ci --prefer-offline --ignore-scripts --no-audit --no-fund >/dev/null 2>&1 || {
+  if [ "${CI:-}" = true ]; then
+    echo "web stage: npm ci could not install the locked packages: the browser tests cannot run (CI=true)" >&2
+    exit 1
+  fi
   echo "web stage: npm ci could not install the locked packages (no cache, no registry): the browser tests are skipped"
   browser=no
 }
+if [ "$browser" = yes ]; then
+  npx --no-install biome ci --colors=off
+fi
 cmake --preset web >/dev/null
 cmake --build --preset web --target edition
 tests/web/check_wasm.sh build-web/bin/edition.wasm build-web/recursions.txt build-web/uninstrumented.txt
@@ -31,12 +35,15 @@ if [ ! -x "$native/Runpack" ]; then
   cmake --build --preset programs --target Runpack
   native=build-programs/bin
 fi
+bench=("$PWD/build-web/bench")
+[ -x build-ci/bin/benchmarks ] && bench+=("$PWD/build-ci/bin/benchmarks")
 for browser in chromium firefox; do
   echo "web stage: $browser"
   export WEB_BROWSER=$browser
-  shot=$([ "$browser" = chromium ] && echo "$PWD/build-web/web-edition.png" || true)
-  node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" $shot
+  shot=()
+  [ "$browser" = chromium ] && shot=("$PWD/build-web/web-edition.png")
+  node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}"
   node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native"
   node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native"
-  node tests/web/bench_test.mjs "$PWD/build-web/bench" $( [ -x build-ci/bin/benchmarks ] && echo "$PWD/build-ci/bin/benchmarks")
+  node tests/web/bench_test.mjs "${bench[@]}"
 done

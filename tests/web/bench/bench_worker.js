@@ -14,9 +14,10 @@ createEdition().then((m) => {
   };
   const result = {};
   for (const [name, [small, large]] of Object.entries(pairs)) {
-    small();  // the first calls run before the engine's optimising tier takes over
+    small(); // the first calls run before the engine's optimising tier takes over
     large();
-    const smalls = [], larges = [];
+    const smalls = [],
+      larges = [];
     for (let round = 0; round < ROUNDS; ++round) {
       smalls.push(small());
       larges.push(large());
