@@ -11,6 +11,8 @@ const SITE = [
   'folder.js',
   'page.js',
   'worker.js',
+  'stop_numbers.js',
+  'programs.js',
   'edition.js',
   'edition.wasm',
   'xterm.js',

@@ -16,6 +16,8 @@ export function readMainPaths(file) {
     const where = `${file}:${index + 1}`;
     if (line.trim() === '' || line.startsWith('#')) continue;
     const [kind, rest = ''] = [line.slice(0, line.indexOf(' ')), line.slice(line.indexOf(' ') + 1)];
+    // The browser edition speaks Hungarian: a step's English form is the terminal tests' business.
+    if (kind === 'en') continue;
     if (kind === 'program') cases.push({ program: rest.trim(), steps: [] });
     else cases[cases.length - 1].steps.push(step(kind, rest, where));
   }

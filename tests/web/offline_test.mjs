@@ -54,7 +54,7 @@ describe('away from the server', () => {
     const browser = await launchBrowser();
     try {
       const page = await openPage(browser, url);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000, polling: 100 });
       if (browserName() === 'chromium') {
         const cdp = await page.createCDPSession();
         const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');

@@ -15,8 +15,9 @@ export async function openPage(browser, url) {
   return page;
 }
 
+// Polled by time: puppeteer's default polls by animation frame, which a hidden tab has none of.
 export async function waitForPanel(page) {
-  await page.waitForFunction(() => document.body.dataset.files !== undefined);
+  await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
   await page.focus('#terminal textarea');
 }
 
