@@ -1,9 +1,13 @@
 // The page: the program list, the 80x25 terminal and the file panel. Each program runs in a
-// worker of its own (worker.js); the page only passes keys in and output out, and ends the
-// worker for Ctrl-C and Stop, since a program busy measuring reads no messages.
+// worker of its own (worker.js); the page passes keys in and output out, ends the worker for
+// Ctrl-C and Stop (a program busy measuring reads no messages), and serves the file panel
+// itself from the stored folder (folder.js), so the panel never waits for a busy program.
+// The single-file edition defines EDITION_ASSETS (the module, the worker and the sample text
+// inside the page); the served site fetches them beside the page.
 'use strict';
 
 const MAX_UPLOAD_BYTES = 256 * 1024 * 1024;
+const SAMPLE = 'Proba';
 
 const term = new Terminal({
   cols: 80,
@@ -20,9 +24,17 @@ const restartButton = document.getElementById('restart');
 const statusLine = document.getElementById('status');
 const fileMessage = document.getElementById('file-message');
 
-let worker = null;
-let workerUsed = false; // a worker runs one program; the next run gets a fresh one
-let program = null;
+const embedded = self.EDITION_ASSETS ?? null;
+const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+const fetched = (name) =>
+  fetch(name).then((response) => {
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    return response.arrayBuffer();
+  });
+const moduleCode = embedded ? Promise.resolve(bytesOf(embedded.wasm).buffer) : fetched('edition.wasm');
+const workerUrl = embedded
+  ? URL.createObjectURL(new Blob([embedded.worker], { type: 'text/javascript' }))
+  : 'worker.js';
 
 function setState(state, text) {
   document.body.dataset.state = state;
@@ -31,66 +43,137 @@ function setState(state, text) {
   restartButton.hidden = state !== 'ended';
 }
 
+// Workers: the one that runs the program, and a spare one loaded for the next run, which also
+// answers whether a name can be opened by the programs.
+let running = null; // { worker, program }
+let spare = null;
+let program = null;
+const writing = new Set(); // the files the running program has open for writing
+const nameChecks = new Map(); // id -> resolve
+let nextCheck = 0;
+
 function newWorker() {
-  if (worker !== null) worker.terminate();
-  worker = new Worker('worker.js');
-  workerUsed = false;
-  worker.onmessage = (event) => answers[event.data.type](event.data);
-  worker.onerror = (event) => setState('ended', `Hiba: ${event.message}`);
-  worker.postMessage({ type: 'list' });
+  const worker = new Worker(workerUrl);
+  worker.onmessage = (event) => {
+    const message = event.data;
+    if (message.type === 'checked') return nameChecks.get(message.id)?.(message.usable);
+    if (message.type === 'ready') return worker.loaded();
+    if (running?.worker === worker) answers[message.type](message);
+  };
+  worker.onerror = (event) => {
+    if (running?.worker === worker) ended(255, `Hiba: ${event.message}`);
+  };
+  worker.ready = new Promise((resolve) => {
+    worker.loaded = resolve;
+  });
+  moduleCode.then((wasm) => worker.postMessage({ type: 'load', wasm }));
+  return worker;
 }
 
-function start(name) {
-  if (workerUsed) newWorker();
+async function start(name) {
+  const worker = spare;
+  spare = newWorker();
   program = name;
-  workerUsed = true;
+  running = { worker, program: name };
   term.reset();
   term.focus();
   delete document.body.dataset.status;
   setState('running', `${name} fut.`);
-  worker.postMessage({ type: 'run', program: name });
+  // The folder as it is now; keys typed meanwhile wait in the worker for the program.
+  const files = await folder.readAll();
+  if (running?.worker !== worker) return;
+  worker.postMessage(
+    { type: 'run', program: name, files },
+    files.map((file) => file.bytes.buffer),
+  );
 }
 
-function ended(status) {
+function ended(status, text = `A ${program} véget ért (kilépési kód: ${status}).`) {
+  running?.worker.terminate();
+  running = null;
+  writing.clear();
   document.body.dataset.status = String(status);
-  setState('ended', `A ${program} véget ért (kilépési kód: ${status}).`);
-  newWorker();
+  setState('ended', text);
+  showFiles();
 }
 
 function stop() {
-  if (document.body.dataset.state !== 'running') return;
+  if (running === null) return;
   term.write('^C');
   ended(STOP.INTERRUPTED);
 }
 
-function showFiles(files) {
+// Stores a file the program closed and tells the worker whether the store took it.
+async function store(worker, name, bytes) {
+  let ok = true;
+  try {
+    await folder.write(name, bytes);
+  } catch {
+    ok = false;
+  }
+  worker.postMessage({ type: 'stored', ok });
+  showFiles();
+}
+
+const answers = {
+  output: (message) => term.write(message.bytes),
+  ended: (message) => ended(message.status),
+  failure: (message) => term.write(`\r\n${message.text}\r\n`),
+  writing: (message) => (message.open ? writing.add(message.name) : writing.delete(message.name)),
+  store: (message) => store(running.worker, message.name, message.bytes),
+};
+
+// The file panel.
+let listed = 0; // the latest listing asked for; an older one answering late is dropped
+async function showFiles() {
+  const asked = ++listed;
+  const files = await folder.list();
+  if (asked !== listed) return;
   const list = document.getElementById('file-list');
-  list.replaceChildren(
-    ...files.map((file) => {
-      const item = document.createElement('li');
-      item.dataset.name = file.name;
-      const name = document.createElement('span');
-      name.className = 'name';
-      name.textContent = file.name;
-      const size = document.createElement('span');
-      size.className = 'size';
-      size.textContent = `${file.size} B`;
-      const download = document.createElement('button');
-      download.className = 'download';
-      download.textContent = 'Letöltés';
-      download.onclick = () => worker.postMessage({ type: 'download', name: file.name });
-      const remove = document.createElement('button');
-      remove.className = 'delete';
-      remove.textContent = 'Törlés';
-      remove.onclick = () => worker.postMessage({ type: 'remove', name: file.name });
-      item.append(name, size, download, remove);
-      return item;
-    }),
-  );
+  list.replaceChildren(...files.map(fileItem));
   document.body.dataset.files = String(files.length);
 }
 
-function saveFile(name, bytes) {
+function fileItem(file) {
+  const item = document.createElement('li');
+  item.dataset.name = file.name;
+  const name = document.createElement('span');
+  name.className = 'name';
+  name.textContent = file.name;
+  const size = document.createElement('span');
+  size.className = 'size';
+  size.textContent = `${file.size} B`;
+  const download = document.createElement('button');
+  download.className = 'download';
+  download.textContent = 'Letöltés';
+  download.onclick = () => panelAction(downloadFile, file.name, 'a lezárása után tölthető le');
+  const remove = document.createElement('button');
+  remove.className = 'delete';
+  remove.textContent = 'Törlés';
+  remove.onclick = () => panelAction(removeFile, file.name, 'a lezárása után törölhető');
+  item.append(name, size, download, remove);
+  return item;
+}
+
+const tell = (text) => {
+  fileMessage.textContent = text;
+};
+
+// An action on a file happens at once, or the panel says why it cannot.
+async function panelAction(action, name, whenWritten) {
+  if (writing.has(name)) return tell(`A(z) „${name}” fájlt most írja a program: ${whenWritten}.`);
+  try {
+    tell('');
+    await action(name);
+  } catch (error) {
+    tell(`A(z) „${name}” fájllal nem sikerült: ${error.message}`);
+  }
+  showFiles();
+}
+
+async function downloadFile(name) {
+  const bytes = await folder.read(name);
+  if (bytes === undefined) return tell(`A(z) „${name}” fájl már nincs meg.`);
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   link.download = name;
@@ -98,47 +181,52 @@ function saveFile(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-const refusals = {
-  name: (name) => `A(z) „${name}” nevű fájlt a programok nem tudják megnyitni: nem töltöttem fel.`,
-  quota: (name) => `A böngésző tárhelye megtelt: a(z) „${name}” fájlt nem töltöttem fel.`,
-};
+const removeFile = (name) => folder.remove(name);
 
-const answers = {
-  ready: () => {
-    if (document.body.dataset.state === 'loading') setState('idle', 'Válasszon programot!');
-  },
-  output: (message) => term.write(message.bytes),
-  ended: (message) => ended(message.status),
-  failure: (message) => term.write(`\r\n${message.text}\r\n`),
-  files: (message) => {
-    fileMessage.textContent = '';
-    showFiles(message.files);
-  },
-  refused: (message) => {
-    fileMessage.textContent = refusals[message.reason](message.name);
-  },
-  download: (message) => saveFile(message.name, message.bytes),
-};
+function nameUsable(name) {
+  const id = nextCheck++;
+  return new Promise((resolve) => {
+    nameChecks.set(id, (usable) => {
+      nameChecks.delete(id);
+      resolve(usable);
+    });
+    spare.postMessage({ type: 'check', id, name });
+  });
+}
+
+async function upload(file) {
+  const name = file.name;
+  if (file.size === 0) return tell(`A(z) „${name}” fájl üres: nem töltöttem fel.`);
+  if (file.size > MAX_UPLOAD_BYTES) return tell(`A(z) „${name}” fájl nagyobb 256 MB-nál: nem töltöttem fel.`);
+  if (!(await nameUsable(name))) {
+    return tell(`A(z) „${name}” nevű fájlt a programok nem tudják megnyitni: nem töltöttem fel.`);
+  }
+  if (writing.has(name)) return tell(`A(z) „${name}” fájlt most írja a program: nem töltöttem fel.`);
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  try {
+    await folder.write(name, bytes);
+    tell('');
+  } catch (error) {
+    tell(
+      error?.name === 'QuotaExceededError'
+        ? `A böngésző tárhelye megtelt: a(z) „${name}” fájlt nem töltöttem fel.`
+        : `A(z) „${name}” fájlt nem töltöttem fel: ${error.message}`,
+    );
+  }
+  showFiles();
+}
 
 term.onData((data) => {
-  if (document.body.dataset.state !== 'running') return;
+  if (running === null) return;
   if (data.includes('\x03')) return stop();
-  worker.postMessage({ type: 'keys', bytes: encoder.encode(data) });
+  running.worker.postMessage({ type: 'keys', bytes: encoder.encode(data) });
 });
 
-document.getElementById('upload').addEventListener('change', async (event) => {
+document.getElementById('upload').addEventListener('change', (event) => {
   const input = event.target;
   const file = input.files[0];
   input.value = '';
-  if (file === undefined) return;
-  if (file.size === 0) {
-    fileMessage.textContent = `A(z) „${file.name}” fájl üres: nem töltöttem fel.`;
-  } else if (file.size > MAX_UPLOAD_BYTES) {
-    fileMessage.textContent = `A(z) „${file.name}” fájl nagyobb 256 MB-nál: nem töltöttem fel.`;
-  } else {
-    const bytes = await file.arrayBuffer();
-    worker.postMessage({ type: 'upload', name: file.name, bytes }, [bytes]);
-  }
+  if (file !== undefined) upload(file);
 });
 
 // The list from the programs' declarations (programs.js): a button and what the program does,
@@ -151,7 +239,7 @@ function listPrograms() {
     button.dataset.program = name;
     button.textContent = name;
     button.onclick = () => {
-      if (document.body.dataset.state !== 'running') start(name);
+      if (running === null && document.body.dataset.state !== 'loading') start(name);
     };
     item.append(button, ' ');
     const shown = summary[document.documentElement.lang] ?? summary.en;
@@ -171,7 +259,28 @@ function listPrograms() {
 listPrograms();
 stopButton.onclick = stop;
 restartButton.onclick = () => start(program);
+folder.onChange(() => showFiles());
 
-newWorker();
-const wanted = new URLSearchParams(location.search).get('program');
-if (wanted !== null) start(wanted);
+async function openFolder() {
+  const stored = await folder.open();
+  if (!stored.persistent) {
+    document.getElementById('storage-note').textContent =
+      'Ez a böngésző ennek a lapnak nem ad tárhelyet: a fájlok csak a lap bezárásáig maradnak meg.';
+  }
+  const sample = embedded ? bytesOf(embedded.sample) : new Uint8Array(await fetched(SAMPLE));
+  await folder.seed(SAMPLE, sample);
+  await showFiles();
+}
+
+// The served site works offline after its first visit; a page opened from a file has no
+// service worker, and needs none.
+if ('serviceWorker' in navigator && !embedded && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('service_worker.js').catch(() => {});
+}
+
+spare = newWorker();
+Promise.all([spare.ready, openFolder()]).then(() => {
+  setState('idle', 'Válasszon programot!');
+  const wanted = new URLSearchParams(location.search).get('program');
+  if (wanted !== null) start(wanted);
+});

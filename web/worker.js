@@ -1,11 +1,11 @@
 // One program run: the module, its keys and its files, inside a Web Worker so that the page
-// stays responsive while the program measures. The page starts a fresh worker for every run.
+// stays responsive while the program measures. The page starts a fresh worker for every run
+// and hands it the folder's files; every file the program closes goes back to the page, which
+// stores it. The folder itself is the page's business: this worker never opens the database.
 'use strict';
-importScripts('stop_numbers.js', 'edition.js');
+if (typeof createEdition !== 'function') importScripts('stop_numbers.js', 'edition.js');
 
-const DATA = '/data';
-const FOLDER = `${DATA}/files`;
-const SEEDED = `${DATA}/seeded`; // the sample text was put into the folder once
+const FOLDER = '/files';
 
 class ProgramEnd {
   constructor(status) {
@@ -15,30 +15,8 @@ class ProgramEnd {
 
 const keys = [];
 let waiting = null; // the program's key wait: { wakeUp, timer }
+let storing = null; // the wake-up of the store the page is doing
 let module = null;
-
-// A store the browser refuses (its quota full) aborts the IndexedDB transaction, which the
-// file system's sync never reports: the abort ends the store as failed instead.
-let storeAborted = null;
-const openTransaction = IDBDatabase.prototype.transaction;
-IDBDatabase.prototype.transaction = function transaction(...args) {
-  const opened = openTransaction.apply(this, args);
-  opened.addEventListener('abort', () => storeAborted?.());
-  return opened;
-};
-
-function store(callback) {
-  let settled = false;
-  const finish = (ok) => {
-    if (settled) return;
-    settled = true;
-    storeAborted = null;
-    callback(ok);
-  };
-  storeAborted = () => finish(false);
-  module.FS.syncfs(false, (error) => finish(!error));
-}
-const stored = () => new Promise((resolve) => store(resolve));
 
 // What the module's imports call (see the platform's web units).
 self.edition = {
@@ -56,12 +34,16 @@ self.edition = {
       }, timeoutMs);
     }
   },
-  // The panel shows a file as soon as the program has closed it, not only once the program ends.
-  storeFiles(wakeUp) {
-    store((ok) => {
-      postMessage({ type: 'files', files: listing() });
-      wakeUp(ok ? 1 : 0);
-    });
+  // The page refuses panel actions on a file while the program writes it.
+  writing(name, open) {
+    postMessage({ type: 'writing', name, open: open !== 0 });
+  },
+  // A closed file, stored by the page as one change of the folder; wakes up with 0 when the
+  // browser refused it (its quota full).
+  storeFile(name, wakeUp) {
+    const bytes = module.FS.readFile(name);
+    storing = wakeUp;
+    postMessage({ type: 'store', name, bytes }, [bytes.buffer]);
   },
 };
 
@@ -74,29 +56,15 @@ function keysArrived(bytes) {
   wakeUp(keys.shift());
 }
 
-async function openFolder() {
-  const { FS, IDBFS } = module;
-  FS.mkdir(DATA);
-  FS.mount(IDBFS, {}, DATA);
-  await new Promise((resolve, reject) => FS.syncfs(true, (error) => (error ? reject(error) : resolve())));
-  if (!FS.analyzePath(SEEDED).exists) {
-    if (!FS.analyzePath(FOLDER).exists) FS.mkdir(FOLDER);
-    const sample = await fetch('Proba');
-    if (sample.ok) FS.writeFile(`${FOLDER}/Proba`, new Uint8Array(await sample.arrayBuffer()));
-    FS.writeFile(SEEDED, '');
-    await stored();
-  }
+function openFolder(files) {
+  const { FS } = module;
+  FS.mkdir(FOLDER);
+  for (const { name, bytes } of files) FS.writeFile(`${FOLDER}/${name}`, bytes);
   FS.chdir(FOLDER);
 }
 
-function listing() {
-  const { FS } = module;
-  return FS.readdir(FOLDER)
-    .filter((name) => name !== '.' && name !== '..')
-    .map((name) => ({ name, size: FS.stat(`${FOLDER}/${name}`).size }))
-    .filter((file) => file.size !== undefined)
-    .sort((a, b) => (a.name < b.name ? -1 : 1));
-}
+// Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
+const stackExhausted = (error) => error instanceof RangeError || error?.name === 'InternalError';
 
 // The code offset of the innermost function of the module where the error was thrown: V8 and
 // SpiderMonkey both show a frame of the module as "wasm-function[INDEX]:0xOFFSET".
@@ -109,7 +77,7 @@ function moduleOffset(error) {
 // error stop of a stack too small at the place it ran out, reported on the program's own console.
 function endStatus(error, stackTop) {
   if (error instanceof ProgramEnd) return error.status;
-  if (error instanceof RangeError) {
+  if (stackExhausted(error)) {
     module.stackRestore(stackTop);
     try {
       module._edition_stack_exhausted(moduleOffset(error));
@@ -124,7 +92,8 @@ function endStatus(error, stackTop) {
 }
 
 // deepestRecursion: 0, or the nested calls the stack is taken to hold instead of the measured (tests).
-async function run(program, deepestRecursion = 0) {
+async function run(program, files, deepestRecursion = 0) {
+  openFolder(files);
   const stackTop = module.stackSave();
   let status;
   try {
@@ -134,52 +103,35 @@ async function run(program, deepestRecursion = 0) {
   } catch (error) {
     status = endStatus(error, stackTop);
   }
-  await stored();
   postMessage({ type: 'ended', status });
 }
 
-// The file panel's requests; every change is stored before the answer.
-async function upload(name, bytes) {
-  if (!module.ccall('edition_name_usable', 'number', ['string'], [name])) {
-    return { type: 'refused', reason: 'name', name };
-  }
-  const path = `${FOLDER}/${name}`;
-  const existed = module.FS.analyzePath(path).exists;
-  const before = existed ? module.FS.readFile(path) : null;
-  module.FS.writeFile(path, bytes);
-  if (await stored()) return { type: 'files', files: listing() };
-  // The store is full: the folder goes back to what it held.
-  if (before !== null) module.FS.writeFile(path, before);
-  else module.FS.unlink(path);
-  await stored();
-  return { type: 'refused', reason: 'quota', name };
-}
-
-async function remove(name) {
-  module.FS.unlink(`${FOLDER}/${name}`);
-  await stored();
-  return { type: 'files', files: listing() };
-}
-
 const requests = {
-  run: (message) => run(message.program, message.deepestRecursion),
+  run: (message) => run(message.program, message.files, message.deepestRecursion),
   keys: (message) => keysArrived(message.bytes),
-  list: () => postMessage({ type: 'files', files: listing() }),
-  upload: async (message) => postMessage(await upload(message.name, new Uint8Array(message.bytes))),
-  download: (message) => {
-    const bytes = module.FS.readFile(`${FOLDER}/${message.name}`);
-    postMessage({ type: 'download', name: message.name, bytes }, [bytes.buffer]);
+  stored: (message) => {
+    const wakeUp = storing;
+    storing = null;
+    wakeUp(message.ok ? 1 : 0);
   },
-  remove: async (message) => postMessage(await remove(message.name)),
+  // Whether a program can open a file of that name: asked of a worker that runs nothing yet.
+  check: (message) => {
+    const usable = module.ccall('edition_name_usable', 'number', ['string'], [message.name]) === 1;
+    postMessage({ type: 'checked', id: message.id, usable });
+  },
 };
 
-// Messages that come before the module and the folder are ready wait for them.
-const ready = createEdition().then(async (instance) => {
-  module = instance;
-  await openFolder();
-  postMessage({ type: 'ready' });
-});
+// The page's first message brings the module's code; the rest wait until it is ready.
+let ready = null;
 self.onmessage = (event) => {
-  if (event.data.type === 'keys' && module !== null) return keysArrived(event.data.bytes);
-  ready.then(() => requests[event.data.type](event.data));
+  const message = event.data;
+  if (ready === null) {
+    ready = createEdition({ wasmBinary: message.wasm }).then((instance) => {
+      module = instance;
+      postMessage({ type: 'ready' });
+    });
+    return;
+  }
+  if (module !== null) return requests[message.type](message);
+  ready.then(() => requests[message.type](message));
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The folder of the browser edition: the worker's current directory, a file system kept in
-// the browser's IndexedDB. Every file written is stored there when it is closed, so a reload
-// or a stop of the program right after never loses it.
+// The folder of the browser edition: the worker's current directory, in memory, filled by the
+// page with the stored folder's files when the program starts. Every file written goes back to
+// the page when it is closed, which stores it as one change; a file never closed is never
+// stored, so the stored folder only ever holds whole files.
 #include "platform/files.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ class WebFolder final : public Folder {
  public:
   std::unique_ptr<ByteSource> open_for_reading(const std::string& name) override;
   std::unique_ptr<ByteSink> create(const std::string& name) override;
+  std::unique_ptr<ByteSink> create_whole(const std::string& name) override;
 
  private:
   SystemFolder files_;

@@ -1,12 +1,19 @@
-// The built site on a loopback port and a headless Chromium that loads it; nothing leaves
-// the machine and no browser is downloaded.
+// The built site on a loopback port and a headless browser that loads it; nothing leaves the
+// machine and no browser is downloaded.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+const TYPES = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+};
 
 // Serves the files of one folder, nothing outside it; resolves to the server once listening.
 export function serveSite(folder) {
@@ -24,19 +31,43 @@ export function serveSite(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-export function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+// Stops serving at once, the connections a browser keeps open included.
+export function stopServing(server) {
+  server.close();
+  server.closeAllConnections();
+}
+
+// The browsers the stage drives, both from the system's packages; WEB_BROWSER picks one.
+export const browserName = () => process.env.WEB_BROWSER ?? 'chromium';
+
+function executable(names, variable) {
+  if (process.env[variable]) return process.env[variable];
   for (const dir of (process.env.PATH ?? '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
+    for (const name of names) {
       if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
     }
   }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
+  throw new Error(`no ${names[0]} on PATH (set ${variable})`);
 }
 
-// A fresh profile each time, so the stored folder starts with the sample text alone.
-export async function launchBrowser() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-profile-'));
+// Puppeteer keeps Chromium's background tabs at full speed; a throttled browser is as a user's is.
+const UNTHROTTLED = [
+  '--disable-background-timer-throttling',
+  '--disable-backgrounding-occluded-windows',
+  '--disable-renderer-backgrounding',
+];
+
+function launchOptions(name, profile, throttled) {
+  if (name === 'firefox') {
+    // WebDriver BiDi; the profile folder gets the automation's preferences from puppeteer.
+    return {
+      browser: 'firefox',
+      protocol: 'webDriverBiDi',
+      executablePath: executable(['firefox-esr', 'firefox'], 'FIREFOX'),
+      headless: true,
+      userDataDir: profile,
+    };
+  }
   const args = [
     '--headless',
     '--disable-gpu',
@@ -47,8 +78,20 @@ export async function launchBrowser() {
     '--disable-sync',
     `--user-data-dir=${profile}`,
   ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
+  if (process.getuid?.() === 0) args.push('--no-sandbox'); // a root user gets no sandbox from Chromium
+  return {
+    executablePath: executable(['chromium', 'chromium-browser'], 'CHROMIUM'),
+    args,
+    userDataDir: profile,
+    ignoreDefaultArgs: throttled ? UNTHROTTLED : [],
+  };
+}
+
+// A fresh profile each time, so the stored folder starts with the sample text alone. Firefox
+// throttles its background tabs in any case; Chromium when asked to.
+export async function launchBrowser(name = browserName(), { throttled = false } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-profile-'));
+  const browser = await puppeteer.launch(launchOptions(name, profile, throttled));
   browser.once('disconnected', () => {
     try {
       fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });

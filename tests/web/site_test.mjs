@@ -1,8 +1,7 @@
-// The browser edition in headless Chromium: every program's main path with the same screens
-// as on a terminal, the keys, Ctrl-C and Stop, and the files.
+// The browser edition in a headless browser (WEB_BROWSER: chromium, firefox): every program's
+// main path with the same screens as on a terminal, the keys, Ctrl-C and Stop, and the files.
 // Usage: node site_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER [SCREENSHOT.png]
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -11,6 +10,15 @@ import { fileURLToPath } from 'node:url';
 
 import { launchBrowser, serveSite } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
+import {
+  catchDownloads,
+  downloaded,
+  listed as files,
+  openPage,
+  panelMessage as fileMessage,
+  upload,
+} from './panel.mjs';
+import { nativeRunpack } from './native.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, nativeBin, screenshot] = process.argv.slice(2);
@@ -29,23 +37,8 @@ after(async () => {
   fs.rmSync(scratch, { recursive: true, force: true });
 });
 
-async function open(program) {
-  const page = await browser.newPage();
-  page.on('pageerror', (error) => console.error('page error:', error.message));
-  await page.goto(base + (program ? `?program=${program}` : ''));
-  await page.waitForFunction(() => document.body.dataset.files !== undefined);
-  await page.focus('#terminal textarea');
-  return page;
-}
-
+const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));
 const rowIs = (page, y, text) => async () => (await screenRows(page))[y - 1].endsWith(text);
-const files = (page) =>
-  page.$$eval('#file-list li', (items) =>
-    Object.fromEntries(
-      items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent, 10)]),
-    ),
-  );
-const fileMessage = (page) => page.$eval('#file-message', (p) => p.textContent);
 
 describe('each program through its main path', () => {
   for (const mainPath of mainPaths) {
@@ -110,22 +103,9 @@ describe('files', () => {
     Buffer.alloc(5, 0xff),
   ]);
 
-  function nativeRunpack(name) {
-    const folder = fs.mkdtempSync(path.join(scratch, 'native-'));
-    fs.writeFileSync(path.join(folder, name), sample);
-    execFileSync(path.join(nativeBin, 'Runpack'), [], {
-      cwd: folder,
-      input: `${name}\n\n\n\nn\n\n\n`,
-      stdio: ['pipe', 'ignore', 'ignore'],
-    });
-    return fs.readFileSync(path.join(folder, `${name}.fhk`));
-  }
-
   test('an upload coded by Runpack downloads byte for byte as the native Runpack writes it, and survives a reload', async () => {
-    const upload = path.join(scratch, 'minta');
-    fs.writeFileSync(upload, sample);
     const page = await open();
-    await (await page.$('#upload')).uploadFile(upload);
+    await upload(page, scratch, 'minta', sample);
     await waitFor('the upload', async () => (await files(page)).minta === sample.length, 10000, page);
 
     await page.click('button[data-program="Runpack"]');
@@ -141,13 +121,9 @@ describe('files', () => {
     await waitFor('its end', async () => (await screenRows(page))[0].includes('Futamhossz-kódolás után'), 20000, page);
     await page.reload(); // while Runpack still runs: what it wrote and closed is kept
     await waitFor('the stored files', async () => 'minta.fhk' in (await files(page)), 10000, page);
-    const downloads = fs.mkdtempSync(path.join(scratch, 'downloads-'));
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await catchDownloads(page);
     await page.click('#file-list li[data-name="minta.fhk"] .download');
-    const saved = path.join(downloads, 'minta.fhk');
-    await waitFor('the download', () => fs.existsSync(saved), 10000);
-    assert.deepEqual(fs.readFileSync(saved), nativeRunpack('minta'));
+    assert.deepEqual(await downloaded(page, 'minta.fhk'), nativeRunpack(nativeBin, scratch, 'minta', sample));
     assert.equal((await files(page)).minta, sample.length);
 
     await page.click('#file-list li[data-name="minta"] .delete');

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The browser edition's stage of test.sh: checks the page's and the tests' scripts with Biome,
-# builds the web preset, checks the module's code, and drives the site in headless Chromium.
-# Without the npm packages (no cache and no registry) it says so in one line and checks the
-# module alone; under CI=true that is a failure, since the browser tests did not run. The
-# native programs of the ci preset give the bytes the browser's files must equal.
+# builds the web preset, checks the module's code, and drives the site and the single file in
+# headless Chromium and in headless Firefox ESR. Without the npm packages (no cache and no
+# registry) it says so in one line and checks the module alone; under CI=true that is a
+# failure, since the browser tests did not run. The native programs of the ci preset give the
+# bytes the browser's files must equal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . ./install_missing.sh
-install_missing emscripten node-acorn binaryen chromium nodejs
+install_missing emscripten node-acorn binaryen chromium firefox-esr nodejs
 command -v npm >/dev/null || install_missing npm
 
 browser=yes
@@ -34,9 +35,17 @@ if [ ! -x "$native/Runpack" ]; then
   cmake --build --preset programs --target Runpack Fibbench Partbench
   native=build-programs/bin
 fi
-node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "$PWD/build-web/web-edition.png"
-node tests/web/recursion_test.mjs "$PWD/build-web/site"
-node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
 bench=("$PWD/build-web/bench")
 [ -x build-ci/bin/benchmarks ] && bench+=("$PWD/build-ci/bin/benchmarks")
-node tests/web/bench_test.mjs "${bench[@]}"
+for browser in chromium firefox; do
+  echo "web stage: $browser"
+  export WEB_BROWSER=$browser
+  shot=()
+  [ "$browser" = chromium ] && shot=("$PWD/build-web/web-edition.png")
+  node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}"
+  node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native"
+  node tests/web/recursion_test.mjs "$PWD/build-web/site"
+  node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  node tests/web/bench_test.mjs "${bench[@]}"
+done

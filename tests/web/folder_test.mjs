@@ -1,0 +1,197 @@
+// The stored folder in a headless browser (WEB_BROWSER: chromium, firefox): shared by the tabs
+// of one browser, changed a whole file at a time, and served by the page while a program runs.
+// Usage: node folder_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser, serveSite } from './browser.mjs';
+import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
+import { nativeRunpack } from './native.mjs';
+import {
+  catchDownloads,
+  downloaded,
+  listed,
+  openPage,
+  panelMessage,
+  putFile,
+  rowHolds,
+  stored,
+  upload,
+  waitForListed,
+  waitForPanel,
+} from './panel.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [site, nativeBin] = process.argv.slice(2);
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-folder-'));
+const proba = fs.readFileSync(path.join(here, '../../samples/Proba'));
+
+let server, browser, base;
+before(async () => {
+  server = await serveSite(site);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));
+
+const writingCount = (page) => page.evaluate(() => writing.size);
+
+// Runpack in the page up to the key that starts the conversion: its output is then open.
+async function runpackUpToConversion(page, input) {
+  await waitFor('the prompt', rowHolds(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
+  await typeKeys(page, `${input}\r`);
+  await waitFor('the conversion screen', rowHolds(page, 1, 'fájl konverziója a tömör'), 20000, page);
+  await waitFor('the output open', async () => (await writingCount(page)) === 1, 5000, page);
+}
+
+describe('one folder for all tabs', () => {
+  test('two tabs whose programs write two files keep both, and each panel shows the other tab’s file', async () => {
+    const [a, b] = [await open('Runpack'), await open('Leafmake')];
+    // Both programs have started, each with the folder as it was, before either writes.
+    await runpackUpToConversion(a, '');
+    await waitFor('the prompt', rowHolds(b, 2, 'Listázandó fájl (Proba):'), 20000, b);
+    await typeKeys(b, '\r');
+    await waitFor('Leafmake', rowHolds(b, 1, '"Proba" fájl konverziója a lapozott "Proba.page" fájlba'), 20000, b);
+    await typeKeys(a, 'x');
+    await waitForListed(a, 'Proba.fhk in its own tab', (files) => 'Proba.fhk' in files);
+    await waitForListed(b, 'Proba.fhk in the other tab', (files) => 'Proba.fhk' in files, 1000);
+    await typeKeys(b, 'x');
+    await waitForListed(b, 'Proba.page in its own tab', (files) => 'Proba.page' in files);
+    await waitForListed(a, 'Proba.page in the other tab', (files) => 'Proba.page' in files, 1000);
+    for (const page of [a, b]) {
+      await page.reload();
+      await waitForPanel(page);
+      const files = await listed(page);
+      assert.ok(
+        ['Proba', 'Proba.fhk', 'Proba.page'].every((name) => name in files),
+        Object.keys(files).join(', '),
+      );
+    }
+    await Promise.all([a.close(), b.close()]);
+  });
+
+  test('two tabs writing one name keep the file of the one that closed it last', async () => {
+    const a = await open('Runpack');
+    const b = await open();
+    await runpackUpToConversion(a, '');
+    const other = Buffer.from('a másik lapé');
+    await upload(b, scratch, 'Proba.fhk', other);
+    await waitForListed(a, 'the other tab’s upload', (files) => files['Proba.fhk'] === other.length);
+    await typeKeys(a, 'x'); // Runpack closes its output after the upload
+    const coded = nativeRunpack(nativeBin, scratch, 'Proba', proba);
+    await waitForListed(b, 'Runpack’s output', (files) => files['Proba.fhk'] === coded.length);
+    assert.deepEqual(await stored(b, 'Proba.fhk'), coded);
+    await upload(b, scratch, 'Proba.fhk', other); // and now the upload is the last
+    await waitForListed(a, 'the upload again', (files) => files['Proba.fhk'] === other.length);
+    assert.deepEqual(await stored(a, 'Proba.fhk'), other);
+    await Promise.all([a.close(), b.close()]);
+  });
+});
+
+describe('an output over an existing one', () => {
+  // Text with runs, large enough that the conversion takes a while.
+  const lines = Array.from(
+    { length: 1000 },
+    (_, i) => `${i % 7 === 0 ? '          ' : ''}sor ${i}: ${'*'.repeat(i % 23)}\r\n`,
+  );
+  const input = Buffer.from(lines.join('').repeat(200));
+  const old = Buffer.from('régi, teljes kimenet');
+  const files = { old };
+  before(() => {
+    files.new = nativeRunpack(nativeBin, scratch, 'arviz.txt', input);
+  });
+
+  const ends = {
+    Stop: (page) => page.click('#stop'),
+    'Ctrl-C': (page) => typeKeys(page, '\x03'),
+    reload: (page) => page.reload(),
+  };
+  const moments = {
+    'open, before the conversion': { start: false, settle: false, holds: ['old'] },
+    'just after the conversion started': { start: true, settle: false, holds: ['old', 'new'] },
+    'after the conversion': { start: true, settle: true, holds: ['new'] },
+  };
+  for (const [moment, { start, settle, holds }] of Object.entries(moments)) {
+    test(`Stop, Ctrl-C and a reload ${moment} leave the old file or the new one, whole`, async () => {
+      const page = await open();
+      await putFile(page, 'arviz.txt', input);
+      const seen = [];
+      for (const [end, act] of Object.entries(ends)) {
+        await putFile(page, 'arviz.txt.fhk', old);
+        await page.click('button[data-program="Runpack"]');
+        await runpackUpToConversion(page, 'arviz.txt');
+        const pressed = Date.now();
+        if (start) await typeKeys(page, 'x');
+        if (settle) await waitFor('the output closed', async () => (await writingCount(page)) === 0, 20000, page);
+        await act(page);
+        if (end === 'reload') await waitForPanel(page);
+        else await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+        const left = await stored(page, 'arviz.txt.fhk');
+        const which = Object.keys(files).find((name) => left?.equals(files[name]));
+        assert.ok(
+          holds.includes(which),
+          `${end}: ${left?.length} bytes, ${which ?? 'neither the old nor the new file'}`,
+        );
+        seen.push(`${end}: ${which} (${Date.now() - pressed} ms)`);
+      }
+      console.log(`${moment}: ${seen.join(', ')}`);
+      await page.close();
+    });
+  }
+
+  test('the panel says why it leaves alone a file the program writes', async () => {
+    const page = await open();
+    await putFile(page, 'arviz.txt.fhk', old);
+    await page.click('button[data-program="Runpack"]');
+    await runpackUpToConversion(page, 'arviz.txt');
+    const cases = [
+      ['.download', /most írja a program: a lezárása után tölthető le/],
+      ['.delete', /most írja a program: a lezárása után törölhető/],
+    ];
+    for (const [button, message] of cases) {
+      await page.click(`#file-list li[data-name="arviz.txt.fhk"] ${button}`);
+      await waitFor(`the refusal of ${button}`, async () => message.test(await panelMessage(page)), 2000, page);
+    }
+    await upload(page, scratch, 'arviz.txt.fhk', Buffer.from('új'));
+    await waitFor(
+      'the refused upload',
+      async () => /most írja a program: nem töltöttem fel/.test(await panelMessage(page)),
+      2000,
+      page,
+    );
+    assert.deepEqual(await stored(page, 'arviz.txt.fhk'), old);
+    await page.close();
+  });
+});
+
+describe('the panel while a program measures', () => {
+  test('a download, an upload and a deletion happen at once during a measurement', async () => {
+    const page = await open('Partbench');
+    await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
+    await typeKeys(page, '16\r');
+    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
+    const begun = Date.now();
+    await catchDownloads(page);
+    await page.click('#file-list li[data-name="Proba"] .download');
+    assert.deepEqual(await downloaded(page, 'Proba', 2000), proba);
+    const bytes = Buffer.from('mérés közben feltöltve');
+    await upload(page, scratch, 'közben.txt', bytes);
+    await waitForListed(page, 'the upload', (files) => files['közben.txt'] === bytes.length, 2000);
+    await page.click('#file-list li[data-name="közben.txt"] .delete');
+    await waitForListed(page, 'the deletion', (files) => !('közben.txt' in files), 2000);
+    assert.equal(await endedWith(page), null, 'the measurement still runs');
+    console.log(`download, upload and deletion during Partbench: ${Date.now() - begun} ms`);
+    await page.click('#stop');
+    await page.close();
+  });
+});

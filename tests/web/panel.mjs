@@ -1,0 +1,96 @@
+// The page's file panel as the tests use it: what it lists and says, uploads, downloads, and the
+// stored folder read directly, to see what a reload would find.
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { screenRows, waitFor } from './main_paths.mjs';
+
+// A page of the site (or of the single file) once its folder is listed; with a program, that
+// program started.
+export async function openPage(browser, url) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(url);
+  await waitForPanel(page);
+  return page;
+}
+
+// Polled by time: puppeteer's default polls by animation frame, which a hidden tab has none of.
+export async function waitForPanel(page) {
+  await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+  await page.focus('#terminal textarea');
+}
+
+// { name: size } as the panel lists them.
+export const listed = (page) =>
+  page.$$eval('#file-list li', (items) =>
+    Object.fromEntries(
+      items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent, 10)]),
+    ),
+  );
+export const panelMessage = (page) => page.$eval('#file-message', (p) => p.textContent);
+
+export const waitForListed = (page, what, check, timeoutMs = 10000) =>
+  waitFor(what, async () => check(await listed(page)), timeoutMs, page);
+
+export const rowHolds = (page, y, text) => async () => (await screenRows(page))[y - 1].includes(text);
+
+export async function upload(page, scratch, name, bytes) {
+  const file = path.join(fs.mkdtempSync(path.join(scratch, 'upload-')), name);
+  fs.writeFileSync(file, bytes);
+  await (await page.$('#upload')).uploadFile(file);
+}
+
+// Bytes cross to the page and back as base64: a long array of numbers is slow over WebDriver BiDi.
+const toPage = (bytes) => Buffer.from(bytes).toString('base64');
+const fromPage = (base64) => (base64 === null ? undefined : Buffer.from(base64, 'base64'));
+const inPage = () => {
+  window.base64Of = (bytes) => {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+  window.bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+};
+
+// The stored file's bytes (undefined when there is none), read as the next run would read it.
+export async function stored(page, name) {
+  await page.evaluate(inPage);
+  return fromPage(
+    await page.evaluate(async (name) => {
+      const found = await folder.read(name);
+      return found === undefined ? null : base64Of(found);
+    }, name),
+  );
+}
+
+// Stores a file as an upload would, without the panel.
+export async function putFile(page, name, bytes) {
+  await page.evaluate(inPage);
+  await page.evaluate((name, base64) => folder.write(name, bytesOf(base64)), name, toPage(bytes));
+}
+
+// The page's downloads are kept in the page instead of saved, in every browser alike.
+export const catchDownloads = async (page) => {
+  await page.evaluate(inPage);
+  await page.evaluate(() => {
+    window.downloads = {};
+    HTMLAnchorElement.prototype.click = function keep() {
+      fetch(this.href)
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => {
+          window.downloads[this.download] = base64Of(new Uint8Array(bytes));
+        });
+    };
+  });
+};
+
+export async function downloaded(page, name, timeoutMs = 10000) {
+  await waitFor(
+    `the download of ${name}`,
+    () => page.evaluate((name) => name in window.downloads, name),
+    timeoutMs,
+    page,
+  );
+  return fromPage(await page.evaluate((name) => window.downloads[name], name));
+}

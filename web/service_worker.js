@@ -1,0 +1,54 @@
+// Keeps the site usable without its server: every file of the site is cached when the service
+// worker is installed, and each request goes to the network first, so a rebuilt site is seen at
+// once, with the cached copy answering when the server cannot be reached.
+'use strict';
+
+const CACHE = 'edition-site';
+const SITE = [
+  './',
+  'index.html',
+  'page.css',
+  'folder.js',
+  'page.js',
+  'worker.js',
+  'stop_numbers.js',
+  'programs.js',
+  'catalogues.js',
+  'edition.js',
+  'edition.wasm',
+  'xterm.js',
+  'xterm.css',
+  'Proba',
+  'manifest.webmanifest',
+  'icon.svg',
+];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(
+    caches
+      .open(CACHE)
+      .then((cache) => cache.addAll(SITE))
+      .then(() => self.skipWaiting()),
+  );
+});
+
+self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
+
+async function answer(request) {
+  const cache = await caches.open(CACHE);
+  try {
+    const response = await fetch(request);
+    if (response.ok) await cache.put(request, response.clone());
+    return response;
+  } catch (error) {
+    const cached = await cache.match(request, { ignoreSearch: true });
+    if (cached !== undefined) return cached;
+    throw error;
+  }
+}
+
+self.addEventListener('fetch', (event) => {
+  const url = new URL(event.request.url);
+  if (event.request.method !== 'GET' || url.origin !== location.origin) return;
+  event.respondWith(answer(event.request));
+});
