@@ -15,7 +15,7 @@ EM_JS(int, web_recursion_fits, (int length, int sorting), {
     return 1;
   } catch (error) {
     stackRestore(top);
-    if (error instanceof RangeError || (error && error.name === 'InternalError')) return 0;
+    if (error instanceof RangeError || (error&& error.name == = 'InternalError')) return 0;
     throw error;
   }
 });
