@@ -12,7 +12,10 @@ const chartPanel = (() => {
   const image = document.createElement('img');
   const enlarge = document.createElement('button');
   enlarge.className = 'full-screen';
-  enlarge.onclick = () => panel.requestFullscreen?.().catch(() => {});
+  // On the projector: the chart alone, as large as the screen.
+  const fullScreen = () => panel.requestFullscreen?.().catch(() => {});
+  enlarge.onclick = fullScreen;
+  image.onclick = fullScreen;
   panel.append(heading, image, enlarge);
   let url = null;
 
