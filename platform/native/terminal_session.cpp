@@ -223,10 +223,12 @@ void start(const Setup& setup) {
   if (install_handlers() && keyboard_terminal) enter_raw_mode(setup.output_positioned);
 }
 
+// Also while another program held the terminal: this runs once that one has ended, and it may
+// have ended without giving the modes back (killed, or still at its own way out).
 void restore() {
   unfinished_files::remove_all();
   const int was = state.exchange(kEnded);
-  if (was != kRunning && was != kResuming) return;
+  if (was != kRunning && was != kResuming && was != kHandedOver) return;
   say_goodbye();
   if (keyboard_terminal) ::tcflush(STDIN_FILENO, TCIFLUSH);  // type-ahead never reaches the shell
   set_modes(saved_modes);

@@ -94,7 +94,9 @@ TEST_F(ListerOfAConverter, EveryWayOutGivesTheTerminalBackAndLeavesNoLister) {
       // The modes once both have ended: a lister still at its way out may set them after the
       // converter's last word.
       EXPECT_TRUE(s.wait_for([&] { return gone(lister); }, kPatience)) << "the lister ended too";
-      EXPECT_TRUE(e2e::same_modes(s.termios_now(), s.termios_at_start()));
+      const termios now = s.termios_now(), before = s.termios_at_start();
+      EXPECT_TRUE(e2e::same_modes(now, before)) << std::hex << "lflag " << now.c_lflag << " for " << before.c_lflag
+                                                << ", iflag " << now.c_iflag << " for " << before.c_iflag;
       EXPECT_EQ(s.cursor_col(), 1) << "the line ended on the way out\n"
                                    << s.screen_text() << "\nraw tail: "
                                    << s.raw_output().substr(s.raw_output().size() > 300 ? s.raw_output().size() - 300
