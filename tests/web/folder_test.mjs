@@ -13,6 +13,7 @@ import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { nativeRunpack } from './native.mjs';
 import {
   catchDownloads,
+  deleteFile,
   downloaded,
   listed,
   openPage,
@@ -187,7 +188,7 @@ describe('the panel while a program measures', () => {
     const bytes = Buffer.from('mérés közben feltöltve');
     await upload(page, scratch, 'közben.txt', bytes);
     await waitForListed(page, 'the upload', (files) => files['közben.txt'] === bytes.length, 2000);
-    await page.click('#file-list li[data-name="közben.txt"] .delete');
+    await deleteFile(page, 'közben.txt');
     await waitForListed(page, 'the deletion', (files) => !('közben.txt' in files), 2000);
     assert.equal(await endedWith(page), null, 'the measurement still runs');
     console.log(`download, upload and deletion during Partbench: ${Date.now() - begun} ms`);
