@@ -162,10 +162,17 @@ const tell = (text) => {
   fileMessage.textContent = text;
 };
 
+// The program has the file open for writing: the panel leaves it alone and says why.
+function refusedWhileWritten(name, what) {
+  if (!writing.has(name)) return false;
+  tell(`A(z) „${name}” fájlt most írja a program: ${what}.`);
+  return true;
+}
+
 // An action on a file happens at once, or after a yes to its question, or the panel says why it
 // cannot: the program may have opened the file while the question was open.
 async function panelAction(action, name, whenWritten, question = null) {
-  const refused = () => writing.has(name) && tell(`A(z) „${name}” fájlt most írja a program: ${whenWritten}.`);
+  const refused = () => refusedWhileWritten(name, whenWritten);
   if (refused()) return;
   if (question !== null && !(await filePanel.ask(...question))) return;
   if (refused()) return;
@@ -218,7 +225,7 @@ async function upload(file) {
   if (!(await nameUsable(name))) {
     return tell(`A(z) „${name}” nevű fájlt a programok nem tudják megnyitni: nem töltöttem fel.`);
   }
-  const refused = () => writing.has(name) && tell(`A(z) „${name}” fájlt most írja a program: nem töltöttem fel.`);
+  const refused = () => refusedWhileWritten(name, 'nem töltöttem fel');
   if (refused()) return;
   if ((await folder.list()).some((listed) => listed.name === name)) {
     const question = t('Már van „%s” nevű fájl. Lecseréli a feltöltöttel?').replace('%s', name);

@@ -163,7 +163,7 @@ describe('an output over an existing one', () => {
       await page.click(`#file-list li[data-name="arviz.txt.fhk"] ${button}`);
       await waitFor(`the refusal of ${button}`, async () => message.test(await panelMessage(page)), 2000, page);
     }
-    await upload(page, scratch, 'arviz.txt.fhk', Buffer.from('új'));
+    await upload(page, scratch, 'arviz.txt.fhk', Buffer.from('új'), null);
     await waitFor(
       'the refused upload',
       async () => /most írja a program: nem töltöttem fel/.test(await panelMessage(page)),

@@ -42,13 +42,14 @@ export async function answer(page, reply) {
   return question;
 }
 
-// An upload over a listed name is asked about first, and answered with `reply`.
+// An upload over a listed name is asked about first, and answered with `reply`; null where the
+// panel refuses it before asking.
 export async function upload(page, scratch, name, bytes, reply = 'yes') {
   const replaces = name in (await listed(page));
   const file = path.join(fs.mkdtempSync(path.join(scratch, 'upload-')), name);
   fs.writeFileSync(file, bytes);
   await (await page.$('#upload')).uploadFile(file);
-  if (replaces) return answer(page, reply);
+  if (replaces && reply !== null) return answer(page, reply);
 }
 
 // The panel's delete button, and the question answered.

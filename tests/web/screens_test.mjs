@@ -73,6 +73,8 @@ const layout = (page) =>
     };
   });
 
+const showTouchKeys = (page) => page.addStyleTag({ content: '#touch-keys { display: flex; }' });
+
 describe('the layout at each size', () => {
   // 200 % zoom halves the CSS pixels of a 1366x768 window and doubles the device's pixels per
   // CSS pixel: that is the window the page is laid out in, and what a device scale of 2 gives.
@@ -93,9 +95,12 @@ describe('the layout at each size', () => {
     },
   ];
   for (const { name, viewport, touch = false, upright = false } of sizes) {
-    test(name, { skip: touch && !chromium && 'touch emulation is Chromium’s' }, async () => {
+    test(name, async () => {
       const page = await open('Partbench');
-      await page.setViewport(viewport);
+      // Firefox emulates no touch screen: its window of the same size, the keys shown by style.
+      const { hasTouch, isMobile, ...window } = viewport;
+      await page.setViewport(chromium ? viewport : window);
+      if (touch && !chromium) await showTouchKeys(page);
       await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
       await typeKeys(page, '3\r');
       await waitFor('the third row', async () => (await screenRows(page))[9].length >= 71, 30000, page);
@@ -122,7 +127,7 @@ describe('the layout at each size', () => {
 async function touchPage(program) {
   const page = await open(program);
   if (chromium) await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
-  else await page.addStyleTag({ content: '#touch-keys { display: flex; }' });
+  else await showTouchKeys(page);
   await page.waitForSelector('#touch-keys button', { visible: true, polling: 100 });
   return page;
 }
@@ -175,9 +180,10 @@ describe('the touch keys', () => {
   });
 
   test('PgDn and Esc turn a lister’s pages as the keyboard does', async () => {
-    const pages = [await touchPage('Leafmake'), await open('Leafmake')];
     const pageNumber = async (page) => Number(/-- (\d+)/.exec((await screenRows(page))[0])?.[1]);
-    for (const page of pages) {
+    // Leafmake's lister on its first page, then the screen after each key; one tab at a time,
+    // as a tab in the background gets no frames to tap in.
+    const screensAfter = async (page, keys) => {
       await waitFor('the prompt', rowHolds(page, 2, 'Listázandó fájl (Proba):'), 20000, page);
       await typeKeys(page, '\r');
       await waitFor('the conversion', rowHolds(page, 1, 'fájl konverziója'), 20000, page);
@@ -185,24 +191,28 @@ describe('the touch keys', () => {
       await waitFor('the lister’s start', rowHolds(page, 1, 'Lapozott listázó program'), 20000, page);
       await typeKeys(page, 'x');
       await waitFor('the first page', rowHolds(page, 1, 'listázás -- 1'), 20000, page);
-    }
-    const [touched, typed] = pages;
-    for (const [key, physical] of [
-      ['PgDn', 'PageDown'],
-      ['Esc', 'Escape'],
-    ]) {
-      const from = await pageNumber(touched);
-      await press(touched, key);
-      await typed.keyboard.press(physical);
-      await waitFor(`the page after ${key}`, async () => (await pageNumber(touched)) > from, 5000, touched);
-      await waitFor(
-        'the same screen from the keyboard',
-        async () => JSON.stringify(await screenRows(typed)) === JSON.stringify(await screenRows(touched)),
-        5000,
-        typed,
-      );
-    }
-    await Promise.all(pages.map((page) => page.close()));
+      const screens = [];
+      for (const [key, act] of keys) {
+        const from = await pageNumber(page);
+        await act();
+        await waitFor(`the page after ${key}`, async () => (await pageNumber(page)) > from, 5000, page);
+        await new Promise((resolve) => setTimeout(resolve, 300)); // the page drawn whole
+        screens.push((await screenRows(page)).join('\n'));
+      }
+      await page.close();
+      return screens;
+    };
+    const touched = await touchPage('Leafmake');
+    const byTouch = await screensAfter(touched, [
+      ['PgDn', () => press(touched, 'PgDn')],
+      ['Esc', () => press(touched, 'Esc')],
+    ]);
+    const typed = await open('Leafmake');
+    const byKeyboard = await screensAfter(typed, [
+      ['PgDn', () => typed.keyboard.press('PageDown')],
+      ['Esc', () => typed.keyboard.press('Escape')],
+    ]);
+    assert.deepEqual(byTouch, byKeyboard);
   });
 
   test('the keyboard key brings up the text field for digits, ⌫ and Enter answer a prompt', async () => {
