@@ -24,5 +24,5 @@ constexpr char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, scanbench::kStackBytes, scanbench::run, kHelp, {"--csv"});
+  return platform::program_main(argc, argv, scanbench::kStackBytes, scanbench::run, kHelp, scanbench::kFileOptions);
 }

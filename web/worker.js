@@ -34,6 +34,10 @@ self.edition = {
       }, timeoutMs);
     }
   },
+  // A timing table's chart so far, an SVG document, for the page to show beside the terminal.
+  showChart(bytes) {
+    postMessage({ type: 'chart', bytes }, [bytes.buffer]);
+  },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {
     postMessage({ type: 'writing', name, open: open !== 0 });

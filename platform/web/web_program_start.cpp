@@ -1,11 +1,16 @@
 #include "platform/web/web_program_start.h"
 
+#include <emscripten.h>
 #include <memory>
 
 #include "platform/launcher.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_folder.h"
+
+// The worker passes the chart to the page, which shows it beside the terminal.
+EM_JS(void, web_show_chart, (const char* svg, int length),
+      { self.edition.showChart(HEAPU8.slice(svg, svg + length)); });
 
 namespace platform {
 namespace {
@@ -16,10 +21,10 @@ class WebLauncher final : public Launcher {
   WebLauncher(Console& console, ProgramLookup lookup, std::uint32_t deepest_recursion)
       : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
   void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
-    const ProgramBody body = lookup_(executable_name(program));
-    if (body == nullptr) return;
+    const EditionProgram* started = lookup_(executable_name(program));
+    if (started == nullptr) return;
     console_.hand_over_terminal();
-    start_in_browser(body, arguments, lookup_, deepest_recursion_);
+    start_in_browser(*started, arguments, lookup_, deepest_recursion_);
     console_.take_back_terminal();
   }
 
@@ -29,29 +34,46 @@ class WebLauncher final : public Launcher {
   std::uint32_t deepest_recursion_;
 };
 
+// The file each of the program's file options names: "--csv" names "Fibbench.csv".
+NamedFiles files_named_after(const EditionProgram& program) {
+  NamedFiles files;
+  for (const std::string_view option : program.file_options) {
+    files.emplace(option, std::string(program.name) + "." + std::string(option.substr(option.find_first_not_of('-'))));
+  }
+  return files;
+}
+
+void show_chart(const std::string& svg) { web_show_chart(svg.data(), static_cast<int>(svg.size())); }
+
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
 // unwinds past the run and still reports the error stop through this console.
 struct Run {
-  Run(const std::vector<std::string>& args, ProgramLookup lookup, std::uint32_t deepest_recursion)
-      : console(backend), arguments(args), launcher(console, lookup, deepest_recursion) {
+  Run(const EditionProgram& program, const std::vector<std::string>& args, ProgramLookup lookup,
+      std::uint32_t deepest_recursion)
+      : console(backend),
+        arguments(args),
+        files(files_named_after(program)),
+        launcher(console, lookup, deepest_recursion) {
     machine.deepest_recursion = deepest_recursion;
+    machine.show_chart = show_chart;
   }
   WebBackend backend;
   Console console;
   WebClock clock;
   Random random;
   std::vector<std::string> arguments;
+  NamedFiles files;
   WebFolder folder;
   WebLauncher launcher;
-  Machine machine{console, clock, random, arguments, folder, launcher};
+  Machine machine{console, clock, random, arguments, folder, launcher, files};
 };
 
 }  // namespace
 
-int start_in_browser(ProgramBody body, const std::vector<std::string>& arguments, ProgramLookup lookup,
+int start_in_browser(const EditionProgram& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
                      std::uint32_t deepest_recursion) {
-  const auto run = std::make_unique<Run>(arguments, lookup, deepest_recursion);
-  return body(run->machine);
+  const auto run = std::make_unique<Run>(program, arguments, lookup, deepest_recursion);
+  return program.body(run->machine);
 }
 
 }  // namespace platform
