@@ -133,18 +133,17 @@ async function showFiles() {
   if (asked !== listed) return;
   const list = document.getElementById('file-list');
   list.replaceChildren(...files.map(fileItem));
+  restoreSample.hidden = files.some((file) => file.name === SAMPLE);
   document.body.dataset.files = String(files.length);
 }
 
 function fileItem(file) {
   const item = document.createElement('li');
   item.dataset.name = file.name;
-  const name = document.createElement('span');
-  name.className = 'name';
-  name.textContent = file.name;
+  item.dataset.size = String(file.size);
   const size = document.createElement('span');
   size.className = 'size';
-  size.textContent = `${file.size} B`;
+  size.textContent = filePanel.sizeText(file.size);
   const download = document.createElement('button');
   download.className = 'download';
   download.textContent = 'Letöltés';
@@ -152,8 +151,12 @@ function fileItem(file) {
   const remove = document.createElement('button');
   remove.className = 'delete';
   remove.textContent = 'Törlés';
-  remove.onclick = () => panelAction(removeFile, file.name, 'a lezárása után törölhető');
-  item.append(name, size, download, remove);
+  remove.onclick = () =>
+    panelAction(removeFile, file.name, 'a lezárása után törölhető', [
+      t('Törli a(z) „%s” fájlt?').replace('%s', file.name),
+      t('Törlés'),
+    ]);
+  item.append(filePanel.nameElement(file.name), size, download, remove);
   return item;
 }
 
@@ -161,9 +164,20 @@ const tell = (text) => {
   fileMessage.textContent = text;
 };
 
-// An action on a file happens at once, or the panel says why it cannot.
-async function panelAction(action, name, whenWritten) {
-  if (writing.has(name)) return tell(`A(z) „${name}” fájlt most írja a program: ${whenWritten}.`);
+// The program has the file open for writing: the panel leaves it alone and says why.
+function refusedWhileWritten(name, what) {
+  if (!writing.has(name)) return false;
+  tell(`A(z) „${name}” fájlt most írja a program: ${what}.`);
+  return true;
+}
+
+// An action on a file happens at once, or after a yes to its question, or the panel says why it
+// cannot: the program may have opened the file while the question was open.
+async function panelAction(action, name, whenWritten, question = null) {
+  const refused = () => refusedWhileWritten(name, whenWritten);
+  if (refused()) return;
+  if (question !== null && !(await filePanel.ask(...question))) return;
+  if (refused()) return;
   try {
     tell('');
     await action(name);
@@ -185,6 +199,16 @@ async function downloadFile(name) {
 
 const removeFile = (name) => folder.remove(name);
 
+// The sample text back with one click, once it is gone.
+const sampleBytes = async () => (embedded ? bytesOf(embedded.sample) : new Uint8Array(await fetched(SAMPLE)));
+const restoreSample = document.createElement('button');
+restoreSample.id = 'restore-sample';
+restoreSample.hidden = true;
+restoreSample.textContent = t('A minta (%s) visszaállítása').replace('%s', SAMPLE);
+restoreSample.onclick = () =>
+  panelAction(async (name) => folder.write(name, await sampleBytes()), SAMPLE, t('a lezárása után állítható vissza'));
+document.getElementById('file-list').after(restoreSample);
+
 function nameUsable(name) {
   const id = nextCheck++;
   return new Promise((resolve) => {
@@ -203,7 +227,13 @@ async function upload(file) {
   if (!(await nameUsable(name))) {
     return tell(`A(z) „${name}” nevű fájlt a programok nem tudják megnyitni: nem töltöttem fel.`);
   }
-  if (writing.has(name)) return tell(`A(z) „${name}” fájlt most írja a program: nem töltöttem fel.`);
+  const refused = () => refusedWhileWritten(name, 'nem töltöttem fel');
+  if (refused()) return;
+  if ((await folder.list()).some((listed) => listed.name === name)) {
+    const question = t('Már van „%s” nevű fájl. Lecseréli a feltöltöttel?').replace('%s', name);
+    if (!(await filePanel.ask(question, t('Csere')))) return;
+    if (refused()) return;
+  }
   const bytes = new Uint8Array(await file.arrayBuffer());
   try {
     await folder.write(name, bytes);
@@ -269,8 +299,7 @@ async function openFolder() {
     document.getElementById('storage-note').textContent =
       'Ez a böngésző ennek a lapnak nem ad tárhelyet: a fájlok csak a lap bezárásáig maradnak meg.';
   }
-  const sample = embedded ? bytesOf(embedded.sample) : new Uint8Array(await fetched(SAMPLE));
-  await folder.seed(SAMPLE, sample);
+  await folder.seed(SAMPLE, await sampleBytes());
   await showFiles();
 }
 

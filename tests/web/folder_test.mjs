@@ -13,6 +13,7 @@ import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { nativeRunpack } from './native.mjs';
 import {
   catchDownloads,
+  deleteFile,
   downloaded,
   listed,
   openPage,
@@ -162,7 +163,7 @@ describe('an output over an existing one', () => {
       await page.click(`#file-list li[data-name="arviz.txt.fhk"] ${button}`);
       await waitFor(`the refusal of ${button}`, async () => message.test(await panelMessage(page)), 2000, page);
     }
-    await upload(page, scratch, 'arviz.txt.fhk', Buffer.from('új'));
+    await upload(page, scratch, 'arviz.txt.fhk', Buffer.from('új'), null);
     await waitFor(
       'the refused upload',
       async () => /most írja a program: nem töltöttem fel/.test(await panelMessage(page)),
@@ -187,7 +188,7 @@ describe('the panel while a program measures', () => {
     const bytes = Buffer.from('mérés közben feltöltve');
     await upload(page, scratch, 'közben.txt', bytes);
     await waitForListed(page, 'the upload', (files) => files['közben.txt'] === bytes.length, 2000);
-    await page.click('#file-list li[data-name="közben.txt"] .delete');
+    await deleteFile(page, 'közben.txt');
     await waitForListed(page, 'the deletion', (files) => !('közben.txt' in files), 2000);
     assert.equal(await endedWith(page), null, 'the measurement still runs');
     console.log(`download, upload and deletion during Partbench: ${Date.now() - begun} ms`);

@@ -24,9 +24,7 @@ export async function waitForPanel(page) {
 // { name: size } as the panel lists them.
 export const listed = (page) =>
   page.$$eval('#file-list li', (items) =>
-    Object.fromEntries(
-      items.map((item) => [item.dataset.name, Number.parseInt(item.querySelector('.size').textContent, 10)]),
-    ),
+    Object.fromEntries(items.map((item) => [item.dataset.name, Number(item.dataset.size)])),
   );
 export const panelMessage = (page) => page.$eval('#file-message', (p) => p.textContent);
 
@@ -35,10 +33,29 @@ export const waitForListed = (page, what, check, timeoutMs = 10000) =>
 
 export const rowHolds = (page, y, text) => async () => (await screenRows(page))[y - 1].includes(text);
 
-export async function upload(page, scratch, name, bytes) {
+// The panel's question, once it is asked, answered 'yes' or 'no'; resolves to its text.
+export async function answer(page, reply) {
+  const dialog = await page.waitForSelector('dialog#question[open]', { timeout: 5000, polling: 50 });
+  const question = await dialog.$eval('p', (p) => p.textContent);
+  await dialog.$eval(`button.${reply}`, (button) => button.click());
+  await page.waitForFunction(() => document.getElementById('question') === null, { polling: 50 });
+  return question;
+}
+
+// An upload over a listed name is asked about first, and answered with `reply`; null where the
+// panel refuses it before asking.
+export async function upload(page, scratch, name, bytes, reply = 'yes') {
+  const replaces = name in (await listed(page));
   const file = path.join(fs.mkdtempSync(path.join(scratch, 'upload-')), name);
   fs.writeFileSync(file, bytes);
   await (await page.$('#upload')).uploadFile(file);
+  if (replaces && reply !== null) return answer(page, reply);
+}
+
+// The panel's delete button, and the question answered.
+export async function deleteFile(page, name, reply = 'yes') {
+  await page.click(`#file-list li[data-name="${name}"] .delete`);
+  return answer(page, reply);
 }
 
 // Bytes cross to the page and back as base64: a long array of numbers is slow over WebDriver BiDi.
@@ -64,10 +81,17 @@ export async function stored(page, name) {
   );
 }
 
-// Stores a file as an upload would, without the panel.
+// Stores a file as an upload would, without the panel's checks and questions.
 export async function putFile(page, name, bytes) {
   await page.evaluate(inPage);
-  await page.evaluate((name, base64) => folder.write(name, bytesOf(base64)), name, toPage(bytes));
+  await page.evaluate(
+    async (name, base64) => {
+      await folder.write(name, bytesOf(base64));
+      await showFiles(); // a tab hears of the other tabs' changes, not of its own
+    },
+    name,
+    toPage(bytes),
+  );
 }
 
 // The page's downloads are kept in the page instead of saved, in every browser alike.

@@ -12,6 +12,7 @@ import { launchBrowser, serveSite } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import {
   catchDownloads,
+  deleteFile,
   downloaded,
   listed as files,
   openPage,
@@ -126,7 +127,7 @@ describe('files', () => {
     assert.deepEqual(await downloaded(page, 'minta.fhk'), nativeRunpack(nativeBin, scratch, 'minta', sample));
     assert.equal((await files(page)).minta, sample.length);
 
-    await page.click('#file-list li[data-name="minta"] .delete');
+    await deleteFile(page, 'minta');
     await waitFor('the deletion', async () => !('minta' in (await files(page))), 10000, page);
     await page.close();
   });

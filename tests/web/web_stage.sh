@@ -44,6 +44,7 @@ for browser in chromium firefox; do
   [ "$browser" = chromium ] && shot=("$PWD/build-web/web-edition.png")
   node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}"
   node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  node tests/web/screens_test.mjs "$PWD/build-web/site" "$PWD/build-web"
   node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native"
   node tests/web/recursion_test.mjs "$PWD/build-web/site"
   node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
