@@ -34,6 +34,10 @@ self.edition = {
       }, timeoutMs);
     }
   },
+  // A program started by the one running (a converter's lister), and its end.
+  programRuns(name, runs) {
+    postMessage({ type: 'started', name, runs });
+  },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {
     postMessage({ type: 'writing', name, open: open !== 0 });
@@ -91,15 +95,22 @@ function endStatus(error, stackTop) {
   return 255;
 }
 
-// deepestRecursion: 0, or the nested calls the stack is taken to hold instead of the measured (tests).
-async function run(program, files, deepestRecursion = 0) {
+// language: the page's, which the program's texts follow; deepestRecursion: 0, or the nested
+// calls the stack is taken to hold instead of the measured (tests).
+async function run(program, language, files, deepestRecursion = 0) {
   openFolder(files);
   const stackTop = module.stackSave();
   let status;
   try {
-    status = await module.ccall('edition_run', 'number', ['string', 'number'], [program, deepestRecursion], {
-      async: true,
-    });
+    status = await module.ccall(
+      'edition_run',
+      'number',
+      ['string', 'string', 'number'],
+      [program, language, deepestRecursion],
+      {
+        async: true,
+      },
+    );
   } catch (error) {
     status = endStatus(error, stackTop);
   }
@@ -107,7 +118,7 @@ async function run(program, files, deepestRecursion = 0) {
 }
 
 const requests = {
-  run: (message) => run(message.program, message.files, message.deepestRecursion),
+  run: (message) => run(message.program, message.language, message.files, message.deepestRecursion),
   keys: (message) => keysArrived(message.bytes),
   stored: (message) => {
     const wakeUp = storing;

@@ -1,11 +1,17 @@
 #include "platform/web/web_program_start.h"
 
+#include <emscripten.h>
+
 #include <memory>
 
 #include "platform/launcher.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_folder.h"
+
+// The page says which program runs: a converter's lister while it runs, then the converter.
+EM_JS(void, web_program_runs, (const char* name, int runs),
+      { self.edition.programRuns(UTF8ToString(name), runs != = 0); });
 
 namespace platform {
 namespace {
@@ -16,10 +22,13 @@ class WebLauncher final : public Launcher {
   WebLauncher(Console& console, ProgramLookup lookup, std::uint32_t deepest_recursion)
       : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
   void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
-    const ProgramBody body = lookup_(executable_name(program));
+    const std::string name = executable_name(program);
+    const ProgramBody body = lookup_(name);
     if (body == nullptr) return;
     console_.hand_over_terminal();
+    web_program_runs(name.c_str(), 1);
     start_in_browser(body, arguments, lookup_, deepest_recursion_);
+    web_program_runs(name.c_str(), 0);
     console_.take_back_terminal();
   }
 
