@@ -104,10 +104,15 @@ function useLanguage(language) {
   pageLanguage = language;
   rememberLanguage(language);
   document.documentElement.lang = language;
+  // The address's choice gives way to this one (a page opened from a file may keep it).
   const address = new URL(location.href);
   if (address.searchParams.has('lang')) {
     address.searchParams.delete('lang');
-    history.replaceState(history.state, '', address);
+    try {
+      history.replaceState(history.state, '', address);
+    } catch {
+      // the remembered choice still wins over the browser's
+    }
   }
   showFixedTexts();
   for (const element of document.querySelectorAll('[data-said]')) element.textContent = shownTexts.get(element)();

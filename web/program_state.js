@@ -14,6 +14,17 @@ function programAddress(name) {
   return address;
 }
 
+// Names the program (or the list) in the address, as a new entry of the history or in place of
+// the current one. A page opened from a file may be refused that, and runs on all the same.
+function showAddress(name, { replace = false } = {}) {
+  try {
+    if (replace) history.replaceState(null, '', programAddress(name));
+    else history.pushState({ program: name }, '', programAddress(name));
+  } catch {
+    // the address stays as it is
+  }
+}
+
 // The question asked before a run is stopped, in a dialog of the page's own: a browser's
 // confirm() would hold the page's script, and with it the running program's output and stores.
 function askToStop(question) {
@@ -56,7 +67,7 @@ chooseProgram = async (name) => {
 programHooks.started = (name) => {
   markRunning(name);
   say(document.getElementById('page-message'), null);
-  if (addressProgram() !== name) history.pushState({ program: name }, '', programAddress(name));
+  if (addressProgram() !== name) showAddress(name);
 };
 
 programHooks.ended = () => markRunning(null);
@@ -76,7 +87,7 @@ function followAddress() {
   if (wanted === null) return;
   if (knownProgram(wanted)) return start(wanted);
   say(document.getElementById('page-message'), () => t('Nincs „%s” nevű program: válasszon a listából!', wanted));
-  history.replaceState(null, '', programAddress(null));
+  showAddress(null, { replace: true });
 }
 
 programHooks.loaded = followAddress;
@@ -87,7 +98,7 @@ window.addEventListener('popstate', async () => {
   const wanted = addressProgram();
   if (running?.program === wanted) return;
   if (!(await stopAsked(knownProgram(wanted) ? wanted : null))) {
-    history.pushState({ program: running.program }, '', programAddress(running.program));
+    showAddress(running.program);
     return;
   }
   if (wanted === null) setState('idle', () => t('Válasszon programot!'));

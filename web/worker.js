@@ -36,7 +36,7 @@ self.edition = {
   },
   // A program started by the one running (a converter's lister), and its end.
   programRuns(name, runs) {
-    postMessage({ type: 'started', name, runs });
+    postMessage({ type: 'started', name, runs: runs !== 0 });
   },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {

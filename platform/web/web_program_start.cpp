@@ -10,8 +10,7 @@
 #include "platform/web/web_folder.h"
 
 // The page says which program runs: a converter's lister while it runs, then the converter.
-EM_JS(void, web_program_runs, (const char* name, int runs),
-      { self.edition.programRuns(UTF8ToString(name), runs != = 0); });
+EM_JS(void, web_program_runs, (const char* name, int runs), { self.edition.programRuns(UTF8ToString(name), runs); });
 
 namespace platform {
 namespace {
