@@ -37,12 +37,7 @@ void Partbench::SOROZATOTGENERAL() {
   }
 }
 
-void Partbench::restore(std::uint64_t repetition) {
-  const int turn = static_cast<int>(repetition % kPoolSize);
-  if (restorations != nullptr) [[unlikely]]
-    restorations->push_back(turn);
-  sorting.R = R0[static_cast<std::size_t>(turn)];
-}
+void Partbench::restore(std::uint64_t repetition) { sorting.R = R0[repetition % kPoolSize]; }
 
 // Out of line, as every timing loop (toolkit/timing_loop.h).
 [[gnu::noinline]] double Partbench::IDOSZAMITAS(std::uint64_t sorts) {

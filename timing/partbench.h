@@ -2,7 +2,6 @@
 // The QuickSort timing table: one row per sequence length of 1000, 2000, ... N*1000 numbers.
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "platform/machine.h"
 #include "tables/timing_table_files.h"
@@ -32,8 +31,6 @@ class Partbench {
   std::array<TEGESZEK, kPoolSize> R0{};
   Sorting sorting;
   double E1 = 0, E2 = 0, E3 = 0;
-  // When set, the pool index of every restoration of R is appended, for tests.
-  std::vector<int>* restorations = nullptr;
 
  private:
   // Copies the sequence of the pool whose turn the repetition is into R, all MAXN numbers.
