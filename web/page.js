@@ -129,8 +129,17 @@ const answers = {
   started: (message) => programHooks.listerRuns(message.name, message.runs),
 };
 
-// What the page's other parts do when a program starts, ends, or starts a lister of its own.
-const programHooks = { loaded() {}, started() {}, ended() {}, listerRuns() {} };
+// What the page's other parts do when the page is ready, a program is chosen, starts, ends,
+// or starts a lister of its own.
+const programHooks = {
+  loaded() {},
+  chosen(name) {
+    if (running === null && document.body.dataset.state !== 'loading') start(name);
+  },
+  started() {},
+  ended() {},
+  listerRuns() {},
+};
 
 // The file panel.
 let listed = 0; // the latest listing asked for; an older one answering late is dropped
@@ -261,9 +270,6 @@ function showWithCode(element, text) {
 
 // The list from the programs' declarations (programs.js): a button and what the program does
 // in the page's language. Choosing a program starts it; the page's other parts may ask first.
-const chooseProgram = (name) => {
-  if (running === null && document.body.dataset.state !== 'loading') start(name);
-};
 function listPrograms() {
   const list = document.getElementById('program-list');
   for (const { name, summary } of PROGRAMS) {
@@ -272,7 +278,7 @@ function listPrograms() {
     const button = document.createElement('button');
     button.dataset.program = name;
     button.textContent = name;
-    button.onclick = () => chooseProgram(name);
+    button.onclick = () => programHooks.chosen(name);
     const text = document.createElement('span');
     text.className = 'summary';
     showWithCode(text, summary[pageLanguage] ?? summary.en);

@@ -57,7 +57,7 @@ async function stopAsked(instead) {
   return true;
 }
 
-chooseProgram = async (name) => {
+programHooks.chosen = async (name) => {
   if (document.body.dataset.state === 'loading') return;
   if (running?.program === name) return term.focus();
   if (!(await stopAsked(name))) return;
