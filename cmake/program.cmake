@@ -1,5 +1,6 @@
 # add_program(<executable> <library> MAIN <main source> SOURCES <sources> [LINK <libraries>]
-#             SUMMARY <what it does, one line of Markdown> SUMMARY_HU <the same in Hungarian>)
+#             SUMMARY <what it does, one line of Markdown> SUMMARY_HU <the same in Hungarian>
+#             [FILE_OPTIONS <the constant of the file options its main passes>])
 # The program's dialogue and state go into <library>, so tests link it; the executable is
 # its main() alone, under the program's exact name. Its body is <lowercase name>::run in
 # <folder>/<lowercase name>.h; its help, <folder>/<lowercase name>_help.txt, is four paragraphs:
@@ -43,7 +44,7 @@ function(read_program_help executable body)
 endfunction()
 
 function(add_program executable library)
-  cmake_parse_arguments(PROGRAM "" "MAIN;SUMMARY;SUMMARY_HU" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(PROGRAM "" "MAIN;SUMMARY;SUMMARY_HU;FILE_OPTIONS" "SOURCES;LINK" ${ARGN})
   if(NOT PROGRAM_SUMMARY OR NOT PROGRAM_SUMMARY_HU)
     message(FATAL_ERROR "add_program(${executable}) needs a SUMMARY and a SUMMARY_HU")
   endif()
@@ -62,6 +63,8 @@ function(add_program executable library)
   set_property(GLOBAL APPEND PROPERTY PROGRAM_LIBRARIES ${library})
   set_property(GLOBAL PROPERTY PROGRAM_SUMMARY_${executable} "${PROGRAM_SUMMARY}")
   set_property(GLOBAL PROPERTY PROGRAM_SUMMARY_HU_${executable} "${PROGRAM_SUMMARY_HU}")
+  # The browser, having no command line, names these files after the program.
+  set_property(GLOBAL PROPERTY PROGRAM_FILE_OPTIONS_${executable} "${PROGRAM_FILE_OPTIONS}")
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY PROGRAM_FOLDER_${executable} ${folder})
   # The layers a program folder may include: the measuring programs' also tables/.

@@ -1,6 +1,7 @@
 #pragma once
 // What a program body may use of the machine; each machine's process start fills it in.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ struct Machine {
   // forms). Natively every program runs on a stack as large as its bounds need; a browser
   // gives less, and its edition measures how much at start.
   std::uint32_t deepest_recursion = kUnboundedRecursion;
+  // Shows a table's chart (an SVG document) while the table grows, where the machine has a
+  // place for it: the page beside the browser's terminal. Natively there is none (empty), and
+  // no chart is drawn for it.
+  std::function<void(const std::string& svg)> show_chart{};
 
   // The file named for `option` ("--csv"), empty when it is not given.
   std::string file(std::string_view option) const {

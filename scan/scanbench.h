@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -24,6 +25,8 @@ namespace scanbench {
 
 // The recursive forms nest up to N + 1 = 100001 calls.
 constexpr std::size_t kStackBytes = 32000000;
+// The option that names the CSV file of the measured rows.
+inline const std::vector<std::string_view> kFileOptions = {"--csv"};
 // Hundredths of a second that each form is repeated at least.
 constexpr std::uint32_t EDDIG = 100;
 

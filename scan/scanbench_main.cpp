@@ -3,5 +3,5 @@
 #include "scan/scanbench_help.h"
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, scanbench::kStackBytes, scanbench::run, kHelp, {"--csv"});
+  return platform::program_main(argc, argv, scanbench::kStackBytes, scanbench::run, kHelp, scanbench::kFileOptions);
 }

@@ -22,7 +22,10 @@ std::vector<std::string> with_seconds_columns(const std::vector<std::string>& na
 }  // namespace
 
 TimingTableFiles::TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart)
-    : folder_(machine.folder), svg_name_(machine.file("--svg")), chart_(std::move(chart)) {
+    : folder_(machine.folder),
+      svg_name_(machine.file("--svg")),
+      show_chart_(machine.show_chart),
+      chart_(std::move(chart)) {
   chart_.y_label = platform::tr_utf8("egy futás ideje (10⁻⁴ s)");  // RunTime::ten_thousandths()
   const std::string csv_name = machine.file("--csv");
   if (csv_name.empty()) return;
@@ -35,6 +38,7 @@ void TimingTableFiles::add_row(const TimingRow& row, const std::vector<double>& 
   for (std::size_t i = 0; i < chart_.forms.size(); ++i) {
     chart_.forms[i].rows.push_back({row.argument(), times[i], growths[i]});
   }
+  if (show_chart_) show_chart_(svg_chart(chart_));
 }
 
 void TimingTableFiles::finish() {

@@ -1,6 +1,8 @@
 #pragma once
 // The files a timing table also goes to when the user names them: its rows as CSV, each as
-// soon as it is measured, and a chart of its times once the table is complete.
+// soon as it is measured, and a chart of its times once the table is complete. Where the
+// machine shows charts, the chart so far is also shown after each row.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,8 @@ class TimingTableFiles {
   // the file each is followed by the same time in seconds.
   TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart);
 
-  // `growths`: what theory predicts for each form, in any unit, for the chart.
+  // `growths`: what theory predicts for each form, in any unit, for the chart. Called between
+  // rows, outside their timing, as the chart shown is drawn here.
   void add_row(const TimingRow& row, const std::vector<double>& growths);
   // Closes the CSV file and writes the chart, which takes its name whole or not at all.
   void finish();
@@ -36,6 +39,7 @@ class TimingTableFiles {
   platform::Folder& folder_;
   CsvFile csv_;
   std::string svg_name_;
+  std::function<void(const std::string& svg)> show_chart_;
   Chart chart_;
 };
 

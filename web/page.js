@@ -79,6 +79,7 @@ async function start(name) {
   program = name;
   running = { worker, program: name };
   term.reset();
+  chartPanel.clear();
   term.focus();
   delete document.body.dataset.status;
   setState('running', () => t('A %s fut.', name));
@@ -126,6 +127,7 @@ const answers = {
   failure: (message) => term.write(`\r\n${message.text}\r\n`),
   writing: (message) => (message.open ? writing.add(message.name) : writing.delete(message.name)),
   store: (message) => store(running.worker, message.name, message.bytes),
+  chart: (message) => chartPanel.show(message.bytes),
   started: (message) => programHooks.listerRuns(message.name, message.runs),
 };
 

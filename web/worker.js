@@ -18,9 +18,13 @@ let waiting = null; // the program's key wait: { wakeUp, timer }
 let storing = null; // the wake-up of the store the page is doing
 let module = null;
 
+// Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
+const stackExhausted = (error) => error instanceof RangeError || error?.name === 'InternalError';
+
 // What the module's imports call (see the platform's web units).
 self.edition = {
   ProgramEnd,
+  stackExhausted,
   output(bytes) {
     postMessage({ type: 'output', bytes }, [bytes.buffer]);
   },
@@ -37,6 +41,10 @@ self.edition = {
   // A program started by the one running (a converter's lister), and its end.
   programRuns(name, runs) {
     postMessage({ type: 'started', name, runs: runs !== 0 });
+  },
+  // A timing table's chart so far, an SVG document, for the page to show beside the terminal.
+  showChart(bytes) {
+    postMessage({ type: 'chart', bytes }, [bytes.buffer]);
   },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {
@@ -67,8 +75,6 @@ function openFolder(files) {
   FS.chdir(FOLDER);
 }
 
-// Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
-const stackExhausted = (error) => error instanceof RangeError || error?.name === 'InternalError';
 
 // The code offset of the innermost function of the module where the error was thrown: V8 and
 // SpiderMonkey both show a frame of the module as "wasm-function[INDEX]:0xOFFSET".

@@ -6,8 +6,9 @@
 #include "scan/searches.h"
 #include "scan/sequence.h"
 
-// Whether the forms run at this length; a stack that runs out throws a RangeError past the
-// module, which ends only the trial.
+// Whether the forms run at this length; a stack that runs out throws past the module (a
+// RangeError in Chromium, an InternalError in Firefox: the worker knows), which ends only the
+// trial.
 EM_JS(int, web_recursion_fits, (int length, int sorting), {
   const top = stackSave();
   try {
@@ -15,7 +16,7 @@ EM_JS(int, web_recursion_fits, (int length, int sorting), {
     return 1;
   } catch (error) {
     stackRestore(top);
-    if (error instanceof RangeError) return 0;
+    if (self.edition.stackExhausted(error)) return 0;
     throw error;
   }
 });

@@ -18,13 +18,14 @@ extern "C" {
 // recursions nest deeper than a few hundred calls: for it the stack is measured first, unless
 // the caller gives the depth (nonzero).
 EMSCRIPTEN_KEEPALIVE int edition_run(const char* program, const char* language, unsigned deepest_recursion) {
-  const platform::ProgramBody body = web_edition::find_program(program);
-  if (body == nullptr) return -1;
+  const platform::EditionProgram* found = web_edition::find_program(program);
+  if (found == nullptr) return -1;
   platform::use_language(language);
   if (deepest_recursion == 0) {
-    deepest_recursion = body == scanbench::run ? web_edition::scan_recursion_depth() : platform::kUnboundedRecursion;
+    deepest_recursion =
+        found->body == scanbench::run ? web_edition::scan_recursion_depth() : platform::kUnboundedRecursion;
   }
-  return platform::start_in_browser(body, {}, web_edition::find_program, deepest_recursion);
+  return platform::start_in_browser(*found, {}, web_edition::find_program, deepest_recursion);
 }
 
 // The browser ran out of stack in a recursion: the error stop of a stack too small, at the

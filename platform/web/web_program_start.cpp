@@ -11,6 +11,9 @@
 
 // The page says which program runs: a converter's lister while it runs, then the converter.
 EM_JS(void, web_program_runs, (const char* name, int runs), { self.edition.programRuns(UTF8ToString(name), runs); });
+// The worker passes the chart to the page, which shows it beside the terminal.
+EM_JS(void, web_show_chart, (const char* svg, int length),
+      { self.edition.showChart(HEAPU8.slice(svg, svg + length)); });
 
 namespace platform {
 namespace {
@@ -22,11 +25,11 @@ class WebLauncher final : public Launcher {
       : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
   void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     const std::string name = executable_name(program);
-    const ProgramBody body = lookup_(name);
-    if (body == nullptr) return;
+    const EditionProgram* started = lookup_(name);
+    if (started == nullptr) return;
     console_.hand_over_terminal();
     web_program_runs(name.c_str(), 1);
-    start_in_browser(body, arguments, lookup_, deepest_recursion_);
+    start_in_browser(*started, arguments, lookup_, deepest_recursion_);
     web_program_runs(name.c_str(), 0);
     console_.take_back_terminal();
   }
@@ -37,29 +40,46 @@ class WebLauncher final : public Launcher {
   std::uint32_t deepest_recursion_;
 };
 
+// The file each of the program's file options names: "--csv" names "Fibbench.csv".
+NamedFiles files_named_after(const EditionProgram& program) {
+  NamedFiles files;
+  for (const std::string_view option : program.file_options) {
+    files.emplace(option, std::string(program.name) + "." + std::string(option.substr(option.find_first_not_of('-'))));
+  }
+  return files;
+}
+
+void show_chart(const std::string& svg) { web_show_chart(svg.data(), static_cast<int>(svg.size())); }
+
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
 // unwinds past the run and still reports the error stop through this console.
 struct Run {
-  Run(const std::vector<std::string>& args, ProgramLookup lookup, std::uint32_t deepest_recursion)
-      : console(backend), arguments(args), launcher(console, lookup, deepest_recursion) {
+  Run(const EditionProgram& program, const std::vector<std::string>& args, ProgramLookup lookup,
+      std::uint32_t deepest_recursion)
+      : console(backend),
+        arguments(args),
+        files(files_named_after(program)),
+        launcher(console, lookup, deepest_recursion) {
     machine.deepest_recursion = deepest_recursion;
+    machine.show_chart = show_chart;
   }
   WebBackend backend;
   Console console;
   WebClock clock;
   Random random;
   std::vector<std::string> arguments;
+  NamedFiles files;
   WebFolder folder;
   WebLauncher launcher;
-  Machine machine{console, clock, random, arguments, folder, launcher};
+  Machine machine{console, clock, random, arguments, folder, launcher, files};
 };
 
 }  // namespace
 
-int start_in_browser(ProgramBody body, const std::vector<std::string>& arguments, ProgramLookup lookup,
+int start_in_browser(const EditionProgram& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
                      std::uint32_t deepest_recursion) {
-  const auto run = std::make_unique<Run>(arguments, lookup, deepest_recursion);
-  return body(run->machine);
+  const auto run = std::make_unique<Run>(program, arguments, lookup, deepest_recursion);
+  return program.body(run->machine);
 }
 
 }  // namespace platform

@@ -10,12 +10,22 @@
 
 namespace platform {
 
-// The body of the program of that name, or nullptr.
-using ProgramLookup = ProgramBody (*)(std::string_view name);
+inline const std::vector<std::string_view> kNoFileOptions;
 
-// Runs body to its end and returns its status; an error stop or Ctrl-C never returns here.
-// deepest_recursion: what the stack holds (see Machine), for a program it starts as well.
-int start_in_browser(ProgramBody body, const std::vector<std::string>& arguments, ProgramLookup lookup,
+// A program of the edition. The page has no command line: the files its options name
+// ("--csv") are named after the program ("Fibbench.csv"), and its chart is shown on the page.
+struct EditionProgram {
+  std::string_view name;
+  ProgramBody body = nullptr;
+  const std::vector<std::string_view>& file_options = kNoFileOptions;
+};
+
+// The program of that name, or nullptr.
+using ProgramLookup = const EditionProgram* (*)(std::string_view name);
+
+// Runs the program to its end and returns its status; an error stop or Ctrl-C never returns
+// here. deepest_recursion: what the stack holds (see Machine), for a program it starts as well.
+int start_in_browser(const EditionProgram& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
                      std::uint32_t deepest_recursion);
 
 }  // namespace platform

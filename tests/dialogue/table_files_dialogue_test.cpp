@@ -86,8 +86,9 @@ const std::vector<TableProgram>& programs() {
   return programs;
 }
 
+// charts_shown: where the machine shows the chart as it grows, if anywhere.
 ProgramRun run(const TableProgram& program, const std::vector<std::string>& arguments,
-               test_doubles::MemoryFolder& folder) {
+               test_doubles::MemoryFolder& folder, std::vector<std::string>* charts_shown = nullptr) {
   WideningClock clock;
   testing_support::RunOptions options;
   options.typed = program.typed;
@@ -95,6 +96,8 @@ ProgramRun run(const TableProgram& program, const std::vector<std::string>& argu
   options.arguments = arguments;
   options.file_options = tables::kTableFileOptions;
   options.folder = &folder;
+  if (charts_shown != nullptr)
+    options.show_chart = [charts_shown](const std::string& svg) { charts_shown->push_back(svg); };
   return testing_support::run_program(program.body, options);
 }
 
@@ -344,6 +347,34 @@ TEST(TableFiles, TheChartShowsEachFormsTimesWhereTheTableHasThemBesideItsTheory)
       }
       expect_points(polyline(svg.one("s:polyline[@class='theory']", forms[f])), theory, name + " theory");
     }
+  }
+}
+
+TEST(TableFiles, WhereTheMachineShowsChartsTheChartGrowsRowByRowIntoTheOneWritten) {
+  for (const TableProgram& program : programs()) {
+    SCOPED_TRACE(program.name);
+    test_doubles::MemoryFolder plain_folder, folder;
+    const ProgramRun plain = run(program, {}, plain_folder);
+    std::vector<std::string> shown;
+    const ProgramRun result = run(program, {"--svg", "t.svg"}, folder, &shown);
+    ASSERT_EQ(result.status, 0) << result.screen_text();
+    EXPECT_EQ(screen_dump(result), screen_dump(plain));
+    ASSERT_EQ(shown.size(), program.rows) << "one chart after each row";
+    for (std::size_t rows = 1; rows <= shown.size(); ++rows) {
+      const Svg svg(shown[rows - 1]);
+      ASSERT_TRUE(svg.well_formed()) << shown[rows - 1];
+      for (const std::string& form : program.forms) {
+        const std::string drawn = "//s:g[@class='form'][@data-form='" + form + "']";
+        EXPECT_EQ(svg.find(drawn + "/*[@class='point']").size(), rows) << form;
+        EXPECT_EQ(polyline(svg.one(drawn + "/s:polyline[@class='measured']")).size(), rows) << form;
+      }
+    }
+    EXPECT_EQ(shown.back(), folder.files["t.svg"]) << "the last chart shown is the chart written";
+    std::vector<std::string> without_file;
+    test_doubles::MemoryFolder empty_folder;
+    run(program, {}, empty_folder, &without_file);
+    EXPECT_EQ(without_file.size(), program.rows) << "shown also without --svg";
+    EXPECT_TRUE(empty_folder.files.empty());
   }
 }
 

@@ -73,6 +73,7 @@ ProgramRunner::ProgramRunner(const RunOptions& options)
       clock(options.clock != nullptr ? *options.clock : own_clock_),
       folder(options.folder != nullptr ? *options.folder : own_folder_),
       machine{console, clock, random, command_line_.arguments, folder, launcher, command_line_.files} {
+  machine.show_chart = options.show_chart;
   if (options.held_key >= 0) backend.repeat_after_script(static_cast<std::uint8_t>(options.held_key));
   if (options.record_key_waits) backend.record_key_waits();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a program body, or parts of a program, in process on the test doubles.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ struct RunOptions {
   // The program's file options ("--csv"), read from the arguments as its main reads them.
   std::vector<std::string_view> file_options;
   platform::Folder* folder = nullptr;  // nullptr: an empty memory folder of its own
+  // Where the machine shows a table's chart as it grows; none when empty.
+  std::function<void(const std::string& svg)> show_chart;
   // Off where a run may wait for keys by the thousand (the fuzz targets).
   bool record_key_waits = true;
 };

@@ -48,5 +48,6 @@ for browser in chromium firefox; do
   node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native"
   node tests/web/recursion_test.mjs "$PWD/build-web/site"
   node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native"
   node tests/web/bench_test.mjs "${bench[@]}"
 done
