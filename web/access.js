@@ -50,3 +50,5 @@ try {
 
 say(document.getElementById('screen-reader-label'), () => t('Képernyőolvasó mód'));
 say(document.getElementById('leave-hint'), () => t('A Tab a programé: az F10 viszi ki a fókuszt a terminálból.'));
+// The terminal's own name for its input is English: the page's language instead.
+named(term.textarea, () => t('A program bemenete'));

@@ -75,7 +75,6 @@ function openFolder(files) {
   FS.chdir(FOLDER);
 }
 
-
 // The code offset of the innermost function of the module where the error was thrown: V8 and
 // SpiderMonkey both show a frame of the module as "wasm-function[INDEX]:0xOFFSET".
 function moduleOffset(error) {
