@@ -24,7 +24,6 @@ const stackExhausted = (error) => error instanceof RangeError || error?.name ===
 // What the module's imports call (see the platform's web units).
 self.edition = {
   ProgramEnd,
-  stackExhausted,
   output(bytes) {
     postMessage({ type: 'output', bytes }, [bytes.buffer]);
   },

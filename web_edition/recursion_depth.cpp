@@ -7,8 +7,9 @@
 #include "scan/sequence.h"
 
 // Whether the forms run at this length; a stack that runs out throws past the module (a
-// RangeError in Chromium, an InternalError in Firefox: the worker knows), which ends only the
-// trial.
+// RangeError in Chromium, an InternalError in Firefox), which ends only the trial. The body is
+// JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(int, web_recursion_fits, (int length, int sorting), {
   const top = stackSave();
   try {
@@ -16,10 +17,11 @@ EM_JS(int, web_recursion_fits, (int length, int sorting), {
     return 1;
   } catch (error) {
     stackRestore(top);
-    if (self.edition.stackExhausted(error)) return 0;
+    if (error instanceof RangeError || (error && error.name === 'InternalError')) return 0;
     throw error;
   }
 });
+// clang-format on
 
 namespace {
 
