@@ -3,12 +3,46 @@
 #             [FILE_OPTIONS <the constant of the file options its main passes>])
 # The program's dialogue and state go into <library>, so tests link it; the executable is
 # its main() alone, under the program's exact name. Its body is <lowercase name>::run in
-# <folder>/<lowercase name>.h. This, and its manual page (packaging/man/<executable>.1.in),
-# is all a new program needs: it joins the one list of programs, from which run.sh reads its
+# <folder>/<lowercase name>.h; its help, <folder>/<lowercase name>_help.txt, is four paragraphs:
+# what --help prints, in English and in Hungarian, then the notes the page shows beside it,
+# a line each, in English and in Hungarian. This, and its manual page
+# (packaging/man/<executable>.1.in), is all a new program needs: it joins the one list of programs, from which run.sh reads its
 # choices, the browser edition its registry and its page's list, and the layer check the
 # program folders, and against which the README table is checked; it is installed into bin/
 # with its manual page and its menu entry, whose summaries the two are; tests check its
 # --help and --version.
+# The help file's paragraphs into PROGRAM_HELP_<part>_<executable> (HELP_EN, HELP_HU, NOTES_EN,
+# NOTES_HU), and --help's text, the first two, into <folder>/<lowercase name>_help.h as kHelp.
+function(read_program_help executable body)
+  set(file ${CMAKE_CURRENT_SOURCE_DIR}/${body}_help.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} rest)
+  string(REGEX REPLACE "\n$" "" rest "${rest}")
+  foreach(part HELP_EN HELP_HU NOTES_EN NOTES_HU)
+    if("${rest}" STREQUAL "")
+      message(FATAL_ERROR "${file}: four paragraphs expected")
+    endif()
+    string(FIND "${rest}" "\n\n" end)
+    if(end EQUAL -1)
+      set(paragraph "${rest}")
+      set(rest "")
+    else()
+      string(SUBSTRING "${rest}" 0 ${end} paragraph)
+      math(EXPR end "${end} + 2")
+      string(SUBSTRING "${rest}" ${end} -1 rest)
+    endif()
+    set_property(GLOBAL PROPERTY PROGRAM_${part}_${executable} "${paragraph}")
+    set(${part} "${paragraph}")
+  endforeach()
+  if(NOT "${rest}" STREQUAL "")
+    message(FATAL_ERROR "${file}: four paragraphs expected")
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(help "${HELP_EN}\n\n${HELP_HU}")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${folder}/${body}_help.h @ONLY CONTENT
+    "// Made by the build from ${folder}/${body}_help.txt.\n#pragma once\n\n// What --help prints.\ninline constexpr char kHelp[] = R\"help(@help@)help\";\n")
+endfunction()
+
 function(add_program executable library)
   cmake_parse_arguments(PROGRAM "" "MAIN;SUMMARY;SUMMARY_HU;FILE_OPTIONS" "SOURCES;LINK" ${ARGN})
   if(NOT PROGRAM_SUMMARY OR NOT PROGRAM_SUMMARY_HU)
@@ -18,6 +52,9 @@ function(add_program executable library)
   target_link_libraries(${library} PUBLIC toolkit ${PROGRAM_LINK} PRIVATE project_options)
   add_executable(${executable} ${PROGRAM_MAIN})
   target_link_libraries(${executable} PRIVATE ${library} project_options)
+  string(TOLOWER ${executable} body)
+  read_program_help(${executable} ${body})
+  target_include_directories(${executable} PRIVATE ${PROJECT_BINARY_DIR})
   if(EMSCRIPTEN)
     # The browser edition links every program's library into one module of its own.
     set_target_properties(${executable} PROPERTIES EXCLUDE_FROM_ALL ON)

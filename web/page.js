@@ -15,6 +15,7 @@ const term = new Terminal({
   fontFamily: 'monospace',
   fontSize: 16,
   cursorBlink: true,
+  minimumContrastRatio: 4.5, // the programs' dark colours on black, made readable (WCAG AA)
   theme: { background: '#000000', black: '#000000' }, // black as the programs' own background
 });
 term.open(document.getElementById('terminal'));
@@ -23,6 +24,7 @@ const stopButton = document.getElementById('stop');
 const restartButton = document.getElementById('restart');
 const statusLine = document.getElementById('status');
 const fileMessage = document.getElementById('file-message');
+say(statusLine, () => t('A program betöltése…'));
 
 const embedded = self.EDITION_ASSETS ?? null;
 const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
@@ -36,9 +38,10 @@ const workerUrl = embedded
   ? URL.createObjectURL(new Blob([embedded.worker], { type: 'text/javascript' }))
   : 'worker.js';
 
+// text: the status line as a function of the page's language.
 function setState(state, text) {
   document.body.dataset.state = state;
-  statusLine.textContent = text;
+  say(statusLine, text);
   stopButton.disabled = state !== 'running';
   restartButton.hidden = state !== 'ended';
 }
@@ -61,7 +64,7 @@ function newWorker() {
     if (running?.worker === worker) answers[message.type](message);
   };
   worker.onerror = (event) => {
-    if (running?.worker === worker) ended(255, `Hiba: ${event.message}`);
+    if (running?.worker === worker) ended(255, () => t('Hiba: %s', event.message));
   };
   worker.ready = new Promise((resolve) => {
     worker.loaded = resolve;
@@ -79,22 +82,24 @@ async function start(name) {
   chartPanel.clear();
   term.focus();
   delete document.body.dataset.status;
-  setState('running', `${name} fut.`);
+  setState('running', () => t('A %s fut.', name));
+  programHooks.started(name);
   // The folder as it is now; keys typed meanwhile wait in the worker for the program.
   const files = await folder.readAll();
   if (running?.worker !== worker) return;
   worker.postMessage(
-    { type: 'run', program: name, files },
+    { type: 'run', program: name, language: pageLanguage, files },
     files.map((file) => file.bytes.buffer),
   );
 }
 
-function ended(status, text = `A ${program} véget ért (kilépési kód: ${status}).`) {
+function ended(status, text = () => t('A %s véget ért (kilépési kód: %s).', program, status)) {
   running?.worker.terminate();
   running = null;
   writing.clear();
   document.body.dataset.status = String(status);
   setState('ended', text);
+  programHooks.ended(program);
   showFiles();
 }
 
@@ -123,6 +128,19 @@ const answers = {
   writing: (message) => (message.open ? writing.add(message.name) : writing.delete(message.name)),
   store: (message) => store(running.worker, message.name, message.bytes),
   chart: (message) => chartPanel.show(message.bytes),
+  started: (message) => programHooks.listerRuns(message.name, message.runs),
+};
+
+// What the page's other parts do when the page is ready, a program is chosen, starts, ends,
+// or starts a lister of its own.
+const programHooks = {
+  loaded() {},
+  chosen(name) {
+    if (running === null && document.body.dataset.state !== 'loading') start(name);
+  },
+  started() {},
+  ended() {},
+  listerRuns() {},
 };
 
 // The file panel.
@@ -146,50 +164,57 @@ function fileItem(file) {
   size.textContent = filePanel.sizeText(file.size);
   const download = document.createElement('button');
   download.className = 'download';
-  download.textContent = 'Letöltés';
-  download.onclick = () => panelAction(downloadFile, file.name, 'a lezárása után tölthető le');
+  say(download, () => t('Letöltés'));
+  named(download, () => t('Letöltés: %s', file.name));
+  download.onclick = () =>
+    panelAction(downloadFile, file.name, () =>
+      t('A(z) „%s” fájlt most írja a program: a lezárása után tölthető le.', file.name),
+    );
   const remove = document.createElement('button');
   remove.className = 'delete';
-  remove.textContent = 'Törlés';
+  say(remove, () => t('Törlés'));
+  named(remove, () => t('Törlés: %s', file.name));
   remove.onclick = () =>
-    panelAction(removeFile, file.name, 'a lezárása után törölhető', [
-      t('Törli a(z) „%s” fájlt?').replace('%s', file.name),
-      t('Törlés'),
-    ]);
+    panelAction(
+      removeFile,
+      file.name,
+      () => t('A(z) „%s” fájlt most írja a program: a lezárása után törölhető.', file.name),
+      [t('Törli a(z) „%s” fájlt?', file.name), t('Törlés')],
+    );
   item.append(filePanel.nameElement(file.name), size, download, remove);
   return item;
 }
 
-const tell = (text) => {
-  fileMessage.textContent = text;
-};
+// text: the panel's message as a function of the page's language, or null for none.
+const tell = (text) => say(fileMessage, text);
 
-// The program has the file open for writing: the panel leaves it alone and says why.
-function refusedWhileWritten(name, what) {
+// The program has the file open for writing: the panel leaves it alone and says why
+// (whileWritten: the message, as a function of the page's language).
+function refusedWhileWritten(name, whileWritten) {
   if (!writing.has(name)) return false;
-  tell(`A(z) „${name}” fájlt most írja a program: ${what}.`);
+  tell(whileWritten);
   return true;
 }
 
 // An action on a file happens at once, or after a yes to its question, or the panel says why it
 // cannot: the program may have opened the file while the question was open.
-async function panelAction(action, name, whenWritten, question = null) {
-  const refused = () => refusedWhileWritten(name, whenWritten);
+async function panelAction(action, name, whileWritten, question = null) {
+  const refused = () => refusedWhileWritten(name, whileWritten);
   if (refused()) return;
   if (question !== null && !(await filePanel.ask(...question))) return;
   if (refused()) return;
   try {
-    tell('');
+    tell(null);
     await action(name);
   } catch (error) {
-    tell(`A(z) „${name}” fájllal nem sikerült: ${error.message}`);
+    tell(() => t('A(z) „%s” fájllal nem sikerült: %s', name, error.message));
   }
   showFiles();
 }
 
 async function downloadFile(name) {
   const bytes = await folder.read(name);
-  if (bytes === undefined) return tell(`A(z) „${name}” fájl már nincs meg.`);
+  if (bytes === undefined) return tell(() => t('A(z) „%s” fájl már nincs meg.', name));
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   link.download = name;
@@ -204,9 +229,13 @@ const sampleBytes = async () => (embedded ? bytesOf(embedded.sample) : new Uint8
 const restoreSample = document.createElement('button');
 restoreSample.id = 'restore-sample';
 restoreSample.hidden = true;
-restoreSample.textContent = t('A minta (%s) visszaállítása').replace('%s', SAMPLE);
+say(restoreSample, () => t('A minta (%s) visszaállítása', SAMPLE));
 restoreSample.onclick = () =>
-  panelAction(async (name) => folder.write(name, await sampleBytes()), SAMPLE, t('a lezárása után állítható vissza'));
+  panelAction(
+    async (name) => folder.write(name, await sampleBytes()),
+    SAMPLE,
+    () => t('A(z) „%s” fájlt most írja a program: a lezárása után állítható vissza.', SAMPLE),
+  );
 document.getElementById('file-list').after(restoreSample);
 
 function nameUsable(name) {
@@ -222,27 +251,27 @@ function nameUsable(name) {
 
 async function upload(file) {
   const name = file.name;
-  if (file.size === 0) return tell(`A(z) „${name}” fájl üres: nem töltöttem fel.`);
-  if (file.size > MAX_UPLOAD_BYTES) return tell(`A(z) „${name}” fájl nagyobb 256 MB-nál: nem töltöttem fel.`);
+  if (file.size === 0) return tell(() => t('A(z) „%s” fájl üres: nem töltöttem fel.', name));
+  if (file.size > MAX_UPLOAD_BYTES) return tell(() => t('A(z) „%s” fájl nagyobb 256 MB-nál: nem töltöttem fel.', name));
   if (!(await nameUsable(name))) {
-    return tell(`A(z) „${name}” nevű fájlt a programok nem tudják megnyitni: nem töltöttem fel.`);
+    return tell(() => t('A(z) „%s” nevű fájlt a programok nem tudják megnyitni: nem töltöttem fel.', name));
   }
-  const refused = () => refusedWhileWritten(name, 'nem töltöttem fel');
+  const refused = () =>
+    refusedWhileWritten(name, () => t('A(z) „%s” fájlt most írja a program: nem töltöttem fel.', name));
   if (refused()) return;
   if ((await folder.list()).some((listed) => listed.name === name)) {
-    const question = t('Már van „%s” nevű fájl. Lecseréli a feltöltöttel?').replace('%s', name);
-    if (!(await filePanel.ask(question, t('Csere')))) return;
+    if (!(await filePanel.ask(t('Már van „%s” nevű fájl. Lecseréli a feltöltöttel?', name), t('Csere')))) return;
     if (refused()) return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
   try {
     await folder.write(name, bytes);
-    tell('');
+    tell(null);
   } catch (error) {
     tell(
       error?.name === 'QuotaExceededError'
-        ? `A böngésző tárhelye megtelt: a(z) „${name}” fájlt nem töltöttem fel.`
-        : `A(z) „${name}” fájlt nem töltöttem fel: ${error.message}`,
+        ? () => t('A böngésző tárhelye megtelt: a(z) „%s” fájlt nem töltöttem fel.', name)
+        : () => t('A(z) „%s” fájlt nem töltöttem fel: %s', name, error.message),
     );
   }
   showFiles();
@@ -261,32 +290,44 @@ document.getElementById('upload').addEventListener('change', (event) => {
   if (file !== undefined) upload(file);
 });
 
-// The list from the programs' declarations (programs.js): a button and what the program does,
-// its summary's `code` spans as code.
+// A text with `code` spans, as the programs' declarations write them, into element.
+function showWithCode(element, text) {
+  element.replaceChildren();
+  text.split('`').forEach((part, i) => {
+    if (i % 2 === 0) {
+      element.append(part);
+    } else {
+      const code = document.createElement('code');
+      code.textContent = part;
+      element.append(code);
+    }
+  });
+}
+
+// The list from the programs' declarations (programs.js): a button and what the program does
+// in the page's language. Choosing a program starts it; the page's other parts may ask first.
 function listPrograms() {
   const list = document.getElementById('program-list');
   for (const { name, summary } of PROGRAMS) {
     const item = document.createElement('li');
+    item.dataset.program = name;
     const button = document.createElement('button');
     button.dataset.program = name;
     button.textContent = name;
-    button.onclick = () => {
-      if (running === null && document.body.dataset.state !== 'loading') start(name);
-    };
-    item.append(button, ' ');
-    const shown = summary[document.documentElement.lang] ?? summary.en;
-    shown.split('`').forEach((part, i) => {
-      if (i % 2 === 0) {
-        item.append(part);
-      } else {
-        const code = document.createElement('code');
-        code.textContent = part;
-        item.append(code);
-      }
-    });
+    button.onclick = () => programHooks.chosen(name);
+    const text = document.createElement('span');
+    text.className = 'summary';
+    showWithCode(text, summary[pageLanguage] ?? summary.en);
+    item.append(button, ' ', text);
     list.append(item);
   }
 }
+languageHooks.push(() => {
+  for (const item of document.querySelectorAll('#program-list li')) {
+    const { summary } = PROGRAMS.find((p) => p.name === item.dataset.program);
+    showWithCode(item.querySelector('.summary'), summary[pageLanguage] ?? summary.en);
+  }
+});
 
 listPrograms();
 stopButton.onclick = stop;
@@ -296,8 +337,9 @@ folder.onChange(() => showFiles());
 async function openFolder() {
   const stored = await folder.open();
   if (!stored.persistent) {
-    document.getElementById('storage-note').textContent =
-      'Ez a böngésző ennek a lapnak nem ad tárhelyet: a fájlok csak a lap bezárásáig maradnak meg.';
+    say(document.getElementById('storage-note'), () =>
+      t('Ez a böngésző ennek a lapnak nem ad tárhelyet: a fájlok csak a lap bezárásáig maradnak meg.'),
+    );
   }
   await folder.seed(SAMPLE, await sampleBytes());
   await showFiles();
@@ -311,7 +353,6 @@ if ('serviceWorker' in navigator && !embedded && location.protocol !== 'file:') 
 
 spare = newWorker();
 Promise.all([spare.ready, openFolder()]).then(() => {
-  setState('idle', 'Válasszon programot!');
-  const wanted = new URLSearchParams(location.search).get('program');
-  if (wanted !== null) start(wanted);
+  setState('idle', () => t('Válasszon programot!'));
+  programHooks.loaded();
 });

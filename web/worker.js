@@ -18,6 +18,9 @@ let waiting = null; // the program's key wait: { wakeUp, timer }
 let storing = null; // the wake-up of the store the page is doing
 let module = null;
 
+// Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
+const stackExhausted = (error) => error instanceof RangeError || error?.name === 'InternalError';
+
 // What the module's imports call (see the platform's web units).
 self.edition = {
   ProgramEnd,
@@ -33,6 +36,10 @@ self.edition = {
         wakeUp(-2);
       }, timeoutMs);
     }
+  },
+  // A program started by the one running (a converter's lister), and its end.
+  programRuns(name, runs) {
+    postMessage({ type: 'started', name, runs: runs !== 0 });
   },
   // A timing table's chart so far, an SVG document, for the page to show beside the terminal.
   showChart(bytes) {
@@ -67,9 +74,6 @@ function openFolder(files) {
   FS.chdir(FOLDER);
 }
 
-// Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
-const stackExhausted = (error) => error instanceof RangeError || error?.name === 'InternalError';
-
 // The code offset of the innermost function of the module where the error was thrown: V8 and
 // SpiderMonkey both show a frame of the module as "wasm-function[INDEX]:0xOFFSET".
 function moduleOffset(error) {
@@ -95,15 +99,22 @@ function endStatus(error, stackTop) {
   return 255;
 }
 
-// deepestRecursion: 0, or the nested calls the stack is taken to hold instead of the measured (tests).
-async function run(program, files, deepestRecursion = 0) {
+// language: the page's, which the program's texts follow; deepestRecursion: 0, or the nested
+// calls the stack is taken to hold instead of the measured (tests).
+async function run(program, language, files, deepestRecursion = 0) {
   openFolder(files);
   const stackTop = module.stackSave();
   let status;
   try {
-    status = await module.ccall('edition_run', 'number', ['string', 'number'], [program, deepestRecursion], {
-      async: true,
-    });
+    status = await module.ccall(
+      'edition_run',
+      'number',
+      ['string', 'string', 'number'],
+      [program, language, deepestRecursion],
+      {
+        async: true,
+      },
+    );
   } catch (error) {
     status = endStatus(error, stackTop);
   }
@@ -111,7 +122,7 @@ async function run(program, files, deepestRecursion = 0) {
 }
 
 const requests = {
-  run: (message) => run(message.program, message.files, message.deepestRecursion),
+  run: (message) => run(message.program, message.language, message.files, message.deepestRecursion),
   keys: (message) => keysArrived(message.bytes),
   stored: (message) => {
     const wakeUp = storing;

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/web/web_program_start.h"
 #include "scan/scanbench.h"
 #include "web_edition/program_registry.h"
@@ -12,12 +13,14 @@
 
 extern "C" {
 
-// The program's status; -1 for a name that is none of the nine. Only Scanbench's recursions
-// nest deeper than a few hundred calls: for it the stack is measured first, unless the caller
-// gives the depth (nonzero).
-EMSCRIPTEN_KEEPALIVE int edition_run(const char* program, unsigned deepest_recursion) {
+// The program's status; -1 for a name that is none of the nine. It shows its texts in the
+// page's language (Hungarian where the module has no catalogue for it). Only Scanbench's
+// recursions nest deeper than a few hundred calls: for it the stack is measured first, unless
+// the caller gives the depth (nonzero).
+EMSCRIPTEN_KEEPALIVE int edition_run(const char* program, const char* language, unsigned deepest_recursion) {
   const platform::EditionProgram* found = web_edition::find_program(program);
   if (found == nullptr) return -1;
+  platform::use_language(language);
   if (deepest_recursion == 0) {
     deepest_recursion =
         found->body == scanbench::run ? web_edition::scan_recursion_depth() : platform::kUnboundedRecursion;

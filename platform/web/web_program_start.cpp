@@ -1,6 +1,7 @@
 #include "platform/web/web_program_start.h"
 
 #include <emscripten.h>
+
 #include <memory>
 
 #include "platform/launcher.h"
@@ -8,6 +9,8 @@
 #include "platform/web/web_clock.h"
 #include "platform/web/web_folder.h"
 
+// The page says which program runs: a converter's lister while it runs, then the converter.
+EM_JS(void, web_program_runs, (const char* name, int runs), { self.edition.programRuns(UTF8ToString(name), runs); });
 // The worker passes the chart to the page, which shows it beside the terminal.
 EM_JS(void, web_show_chart, (const char* svg, int length),
       { self.edition.showChart(HEAPU8.slice(svg, svg + length)); });
@@ -21,10 +24,13 @@ class WebLauncher final : public Launcher {
   WebLauncher(Console& console, ProgramLookup lookup, std::uint32_t deepest_recursion)
       : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
   void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
-    const EditionProgram* started = lookup_(executable_name(program));
+    const std::string name = executable_name(program);
+    const EditionProgram* started = lookup_(name);
     if (started == nullptr) return;
     console_.hand_over_terminal();
+    web_program_runs(name.c_str(), 1);
     start_in_browser(*started, arguments, lookup_, deepest_recursion_);
+    web_program_runs(name.c_str(), 0);
     console_.take_back_terminal();
   }
 

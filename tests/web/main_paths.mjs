@@ -76,8 +76,10 @@ export const endedWith = (page) =>
   page.evaluate(() => (document.body.dataset.state === 'ended' ? Number(document.body.dataset.status) : null));
 
 // Plays the case on a page where its program has just started; throws on the first mismatch.
-export async function playMainPath(page, { program, steps }) {
-  for (const step of steps) {
+// In English, a step's English keys or text stand for its own where it has them.
+export async function playMainPath(page, { program, steps }, { english = false } = {}) {
+  for (const played of steps) {
+    const step = english && played.english !== undefined ? { ...played, text: played.english } : played;
     const where = `${program}, ${step.kind} ${step.row ?? ''} ${JSON.stringify(step.text ?? step.status)}`;
     try {
       if (step.kind === 'send') await typeKeys(page, step.text);

@@ -12,7 +12,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { browserName, launchBrowser, serveSite, stopServing } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, typeKeys, waitFor } from './main_paths.mjs';
 import { nativeRunpack } from './native.mjs';
-import { listed, openPage, putFile, rowHolds, stored, waitForListed, waitForPanel } from './panel.mjs';
+import { inHungarian, listed, openPage, putFile, rowHolds, stored, waitForListed, waitForPanel } from './panel.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, singleFile, nativeBin] = process.argv.slice(2);
@@ -61,7 +61,7 @@ describe('away from the server', () => {
         assert.deepEqual(installabilityErrors, [], 'the site installs as an app');
       }
       stopServing(server);
-      await page.goto(`${url}?program=Rectrace`);
+      await page.goto(inHungarian(`${url}?program=Rectrace`));
       await waitForPanel(page);
       await playMainPath(page, mainPath('Rectrace'));
     } finally {

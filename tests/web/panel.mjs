@@ -5,12 +5,22 @@ import path from 'node:path';
 
 import { screenRows, waitFor } from './main_paths.mjs';
 
+// The address in Hungarian, the page's own language, unless it asks for one: a headless
+// browser prefers English.
+export function inHungarian(url) {
+  const address = new URL(url);
+  if (!address.searchParams.has('lang')) address.searchParams.set('lang', 'hu');
+  return address.href;
+}
+
 // A page of the site (or of the single file) once its folder is listed; with a program, that
-// program started.
+// program started. Leaving a running program asks first: the tests that reload during a run
+// say yes.
 export async function openPage(browser, url) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
-  await page.goto(url);
+  page.on('dialog', (dialog) => (dialog.type() === 'beforeunload' ? dialog.accept() : undefined));
+  await page.goto(inHungarian(url));
   await waitForPanel(page);
   return page;
 }

@@ -9,6 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { launchBrowser, serveSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
+import { inHungarian } from './panel.mjs';
 
 const [site] = process.argv.slice(2);
 const kPrompt = /^Sorozathossz \[11\.\.(\d+)\]:$/;
@@ -34,7 +35,7 @@ async function scanbench(deepestRecursion) {
       };
     }, deepestRecursion);
   }
-  await page.goto(`http://127.0.0.1:${server.address().port}/?program=Scanbench`);
+  await page.goto(inHungarian(`http://127.0.0.1:${server.address().port}/?program=Scanbench`));
   await page.waitForFunction(() => document.body.dataset.files !== undefined);
   await page.focus('#terminal textarea');
   await waitFor('the length prompt', async () => kPrompt.test((await screenRows(page))[2]), 30000, page);

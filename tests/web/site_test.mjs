@@ -41,13 +41,15 @@ after(async () => {
 const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));
 const rowIs = (page, y, text) => async () => (await screenRows(page))[y - 1].endsWith(text);
 
-describe('each program through its main path', () => {
-  for (const mainPath of mainPaths) {
-    test(mainPath.program, async () => {
-      const page = await open(mainPath.program);
-      await playMainPath(page, mainPath);
-      await page.close();
-    });
+describe('each program through its main path, in Hungarian and in English', () => {
+  for (const language of ['hu', 'en']) {
+    for (const mainPath of mainPaths) {
+      test(`${mainPath.program} (${language})`, async () => {
+        const page = await openPage(browser, `${base}?lang=${language}&program=${mainPath.program}`);
+        await playMainPath(page, mainPath, { english: language === 'en' });
+        await page.close();
+      });
+    }
   }
 });
 

@@ -9,6 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { launchBrowser, serveSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
+import { inHungarian } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
 
@@ -28,7 +29,7 @@ const tableRows = (lines) => lines.filter((line) => /^ +\d+ +\|/.test(line)).map
 // The rows of the program's table in the browser, answered `answer` at its prompt.
 async function browserTable(program, answer, rows) {
   const page = await browser.newPage();
-  await page.goto(`http://127.0.0.1:${server.address().port}/?program=${program}`);
+  await page.goto(inHungarian(`http://127.0.0.1:${server.address().port}/?program=${program}`));
   await page.waitForFunction(() => document.body.dataset.files !== undefined);
   await page.focus('#terminal textarea');
   await waitFor('the prompt', async () => (await screenRows(page))[3].includes(':'), 20000, page);

@@ -32,7 +32,7 @@ cmake --build --preset web
 native=build-ci/bin
 if [ ! -x "$native/Runpack" ]; then
   cmake --preset programs >/dev/null
-  cmake --build --preset programs --target Runpack Fibbench Partbench
+  cmake --build --preset programs --target Partbench Choosebench Fibbench Scanbench Rectrace Leafmake Leafview Runpack Runview
   native=build-programs/bin
 fi
 bench=("$PWD/build-web/bench")
@@ -45,6 +45,7 @@ for browser in chromium firefox; do
   node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}"
   node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native"
   node tests/web/screens_test.mjs "$PWD/build-web/site" "$PWD/build-web"
+  node tests/web/page_test.mjs "$PWD/build-web/site" "$PWD/$native"
   node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native"
   node tests/web/recursion_test.mjs "$PWD/build-web/site"
   node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"

@@ -1,0 +1,263 @@
+// The page around the terminal (WEB_BROWSER: chromium, firefox): its language and the one a
+// program starts in, which program runs and the address that names it, the help beside each
+// program, and access from the keyboard and for screen readers, checked by axe-core.
+// Usage: node page_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { AxePuppeteer } from '@axe-core/puppeteer';
+
+import { launchBrowser, serveSite } from './browser.mjs';
+import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
+import { openPage, rowHolds, upload } from './panel.mjs';
+
+const [site, nativeBin] = process.argv.slice(2);
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-page-test-'));
+
+let server, browser, base;
+before(async () => {
+  server = await serveSite(site);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+// A page that asks for no language: the browser's preference (a headless browser's is en-US)
+// or the one remembered.
+async function openAsIs(query = '') {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(base + query);
+  await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+  return page;
+}
+
+const statusText = (page) => page.$eval('#status', (status) => status.textContent);
+const address = (page) => page.evaluate(() => location.search);
+
+// The page's texts outside the terminal: in English none has a Hungarian letter.
+const pageText = (page) =>
+  page.evaluate(() => {
+    const copy = document.body.cloneNode(true);
+    copy.querySelector('#terminal').remove();
+    const names = [...copy.querySelectorAll('[aria-label]')].map((element) => element.getAttribute('aria-label'));
+    return [copy.textContent, document.title, ...names].join('\n');
+  });
+const HUNGARIAN_LETTERS = /[áéíóöőúüű]/i;
+
+describe('language', () => {
+  test('the browser’s language first, the switch, and the choice remembered over a reload', async () => {
+    const page = await openAsIs();
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.doesNotMatch(await pageText(page), HUNGARIAN_LETTERS);
+    assert.equal(await statusText(page), 'Choose a program.');
+
+    await page.click('button[data-language="hu"]');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
+    assert.equal(await statusText(page), 'Válasszon programot!');
+    assert.match(await page.$eval('#program-list li[data-program="Runview"]', (li) => li.textContent), /listáz/);
+    assert.equal(await page.$eval('#stop', (button) => button.textContent), 'Leállítás');
+
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
+    assert.equal(await statusText(page), 'Válasszon programot!');
+    await page.close();
+  });
+
+  test('a program starts in the page’s language; ?lang= chooses and is remembered', async () => {
+    const page = await openAsIs('?lang=en&program=Fibbench');
+    await waitFor('the English prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    assert.equal((await screenRows(page))[0].trim(), 'Fibonacci times');
+    assert.equal(await statusText(page), 'Fibbench is running.');
+    assert.doesNotMatch(await pageText(page), HUNGARIAN_LETTERS);
+    await page.click('button[data-language="hu"]'); // the running program keeps its language
+    assert.equal(await statusText(page), 'A Fibbench fut.');
+    assert.equal((await screenRows(page))[0].trim(), 'Fibonacci times');
+    await page.click('#stop');
+    await page.click('#restart');
+    await waitFor('the Hungarian title', rowHolds(page, 1, 'Fibonacci idők'), 20000, page);
+    await page.close();
+
+    const again = await openAsIs('?lang=en');
+    await again.close();
+    const remembered = await openAsIs();
+    assert.equal(await remembered.evaluate(() => document.documentElement.lang), 'en');
+    await remembered.close();
+  });
+});
+
+describe('which program runs', () => {
+  test('the address names a known program, and an unknown one leaves the list with one line', async () => {
+    const page = await openPage(browser, `${base}?program=Partbench`);
+    await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
+    assert.equal(await statusText(page), 'A Partbench fut.');
+    assert.equal(await page.$eval('button[data-program="Partbench"]', (b) => b.getAttribute('aria-current')), 'true');
+    await page.goto(`${base}?lang=hu&program=Foo`);
+    await page.waitForFunction(() => document.body.dataset.state === 'idle', { polling: 100 });
+    assert.equal(
+      await page.$eval('#page-message', (p) => p.textContent),
+      'Nincs „Foo” nevű program: válasszon a listából!',
+    );
+    assert.equal(await statusText(page), 'Válasszon programot!');
+    assert.doesNotMatch(await address(page), /program=/);
+    await page.close();
+  });
+
+  test('a converter’s lister is named with the converter that started it', async () => {
+    const page = await openPage(browser, `${base}?lang=en&program=Runpack`);
+    await waitFor('the prompt', rowHolds(page, 2, 'The file to compress (Proba):'), 20000, page);
+    await typeKeys(page, '\r');
+    await waitFor('the conversion', rowHolds(page, 1, 'Converting'), 20000, page);
+    await typeKeys(page, 'xxx');
+    await waitFor('the lister', rowHolds(page, 2, 'Listing mode'), 20000, page);
+    assert.equal(await statusText(page), 'Runview (started by Runpack) is running.');
+    await typeKeys(page, 'n');
+    for (let pages = 0; (await statusText(page)) !== 'Runpack is running.'; pages++) {
+      assert.ok(pages < 10, `Runpack named again after the lister\n${await statusText(page)}`);
+      await typeKeys(page, ' ');
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+    await page.close();
+  });
+
+  test('choosing another program, Back and leaving ask before a run is stopped', async () => {
+    const page = await openPage(browser, `${base}?program=Fibbench`);
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    const answer = async (button, running = 'Fibbench') => {
+      await page.waitForSelector('#stop-question[open]');
+      const question = await page.$eval('#stop-question p', (p) => p.textContent);
+      assert.ok(question.startsWith(`A ${running} még fut.`), question);
+      await page.click(button);
+    };
+    await page.click('button[data-program="Rectrace"]');
+    await answer('#stop-no');
+    assert.equal(await statusText(page), 'A Fibbench fut.');
+    await page.click('button[data-program="Rectrace"]');
+    await answer('#stop-yes');
+    await waitFor('Rectrace', async () => (await statusText(page)) === 'A Rectrace fut.', 5000, page);
+    assert.match(await address(page), /program=Rectrace/);
+
+    await page.goBack();
+    await answer('#stop-yes', 'Rectrace');
+    await waitFor('Fibbench again', async () => (await address(page)).includes('program=Fibbench'), 5000, page);
+    await waitFor('its prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await page.goForward();
+    await answer('#stop-no');
+    await waitFor('the running one named', async () => (await address(page)).includes('program=Fibbench'), 5000);
+    assert.equal(await statusText(page), 'A Fibbench fut.');
+
+    const leavingAsks = () =>
+      page.evaluate(() => {
+        const leaving = new Event('beforeunload', { cancelable: true });
+        window.dispatchEvent(leaving);
+        return leaving.defaultPrevented;
+      });
+    assert.equal(await leavingAsks(), true);
+    await page.click('#stop');
+    assert.equal(await endedWith(page), 130);
+    assert.equal(await leavingAsks(), false);
+    await page.close();
+  });
+});
+
+// What --help prints, each paragraph in one line: the page's help must say the same.
+const helpParagraphs = (program) =>
+  execFileSync(path.join(nativeBin, program), ['--help'], { encoding: 'utf8' })
+    .trimEnd()
+    .split('\n\n')
+    .map((paragraph) => paragraph.replaceAll('\n', ' '));
+
+test('each program’s help says what its --help says, with the notes, in the page’s language', async () => {
+  const page = await openPage(browser, base);
+  const programs = await page.evaluate(() => PROGRAMS.map((p) => p.name));
+  assert.equal(programs.length, 9);
+  for (const [language, paragraph] of [
+    ['en', 0],
+    ['hu', 1],
+  ]) {
+    await page.click(`button[data-language="${language}"]`);
+    for (const program of programs) {
+      await page.click(`button[data-help="${program}"]`);
+      const shown = await page.$$eval('#help p', (lines) => lines.map((line) => line.textContent));
+      assert.equal(shown[0], helpParagraphs(program)[paragraph], `${program} (${language})`);
+      assert.match(shown.at(-1), language === 'en' ? /^Keys: / : /^Billentyűk: /, program);
+    }
+    await page.click(`button[data-help="${programs.at(-1)}"]`);
+    assert.equal(await page.$eval('#help', (help) => help.hidden), true);
+  }
+  await page.close();
+});
+
+describe('access', () => {
+  const focusInTerminal = (page) => page.evaluate(() => document.activeElement?.closest('#terminal') !== null);
+
+  test('the focus goes to the terminal at start, after Stop and restart; F10 leaves it, Tab does not', async () => {
+    const page = await openPage(browser, base);
+    await page.click('button[data-program="Partbench"]');
+    await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
+    assert.equal(await focusInTerminal(page), true);
+    await page.keyboard.press('Tab'); // the program's key
+    assert.equal(await focusInTerminal(page), true);
+    await page.keyboard.press('F10');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'stop');
+    await page.keyboard.press('Enter'); // the Stop button
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+    assert.equal(await focusInTerminal(page), true);
+    await page.keyboard.press('F10');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
+    await page.keyboard.press('Enter');
+    await waitFor('the prompt again', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
+    assert.equal(await focusInTerminal(page), true);
+    await page.close();
+  });
+
+  test('the screen-reader mode is switched on from the page and remembered', async () => {
+    const page = await openPage(browser, base);
+    await page.click('#screen-reader');
+    assert.equal(await page.evaluate(() => term.options.screenReaderMode), true);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    assert.equal(await page.evaluate(() => term.options.screenReaderMode), true);
+    await page.click('#screen-reader');
+    assert.equal(await page.evaluate(() => term.options.screenReaderMode), false);
+    await page.close();
+  });
+
+  // No violation of impact serious or critical; the rest would be listed by axe too.
+  async function assertAccessible(page, state) {
+    const { violations } = await new AxePuppeteer(page).analyze();
+    const grave = violations
+      .filter((violation) => ['serious', 'critical'].includes(violation.impact))
+      .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    assert.deepEqual(grave, [], state);
+  }
+
+  test('axe-core finds nothing serious in the list, a run, the file panel and the help, in both languages', async () => {
+    const page = await openPage(browser, base);
+    for (const language of ['hu', 'en']) {
+      await page.click(`button[data-language="${language}"]`);
+      await assertAccessible(page, `the list (${language})`);
+    }
+    await page.click('button[data-program="Runview"]');
+    await waitFor('the lister', rowHolds(page, 2, 'File to list'), 20000, page);
+    await assertAccessible(page, 'a run');
+    await upload(page, scratch, 'empty', Buffer.alloc(0));
+    await page.waitForFunction(() => document.getElementById('file-message').textContent !== '', { polling: 100 });
+    await assertAccessible(page, 'the file panel with its message');
+    await page.click('button[data-help="Runview"]');
+    await assertAccessible(page, 'the help');
+    await page.click('button[data-program="Partbench"]');
+    await page.waitForSelector('#stop-question[open]');
+    await assertAccessible(page, 'the question before a stop');
+    await page.close();
+  });
+});

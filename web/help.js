@@ -1,0 +1,50 @@
+// Each program's help beside the list: what its --help says, from the same text (programs.js
+// holds the help paragraphs the build gives --help), and the page's notes on what to look for
+// and the keys it takes, in the page's language.
+'use strict';
+
+const helpPanel = document.getElementById('help');
+let helpShown = null; // the program whose help is open
+
+function showHelp() {
+  if (helpShown === null) {
+    helpPanel.hidden = true;
+    helpPanel.replaceChildren();
+  } else {
+    const help = PROGRAMS.find((p) => p.name === helpShown).help;
+    const shown = help[pageLanguage] ?? help.en;
+    const title = document.createElement('h2');
+    title.id = 'help-title';
+    title.textContent = t('Súgó: %s', helpShown);
+    const about = document.createElement('p');
+    about.textContent = shown.about;
+    const notes = shown.notes.map((note) => {
+      const line = document.createElement('p');
+      line.textContent = note;
+      return line;
+    });
+    helpPanel.replaceChildren(title, about, ...notes);
+    helpPanel.setAttribute('aria-labelledby', 'help-title');
+    helpPanel.hidden = false;
+  }
+  for (const button of document.querySelectorAll('#program-list .help')) {
+    button.setAttribute('aria-expanded', String(button.dataset.help === helpShown));
+  }
+}
+
+for (const item of document.querySelectorAll('#program-list li')) {
+  const name = item.dataset.program;
+  const button = document.createElement('button');
+  button.className = 'help';
+  button.dataset.help = name;
+  button.setAttribute('aria-controls', 'help');
+  say(button, () => t('Súgó'));
+  named(button, () => t('Súgó: %s', name));
+  button.onclick = () => {
+    helpShown = helpShown === name ? null : name;
+    showHelp();
+  };
+  item.querySelector('button').after(' ', button);
+}
+languageHooks.push(showHelp);
+showHelp();
