@@ -12,6 +12,7 @@
 #include <optional>
 #include <pthread.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/fd_io.h"
 #include "platform/language.h"
@@ -50,14 +51,21 @@ void fill_closed_standard_descriptors() {
   }
 }
 
-// Memory ran out: an error stop, never an uncaught exception. The stop itself may need a
-// little memory; should that fail too, the program ends without the message.
+// Memory kept from the start for the error stop of a heap that ran out: the stop's message
+// needs a little, which an exhausted heap may not have. Large enough to be a mapping of its
+// own, so that giving it back frees address space too.
+constexpr std::size_t kReserveBytes = 256 * 1024;
+char* reserve = nullptr;
+
+// Memory ran out: an error stop, never an uncaught exception. Should the stop itself run out
+// even with the reserve given back, the program ends without the message.
 void on_heap_overflow() {
   static std::atomic<bool> stopping{false};
   if (stopping.exchange(true)) {
     terminal_session::restore();
     _exit(stop_number::kHeapOverflow);
   }
+  delete[] std::exchange(reserve, nullptr);
   runtime_error(stop_number::kHeapOverflow);
 }
 
@@ -131,6 +139,7 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help,
                  const std::vector<std::string_view>& file_options, Parameters parameters) {
   fill_closed_standard_descriptors();
+  reserve = new (std::nothrow) char[kReserveBytes];
   std::set_new_handler(on_heap_overflow);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const std::string_view path = argc > 0 ? argv[0] : "";
