@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const TYPES = {
@@ -100,4 +101,27 @@ export async function launchBrowser(name = browserName(), { throttled = false } 
     }
   });
   return browser;
+}
+
+// The site served and a browser launched before a test file's tests, both closed after them;
+// `ready` is given the browser and the site's address once they are there.
+export function servedSite(site, ready) {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveSite(site);
+    browser = await launchBrowser();
+    ready({ browser, base: `http://127.0.0.1:${server.address().port}/` });
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+}
+
+// A scratch folder for a test file's tests, removed after them.
+export function scratchFolder(prefix) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  return folder;
 }

@@ -5,26 +5,19 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser, serveSite } from './browser.mjs';
+import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenText, typeKeys, waitFor } from './main_paths.mjs';
 import { catchDownloads, downloaded, openPage, rowHolds, waitForListed } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-chart-'));
+const scratch = scratchFolder('web-chart-');
 
-let server, browser;
-before(async () => {
-  server = await serveSite(site);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+let browser, base;
+servedSite(site, (served) => {
+  ({ browser, base } = served);
 });
 
 // Run in the page, whose DOMParser reads the browser's and the native chart alike.
@@ -84,7 +77,7 @@ function nativeFiles(program, answer) {
 
 test('Fibbench grows its chart row by row and leaves the table as CSV and SVG shaped as natively', async () => {
   const rows = 6; // N = 5: the rows 0..5
-  const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?program=Fibbench`);
+  const page = await openPage(browser, `${base}?program=Fibbench`);
   await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
   assert.equal(await page.$eval('#chart-panel', (panel) => panel.hidden), true, 'no chart before the table');
   await typeKeys(page, '5\r');

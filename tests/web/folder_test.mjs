@@ -3,12 +3,11 @@
 // Usage: node folder_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, serveSite } from './browser.mjs';
+import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { nativeRunpack } from './native.mjs';
 import {
@@ -28,19 +27,12 @@ import {
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, nativeBin] = process.argv.slice(2);
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-folder-'));
+const scratch = scratchFolder('web-folder-');
 const proba = fs.readFileSync(path.join(here, '../../samples/Proba'));
 
-let server, browser, base;
-before(async () => {
-  server = await serveSite(site);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+let browser, base;
+servedSite(site, (served) => {
+  ({ browser, base } = served);
 });
 
 const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));

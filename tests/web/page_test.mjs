@@ -4,30 +4,21 @@
 // Usage: node page_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { AxePuppeteer } from '@axe-core/puppeteer';
 
-import { launchBrowser, serveSite } from './browser.mjs';
+import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { openPage, rowHolds, upload } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-page-test-'));
+const scratch = scratchFolder('web-page-test-');
 
-let server, browser, base;
-before(async () => {
-  server = await serveSite(site);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+let browser, base;
+servedSite(site, (served) => {
+  ({ browser, base } = served);
 });
 
 // A page that asks for no language: the browser's preference (a headless browser's is en-US)

@@ -5,23 +5,18 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser, serveSite } from './browser.mjs';
+import { servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { inHungarian } from './panel.mjs';
 
 const [site] = process.argv.slice(2);
 const kPrompt = /^Sorozathossz \[11\.\.(\d+)\]:$/;
 
-let server, browser;
-before(async () => {
-  server = await serveSite(site);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+let browser, base;
+servedSite(site, (served) => {
+  ({ browser, base } = served);
 });
 
 // Scanbench at its prompt; `deepestRecursion` replaces the measured depth.
@@ -35,7 +30,7 @@ async function scanbench(deepestRecursion) {
       };
     }, deepestRecursion);
   }
-  await page.goto(inHungarian(`http://127.0.0.1:${server.address().port}/?program=Scanbench`));
+  await page.goto(inHungarian(`${base}?program=Scanbench`));
   await page.waitForFunction(() => document.body.dataset.files !== undefined);
   await page.focus('#terminal textarea');
   await waitFor('the length prompt', async () => kPrompt.test((await screenRows(page))[2]), 30000, page);

@@ -3,31 +3,23 @@
 // Usage: node screens_test.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { browserName, launchBrowser, serveSite } from './browser.mjs';
+import { browserName, scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { deleteFile, listed, openPage, putFile, rowHolds, stored, upload, waitForListed } from './panel.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, shots] = process.argv.slice(2);
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-screens-'));
+const scratch = scratchFolder('web-screens-');
 const proba = fs.readFileSync(path.join(here, '../../samples/Proba'));
 const chromium = browserName() === 'chromium';
 
-let server, browser, base;
-before(async () => {
-  server = await serveSite(site);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+let browser, base;
+servedSite(site, (served) => {
+  ({ browser, base } = served);
 });
 
 const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));

@@ -3,12 +3,11 @@
 // Usage: node site_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER [SCREENSHOT.png]
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, serveSite } from './browser.mjs';
+import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import {
   catchDownloads,
@@ -24,18 +23,11 @@ import { nativeRunpack } from './native.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, nativeBin, screenshot] = process.argv.slice(2);
 const mainPaths = readMainPaths(path.join(here, '../e2e/main_paths.txt'));
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'web-test-'));
+const scratch = scratchFolder('web-test-');
 
-let server, browser, base;
-before(async () => {
-  server = await serveSite(site);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+let browser, base;
+servedSite(site, (served) => {
+  ({ browser, base } = served);
 });
 
 const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));

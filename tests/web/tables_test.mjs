@@ -5,22 +5,17 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser, serveSite } from './browser.mjs';
+import { servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { inHungarian } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
 
-let server, browser;
-before(async () => {
-  server = await serveSite(site);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
+let browser, base;
+servedSite(site, (served) => {
+  ({ browser, base } = served);
 });
 
 // The table's rows as arrays of cells, from the screen or the native program's plain output.
@@ -29,7 +24,7 @@ const tableRows = (lines) => lines.filter((line) => /^ +\d+ +\|/.test(line)).map
 // The rows of the program's table in the browser, answered `answer` at its prompt.
 async function browserTable(program, answer, rows) {
   const page = await browser.newPage();
-  await page.goto(inHungarian(`http://127.0.0.1:${server.address().port}/?program=${program}`));
+  await page.goto(inHungarian(`${base}?program=${program}`));
   await page.waitForFunction(() => document.body.dataset.files !== undefined);
   await page.focus('#terminal textarea');
   await waitFor('the prompt', async () => (await screenRows(page))[3].includes(':'), 20000, page);
