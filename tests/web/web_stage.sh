@@ -37,18 +37,35 @@ if [ ! -x "$native/Runpack" ]; then
 fi
 bench=("$PWD/build-web/bench")
 [ -x build-ci/bin/benchmarks ] && bench+=("$PWD/build-ci/bin/benchmarks")
+# Each browser's tests, one file after another; most of their time is spent waiting on the
+# programs and the pages, so the two browsers run side by side.
+browser_tests() {
+  export WEB_BROWSER=$1
+  local shot=()
+  [ "$1" = chromium ] && shot=("$PWD/build-web/web-edition.png")
+  node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}" || return 1
+  node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
+  node tests/web/screens_test.mjs "$PWD/build-web/site" "$PWD/build-web" || return 1
+  node tests/web/page_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
+  node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
+  node tests/web/recursion_test.mjs "$PWD/build-web/site" || return 1
+  node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native"
+}
+browser_tests chromium >build-web/chromium-tests.log 2>&1 &
+chromium=$!
+browser_tests firefox >build-web/firefox-tests.log 2>&1 &
+firefox=$!
+status=0
+wait "$chromium" || status=1
+wait "$firefox" || status=1
 for browser in chromium firefox; do
   echo "web stage: $browser"
-  export WEB_BROWSER=$browser
-  shot=()
-  [ "$browser" = chromium ] && shot=("$PWD/build-web/web-edition.png")
-  node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}"
-  node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native"
-  node tests/web/screens_test.mjs "$PWD/build-web/site" "$PWD/build-web"
-  node tests/web/page_test.mjs "$PWD/build-web/site" "$PWD/$native"
-  node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native"
-  node tests/web/recursion_test.mjs "$PWD/build-web/site"
-  node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
-  node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native"
-  node tests/web/bench_test.mjs "${bench[@]}"
+  cat "build-web/$browser-tests.log"
+done
+[ "$status" = 0 ] || { echo "web stage: the browser tests failed"; exit 1; }
+# The figures are measured alone, one browser at a time, so that no other work weighs on them.
+for browser in chromium firefox; do
+  echo "web stage: $browser, the figures"
+  WEB_BROWSER=$browser node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  WEB_BROWSER=$browser node tests/web/bench_test.mjs "${bench[@]}"
 done
