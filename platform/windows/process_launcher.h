@@ -1,0 +1,27 @@
+#pragma once
+// Start of another program as a process of its own, in the same console, waiting for its end.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/launcher.h"
+
+namespace platform {
+
+class Console;
+
+// The program is looked up next to the running executable first, then where Windows looks for
+// programs (the system's folders, PATH); the console hands itself over while it runs.
+class ProcessLauncher final : public Launcher {
+ public:
+  explicit ProcessLauncher(Console& console) : console_(console) {}
+  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override;
+  // The exit status of the program last started, -1 before any.
+  long last_status() const { return last_status_; }
+
+ private:
+  Console& console_;
+  long last_status_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,326 @@
+// The current folder of a Windows process: names in UTF-8 passed to the wide calls, outputs
+// written aside in the same folder and put in place whole.
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <windows.h>
+
+#include "platform/console.h"
+#include "platform/file_destination.h"
+#include "platform/files.h"
+#include "platform/unfinished_files.h"
+#include "platform/windows/utf16.h"
+
+namespace platform {
+namespace {
+
+// The error-stop number for a failed call's GetLastError.
+int file_error(DWORD error, int otherwise) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND: return stop_number::kNotFound;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_DIRECTORY: return stop_number::kPathNotFound;
+    case ERROR_TOO_MANY_OPEN_FILES: return stop_number::kTooManyOpenFiles;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT: return stop_number::kAccessDenied;
+    default: return otherwise;
+  }
+}
+
+// Creating, a missing file can only be a folder of the path.
+[[noreturn]] void creating_failed(DWORD error) {
+  runtime_error(error == ERROR_FILE_NOT_FOUND ? stop_number::kPathNotFound
+                                              : file_error(error, stop_number::kAccessDenied));
+}
+
+[[noreturn]] void writing_failed(DWORD error) { runtime_error(file_error(error, stop_number::kWriteError)); }
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() { reset(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return handle_; }
+  bool is_open() const { return handle_ != INVALID_HANDLE_VALUE; }
+  // False when closing fails: what was written may not have reached the file.
+  bool reset() {
+    const bool closed = !is_open() || CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// A file's identity: its volume and its index there, whatever the spelling of its name.
+struct Identity {
+  DWORD volume = 0, high = 0, low = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+bool identity_of(HANDLE handle, Identity& identity) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)) return false;
+  identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  return true;
+}
+
+bool identity_of(const std::string& name, Identity& identity) {
+  const Handle file(CreateFileW(widen(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return file.is_open() && identity_of(file.get(), identity);
+}
+
+HANDLE standard_handle(int fd) {
+  switch (fd) {
+    case 0: return GetStdHandle(STD_INPUT_HANDLE);
+    case 1: return GetStdHandle(STD_OUTPUT_HANDLE);
+    case 2: return GetStdHandle(STD_ERROR_HANDLE);
+    default: return INVALID_HANDLE_VALUE;
+  }
+}
+
+std::wstring full_path(const std::string& name) {
+  const std::wstring wide = widen(name);
+  const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return wide;
+  std::wstring full(size, L'\0');
+  full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
+  return full;
+}
+
+bool write_all(HANDLE handle, const std::uint8_t* bytes, std::size_t count) {
+  while (count > 0) {
+    DWORD written = 0;
+    const DWORD chunk = count > (1u << 30) ? (1u << 30) : static_cast<DWORD>(count);
+    if (!WriteFile(handle, bytes, chunk, &written, nullptr) || written == 0) return false;
+    bytes += written;
+    count -= written;
+  }
+  return true;
+}
+
+class HandleSource final : public ByteSource {
+ public:
+  explicit HandleSource(HANDLE handle) : file_(handle) {}
+  std::size_t read(std::uint8_t* into, std::size_t room) override {
+    DWORD read = 0;
+    const DWORD chunk = room > (1u << 30) ? (1u << 30) : static_cast<DWORD>(room);
+    if (!ReadFile(file_.get(), into, chunk, &read, nullptr)) {
+      runtime_error(file_error(GetLastError(), stop_number::kReadError));
+    }
+    return read;
+  }
+
+ private:
+  Handle file_;
+};
+
+// Writes a file in place. A failed write or close removes a disk file written, so no
+// half-written file looks complete; a device (NUL, CON) stays.
+class InPlaceSink final : public ByteSink {
+ public:
+  InPlaceSink(HANDLE handle, std::wstring name) : file_(handle), name_(std::move(name)) {
+    disk_ = GetFileType(handle) == FILE_TYPE_DISK;
+  }
+  void write(const std::uint8_t* bytes, std::size_t count) override {
+    if (!write_all(file_.get(), bytes, count)) fail();
+  }
+  void close() override {
+    if (!file_.reset()) fail();
+  }
+
+ private:
+  [[noreturn]] void fail() {
+    const DWORD error = GetLastError();
+    file_.reset();
+    if (disk_) DeleteFileW(name_.c_str());
+    writing_failed(error);
+  }
+
+  Handle file_;
+  std::wstring name_;
+  bool disk_;
+};
+
+// The temporaries of unfinished outputs, for every way out to remove. A slot is taken with
+// `used` once its name is written, so a handler never reads half a name.
+struct Unfinished {
+  std::array<wchar_t, 32768> name{};
+  std::atomic<bool> used{false};
+};
+std::array<Unfinished, 8> unfinished;
+
+int hold(const std::wstring& name) {
+  for (std::size_t i = 0; i < unfinished.size(); ++i) {
+    if (unfinished[i].used.load() || name.size() >= unfinished[i].name.size()) continue;
+    std::copy(name.begin(), name.end(), unfinished[i].name.begin());
+    unfinished[i].name[name.size()] = L'\0';
+    unfinished[i].used.store(true);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void forget(int slot) {
+  if (slot >= 0) unfinished[static_cast<std::size_t>(slot)].used.store(false);
+}
+
+// A new file beside the output, `.NAME.PID.tmp`, that takes the output's place only once it
+// is complete, written through and closed: ReplaceFileW keeps the old file's attributes, and
+// a new name is given with MoveFileExW. Until then the name holds what it held.
+class WholeSink final : public ByteSink {
+ public:
+  WholeSink(HANDLE handle, std::wstring temporary, std::wstring target, bool replaces, int slot)
+      : file_(handle), temporary_(std::move(temporary)), target_(std::move(target)), replaces_(replaces),
+        slot_(slot) {}
+  ~WholeSink() override {
+    file_.reset();
+    drop();
+  }
+  void write(const std::uint8_t* bytes, std::size_t count) override {
+    if (!write_all(file_.get(), bytes, count)) fail(GetLastError());
+  }
+  void close() override {
+    if (!FlushFileBuffers(file_.get()) || !file_.reset()) fail(GetLastError());
+    const bool placed =
+        replaces_ ? ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                 nullptr, nullptr) != 0
+                  : MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    if (!placed) fail(GetLastError());
+    forget(slot_);
+    slot_ = -1;
+  }
+
+ private:
+  void drop() {
+    if (slot_ < 0) return;
+    DeleteFileW(temporary_.c_str());
+    forget(slot_);
+    slot_ = -1;
+  }
+  [[noreturn]] void fail(DWORD error) {
+    file_.reset();
+    drop();
+    writing_failed(error);
+  }
+
+  Handle file_;
+  std::wstring temporary_, target_;
+  bool replaces_;
+  int slot_;
+};
+
+std::wstring temporary_beside(const std::wstring& target) {
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+  return target.substr(0, start) + L"." + target.substr(start) + L"." + std::to_wstring(GetCurrentProcessId()) +
+         L".tmp";
+}
+
+}  // namespace
+
+int file_error_from_errno(int error, int otherwise) {
+  switch (error) {
+    case ENOENT: return stop_number::kNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG: return stop_number::kPathNotFound;
+    case EMFILE:
+    case ENFILE: return stop_number::kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return stop_number::kAccessDenied;
+    default: return otherwise;
+  }
+}
+
+std::string file_system_name(std::string_view name) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool continuation = (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
+    if (!continuation && ++characters > kMaxNameLength) return std::string(name.substr(0, i));
+  }
+  return std::string(name);
+}
+
+bool same_file(const std::string& name, const std::string& other) {
+  Identity a, b;
+  return identity_of(name, a) && identity_of(other, b) && a == b;
+}
+
+bool same_file(const std::string& name, int fd) {
+  Identity a, b;
+  return identity_of(name, a) && identity_of(standard_handle(fd), b) && a == b;
+}
+
+bool same_destination(const std::string& a, const std::string& b) {
+  if (same_file(a, b)) return true;
+  const std::wstring full_a = full_path(a), full_b = full_path(b);
+  return CompareStringOrdinal(full_a.data(), static_cast<int>(full_a.size()), full_b.data(),
+                              static_cast<int>(full_b.size()), TRUE) == CSTR_EQUAL;
+}
+
+namespace unfinished_files {
+
+void remove_all() {
+  for (Unfinished& file : unfinished) {
+    if (file.used.exchange(false)) DeleteFileW(file.name.data());
+  }
+}
+
+}  // namespace unfinished_files
+
+std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& name) {
+  const std::string path = file_system_name(name);
+  if (path.empty()) return nullptr;
+  HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::make_unique<HandleSource>(file);
+}
+
+std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
+  std::wstring path = widen(file_system_name(name));
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) creating_failed(GetLastError());
+  return std::make_unique<InPlaceSink>(file, std::move(path));
+}
+
+std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
+  std::wstring target = widen(file_system_name(name));
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) creating_failed(ERROR_ACCESS_DENIED);
+  // A file that could not be emptied stays as it is, as it would without the temporary.
+  if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) creating_failed(ERROR_ACCESS_DENIED);
+  if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND) creating_failed(GetLastError());
+  std::wstring temporary = temporary_beside(target);
+  const int slot = hold(temporary);
+  if (slot < 0) creating_failed(ERROR_TOO_MANY_OPEN_FILES);
+  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    forget(slot);
+    creating_failed(error);
+  }
+  return std::make_unique<WholeSink>(file, std::move(temporary), std::move(target), exists, slot);
+}
+
+bool SystemFolder::writes_over_input(const std::string& output, const std::string& input) {
+  const std::string path = file_system_name(output);
+  return same_file(path, file_system_name(input)) || same_file(path, 0) || same_file(path, 1) ||
+         same_file(path, 2);
+}
+
+bool SystemFolder::is_standard_output(const std::string& name) { return same_file(file_system_name(name), 1); }
+
+}  // namespace platform
