@@ -3,7 +3,8 @@
 # The programs are those add_program recorded; each starts in a folder of the user's own,
 # where a copy of the sample text Proba lies for the file programs.
 # ./run.sh web builds the browser edition and serves it on a free loopback port; ./run.sh
-# packages builds both editions and makes their Debian packages in build-packages/packages.
+# packages builds both editions and makes their Debian packages in build-packages/packages;
+# ./run.sh windows cross-builds the Windows edition and makes its zip and installer in build-windows/.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./install_missing.sh
@@ -17,6 +18,12 @@ build_site() {
 if [ "${1:-}" = packages ]; then
   build_site
   exec packaging/make_packages.sh
+fi
+if [ "${1:-}" = windows ]; then
+  install_missing cmake ninja-build g++-mingw-w64-x86-64-posix nsis zip
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows >/dev/null
+  exec packaging/windows/make_windows.sh
 fi
 if [ "${1:-}" = web ]; then
   build_site
