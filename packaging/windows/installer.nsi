@@ -1,7 +1,8 @@
 ; The Windows installer: the programs in the user's own programs folder, a Start-menu entry
 ; for each starting in a work folder of the user's own with the sample text, an uninstaller.
 ; makensis -DVERSION=... -DDIST=<folder of the zip's files> -DOUTFILE=...
-Unicode true
+; 64-bit like the programs, so the Windows that runs them runs it.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 Name "$(title)"

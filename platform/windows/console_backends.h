@@ -1,11 +1,12 @@
 #pragma once
-// The console's backends for a Windows process: the screen drawn in the console window with
-// escape sequences, or plain text for a pipe or a file (or a console without escape
-// sequences).
+// The console's backends for a Windows process: the screen drawn in the console window's
+// cells, or plain text for a pipe or a file.
 #include <string>
 #include <string_view>
 
-#include "platform/ansi_renderer.h"
+#include <array>
+#include <windows.h>
+
 #include "platform/console.h"
 #include "platform/windows/keyboard.h"
 
@@ -31,9 +32,11 @@ class ProcessBackend : public ConsoleBackend {
   Keyboard keyboard_;
 };
 
-// Keyboard and output both the console. A window smaller than 80x25 gets a one-row notice
-// and the program waits until it is large enough, dropping the keys typed meanwhile; a size
-// change repaints.
+// Keyboard and output both the console. The model's cells are written into the console
+// window's cells, their attributes being the console's own (the classic cell calls, which
+// every Windows console has, escape sequences or not). A window smaller than 80x25 gets a
+// one-row notice and the program waits until it is large enough, dropping the keys typed
+// meanwhile; a size change repaints.
 class ConsoleWindowBackend final : public ProcessBackend {
  public:
   explicit ConsoleWindowBackend(bool colors);
@@ -46,10 +49,15 @@ class ConsoleWindowBackend final : public ProcessBackend {
   void take_back_terminal() override;
 
  private:
+  // The visible window's top-left cell in the console's buffer, after waiting for room.
+  COORD origin();
   void wait_for_room();
-  void send(std::string_view bytes);
+  WORD attributes(std::uint8_t attr) const;
 
-  AnsiRenderer renderer_;
+  bool colors_;
+  bool repaint_ = true;  // the window's cells are not known
+  COORD origin_{};
+  std::array<std::array<Cell, Screen::kCols>, Screen::kRows> painted_{};
   const Screen* shown_ = nullptr;  // what a repaint during a key wait paints
 };
 

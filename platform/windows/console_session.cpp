@@ -2,28 +2,24 @@
 
 #include <atomic>
 
-#include "platform/ansi_renderer.h"
 #include "platform/stop_numbers.h"
 #include "platform/unfinished_files.h"
-#include "platform/windows/utf16.h"
+#include <windows.h>
 
 namespace platform::console_session {
 namespace {
 
 HANDLE input = INVALID_HANDLE_VALUE;
 HANDLE output = INVALID_HANDLE_VALUE;
-DWORD input_before = 0, output_before = 0;
-bool input_saved = false, output_saved = false;
-DWORD input_drawn = 0, output_drawn = 0;
-bool keys_mode = false, screen_mode = false;
+DWORD input_before = 0;
+bool input_saved = false, output_is_console = false;
+DWORD input_drawn = 0;
+bool keys_mode = false;
 std::atomic<bool> restored{false};
 std::atomic<bool> mid_line{false};
 std::atomic<bool> other_program{false};
 std::atomic<bool> interrupted{false};
-SRWLOCK output_lock = SRWLOCK_INIT;
-std::wstring reset;  // made once at start: the handlers allocate nothing
-
-bool write_unlocked(std::wstring_view text) {
+bool write_text(std::wstring_view text) {
   while (!text.empty()) {
     DWORD written = 0;
     if (!WriteConsoleW(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written == 0) {
@@ -36,12 +32,10 @@ bool write_unlocked(std::wstring_view text) {
 
 void set_drawn_modes() {
   if (keys_mode) SetConsoleMode(input, input_drawn);
-  if (screen_mode) SetConsoleMode(output, output_drawn);
 }
 
 void set_modes_before() {
   if (input_saved) SetConsoleMode(input, input_before);
-  if (output_saved) SetConsoleMode(output, output_before);
 }
 
 // Windows runs this on a thread of its own. Ctrl-C while another program runs reaches both:
@@ -52,7 +46,6 @@ BOOL WINAPI on_control(DWORD event) {
     interrupted.store(true);
     return TRUE;
   }
-  AcquireSRWLockExclusive(&output_lock);  // held to the end: no output after the reset
   restore();
   TerminateProcess(GetCurrentProcess(), stop_number::kInterrupted);
   return TRUE;
@@ -64,8 +57,8 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS*) {
 }
 
 // Single keys without echo, Ctrl-C a control event, the window's size changes as events and
-// the keys as a terminal sends them; output read for escape sequences, a line feed only a
-// line feed. Quick edit would stop the program at a mouse click, until a key.
+// the keys as a terminal sends them. Quick edit would stop the program at a mouse click,
+// until a key.
 bool make_keys_mode() {
   input_drawn = (input_before | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
                  ENABLE_VIRTUAL_TERMINAL_INPUT) &
@@ -77,43 +70,31 @@ bool make_keys_mode() {
   return SetConsoleMode(input, input_drawn) != 0;
 }
 
-bool make_screen_mode() {
-  output_drawn =
-      output_before | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING | DISABLE_NEWLINE_AUTO_RETURN;
-  if (SetConsoleMode(output, output_drawn)) return true;
-  // Escape sequences, though a line feed also returns the carriage; else none at all.
-  output_drawn &= ~static_cast<DWORD>(DISABLE_NEWLINE_AUTO_RETURN);
-  return SetConsoleMode(output, output_drawn) != 0;
-}
 
 }  // namespace
 
-bool start(bool drawn) {
+void start() {
   input = GetStdHandle(STD_INPUT_HANDLE);
   output = GetStdHandle(STD_OUTPUT_HANDLE);
   input_saved = GetConsoleMode(input, &input_before) != 0;
-  output_saved = GetConsoleMode(output, &output_before) != 0;
-  reset = widen(AnsiRenderer::reset_sequence());
+  DWORD mode = 0;
+  output_is_console = GetConsoleMode(output, &mode) != 0;
   SetConsoleCtrlHandler(on_control, TRUE);
   SetUnhandledExceptionFilter(on_crash);
   keys_mode = input_saved && make_keys_mode();
-  screen_mode = drawn && output_saved && make_screen_mode();
-  return screen_mode || !drawn;
 }
 
 void restore() {
   if (restored.exchange(true)) return;
-  if (screen_mode) write_unlocked(reset);
-  if (output_saved && mid_line.load()) write_unlocked(L"\r\n");
+  if (output_is_console && mid_line.load()) write_text(L"\r\n");
   set_modes_before();
   if (input_saved) FlushConsoleInputBuffer(input);
   unfinished_files::remove_all();
 }
 
 void hand_over() {
-  if (output_saved && mid_line.load()) write(L"\r\n");
+  if (output_is_console && mid_line.load()) write_text(L"\r\n");
   mid_line.store(false);
-  if (screen_mode) write(reset);
   interrupted.store(false);
   other_program.store(true);
   set_modes_before();
@@ -127,11 +108,6 @@ bool take_back() {
 
 void set_mid_line(bool is_mid_line) { mid_line.store(is_mid_line); }
 
-bool write(std::wstring_view text) {
-  AcquireSRWLockExclusive(&output_lock);
-  const bool ok = write_unlocked(text);
-  ReleaseSRWLockExclusive(&output_lock);
-  return ok;
-}
+bool write(std::wstring_view text) { return write_text(text); }
 
 }  // namespace platform::console_session

@@ -1,18 +1,15 @@
 #pragma once
-// The console of the whole process: its input and output modes while the program runs, given
+// The console of the whole process: its keyboard's mode while the program runs, given
 // back on every way out (the end, an error stop, Ctrl-C, Ctrl-Break, the window closed, a
 // crash) and around the run of another program. Process-wide because the console's control
 // handler, which Windows runs on a thread of its own, reaches it.
 #include <string_view>
-#include <windows.h>
 
 namespace platform::console_session {
 
 // Installs the control handler and the crash filter; a console keyboard then gives single
-// keys without echo (Ctrl-C still ends the program), and where `drawn` the console output
-// reads escape sequences. False when it has none (an old console): its output mode stays and
-// the caller shows plain text. Once, before any other call.
-bool start(bool drawn);
+// keys without echo (Ctrl-C still ends the program). Once, before any other call.
+void start();
 // The console as it was before the program; whoever comes first (the end, an error stop,
 // the control handler, a crash) does it, once. It also removes the temporaries of
 // unfinished outputs.
@@ -26,8 +23,7 @@ bool take_back();
 // The cursor stands after text on its row: a way out ends the line.
 void set_mid_line(bool mid_line);
 
-// Writes to the console output under the lock the control handler takes before it gives the
-// console back, so its reset never lands inside a sequence. False when the console fails.
+// Writes text to the console output; false when the console fails.
 bool write(std::wstring_view text);
 
 }  // namespace platform::console_session

@@ -49,10 +49,10 @@ bool is_console(DWORD which) {
 }
 
 // Keyboard and output both the console draw on it, in colour unless NO_COLOR is set and not
-// empty; anything else, or a console without escape sequences, gets plain text.
+// empty; anything else gets plain text.
 std::unique_ptr<ConsoleBackend> backend_for_handles() {
-  const bool drawn = is_console(STD_INPUT_HANDLE) && is_console(STD_OUTPUT_HANDLE);
-  if (console_session::start(drawn) && drawn) {
+  console_session::start();
+  if (is_console(STD_INPUT_HANDLE) && is_console(STD_OUTPUT_HANDLE)) {
     const char* no_color = std::getenv("NO_COLOR");
     return std::make_unique<ConsoleWindowBackend>(no_color == nullptr || *no_color == '\0');
   }
