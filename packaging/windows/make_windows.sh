@@ -2,7 +2,7 @@
 # The Windows edition from its build: the portable zip and the installer in build-windows/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=build-windows
+build="build-windows"
 dist=$build/dist/Konzolprogramok
 version=$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 rm -rf "$build/dist"

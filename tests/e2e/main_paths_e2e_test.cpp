@@ -147,7 +147,7 @@ TEST_P(MainPathOnATerminal, ShowsTheScreensOfTheDataFile) {
   testing_support::ScratchFolder folder("main_path_e2e");
   folder.add_sample();
   const bool english = GetParam().language == "en";
-  e2e::PtySession s({e2e::program(GetParam().path.program)}, {{"LANGUAGE", GetParam().language}}, folder.path());
+  e2e::PtySession s(e2e::command(GetParam().path.program), {{"LANGUAGE", GetParam().language}}, folder.path());
   for (const Step& hungarian : GetParam().path.steps) {
     Step step = hungarian;
     if (english && step.english) step.text = *step.english;

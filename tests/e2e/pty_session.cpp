@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -91,6 +93,17 @@ struct VTermGlue {
 std::string bin_dir() { return E2E_BIN_DIR; }
 
 std::string program(const std::string& name) { return bin_dir() + "/" + name; }
+
+std::vector<std::string> command(const std::string& name) {
+  const char* folder = std::getenv("E2E_PROGRAM_DIR");
+  if (folder == nullptr) return {program(name)};
+  std::vector<std::string> words;
+  std::istringstream prefix(std::getenv("E2E_COMMAND_PREFIX") ? std::getenv("E2E_COMMAND_PREFIX") : "");
+  for (std::string word; prefix >> word;) words.push_back(word);
+  const char* suffix = std::getenv("E2E_PROGRAM_SUFFIX");
+  words.push_back(std::string(folder) + "/" + name + (suffix ? suffix : ""));
+  return words;
+}
 
 bool same_modes(const termios& a, const termios& b) {
   if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag || a.c_lflag != b.c_lflag)

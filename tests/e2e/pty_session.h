@@ -21,6 +21,10 @@ namespace e2e {
 std::string bin_dir();
 // bin_dir() + "/" + name.
 std::string program(const std::string& name);
+// The command that runs the program: program(name), or, to play the same cases on another
+// edition, the words of E2E_COMMAND_PREFIX (an emulator: wine64) before the name, looked up
+// in E2E_PROGRAM_DIR with E2E_PROGRAM_SUFFIX (.exe) after it.
+std::vector<std::string> command(const std::string& name);
 
 // Same iflag/oflag/cflag/lflag and the same VMIN, VTIME, VINTR, VERASE, VEOF.
 bool same_modes(const termios& a, const termios& b);

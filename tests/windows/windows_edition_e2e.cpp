@@ -1,0 +1,62 @@
+// What the Windows edition must show beyond the main paths, played by the Windows stage through
+// Wine in the same pseudo-terminal (E2E_COMMAND_PREFIX and its companions name the programs):
+// Ctrl-C during a measurement, a converter handing the console to its lister for a name with
+// Hungarian letters and blanks, and a run with its input and output redirected.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "piped_run.h"
+#include "pty_session.h"
+#include "support/scratch_folder.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 60s;
+
+TEST(WindowsEdition, CtrlCDuringAMeasurementEndsItWith130) {
+  e2e::PtySession s(e2e::command("Partbench"), {{"LANGUAGE", "hu"}});
+  ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience)) << s.screen_text();
+  s.send("16\r");
+  ASSERT_TRUE(s.wait_for_text("-------+", kPatience)) << s.screen_text();
+  s.send("\x03");
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 130);
+}
+
+TEST(WindowsEdition, AConverterHandsTheConsoleToItsListerForAHungarianNameWithBlanks) {
+  testing_support::ScratchFolder folder("windows_lister");
+  folder.write("árvíztűrő tükör", "Első sor.\r\nMásodik sor.\r\n");
+  e2e::PtySession s(e2e::command("Runpack"), {{"LANGUAGE", "hu"}}, folder.path());
+  ASSERT_TRUE(s.wait_for_text("A tömörítendő fájl", kPatience)) << s.screen_text();
+  s.send("árvíztűrő tükör\r");
+  ASSERT_TRUE(s.wait_for_text("\"árvíztűrő tükör.fhk\"", kPatience)) << s.screen_text();
+  s.send("xxx");
+  ASSERT_TRUE(s.wait_for_text("Listázás-mód (K[ódolt]/N[ormál]):", kPatience)) << s.screen_text();
+  s.send("n");
+  ASSERT_TRUE(s.wait_for_text("Első sor.", kPatience)) << s.screen_text();
+  s.send("          ");
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited) << s.screen_text();
+  EXPECT_EQ(end.status, 0) << s.screen_text();
+  EXPECT_TRUE(std::filesystem::exists(folder.path("árvíztűrő tükör.fhk")));
+}
+
+TEST(WindowsEdition, APipedRunWritesThePlainTableAsOnLinux) {
+  e2e::PipedRun run;
+  run.argv = e2e::command("Fibbench");
+  run.input = "1\n\n";
+  run.env_overrides = {{"LANGUAGE", "hu"}};
+  run.timeout = kPatience;
+  const auto [out, err, exited, status, signal] = e2e::run_piped(run);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences";
+  const std::string head = std::string(33, ' ') + "Fibonacci idők\n\n\n N [0..30]:1\n\n";
+  EXPECT_EQ(out.substr(0, head.size()), head) << out;
+}
+
+}  // namespace
