@@ -60,16 +60,15 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS*) {
 // the keys as a terminal sends them. Quick edit would stop the program at a mouse click,
 // until a key.
 bool make_keys_mode() {
-  input_drawn = (input_before | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
-                 ENABLE_VIRTUAL_TERMINAL_INPUT) &
-                ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_QUICK_EDIT_MODE |
-                                    ENABLE_MOUSE_INPUT);
+  input_drawn =
+      (input_before | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
+       ENABLE_VIRTUAL_TERMINAL_INPUT) &
+      ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_QUICK_EDIT_MODE | ENABLE_MOUSE_INPUT);
   if (SetConsoleMode(input, input_drawn)) return true;
   // Without virtual-terminal input the keys come as key codes, which key_events spells.
   input_drawn &= ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT);
   return SetConsoleMode(input, input_drawn) != 0;
 }
-
 
 }  // namespace
 

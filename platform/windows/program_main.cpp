@@ -116,8 +116,8 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
     write_error_line(usage_line(program, file_options, line.problem, parameters));
     return kUsageStatus;
   }
-  use_language(windows_language([](const char* name) -> const char* { return std::getenv(name); },
-                                GetUserDefaultUILanguage()));
+  use_language(
+      windows_language([](const char* name) -> const char* { return std::getenv(name); }, GetUserDefaultUILanguage()));
   auto backend = backend_for_handles();
   Console console(*backend);
   PerformanceClock clock;

@@ -73,8 +73,8 @@ bool identity_of(HANDLE handle, Identity& identity) {
 }
 
 bool identity_of(const std::string& name, Identity& identity) {
-  const Handle file(CreateFileW(widen(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Handle file(CreateFileW(widen(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file.is_open() && identity_of(file.get(), identity);
 }
 
@@ -179,8 +179,7 @@ void forget(int slot) {
 class WholeSink final : public ByteSink {
  public:
   WholeSink(HANDLE handle, std::wstring temporary, std::wstring target, bool replaces, int slot)
-      : file_(handle), temporary_(std::move(temporary)), target_(std::move(target)), replaces_(replaces),
-        slot_(slot) {}
+      : file_(handle), temporary_(std::move(temporary)), target_(std::move(target)), replaces_(replaces), slot_(slot) {}
   ~WholeSink() override {
     file_.reset();
     drop();
@@ -190,10 +189,9 @@ class WholeSink final : public ByteSink {
   }
   void close() override {
     if (!FlushFileBuffers(file_.get()) || !file_.reset()) fail(GetLastError());
-    const bool placed =
-        replaces_ ? ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                 nullptr, nullptr) != 0
-                  : MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    const bool placed = replaces_ ? ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr,
+                                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                                  : MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
     if (!placed) fail(GetLastError());
     forget(slot_);
     slot_ = -1;
@@ -289,8 +287,8 @@ std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& na
 
 std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
   std::wstring path = widen(file_system_name(name));
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) creating_failed(GetLastError());
   return std::make_unique<InPlaceSink>(file, std::move(path));
 }
@@ -317,8 +315,7 @@ std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
 
 bool SystemFolder::writes_over_input(const std::string& output, const std::string& input) {
   const std::string path = file_system_name(output);
-  return same_file(path, file_system_name(input)) || same_file(path, 0) || same_file(path, 1) ||
-         same_file(path, 2);
+  return same_file(path, file_system_name(input)) || same_file(path, 0) || same_file(path, 1) || same_file(path, 2);
 }
 
 bool SystemFolder::is_standard_output(const std::string& name) { return same_file(file_system_name(name), 1); }

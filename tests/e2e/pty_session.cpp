@@ -347,6 +347,12 @@ void PtySession::read_some(int timeout_ms) {
 }
 
 void PtySession::send(std::string_view bytes) {
+  // Under an emulator (E2E_COMMAND_PREFIX) the program's console may take the terminal only
+  // after its first output, as Wine's does: a key typed sooner would be echoed by the line
+  // discipline, which no user at a console sees.
+  if (std::getenv("E2E_COMMAND_PREFIX") != nullptr) {
+    wait_for([&] { return (termios_now().c_lflag & ECHO) == 0; }, std::chrono::seconds(5));
+  }
   const auto deadline = Clock::now() + std::chrono::seconds(10);
   while (!bytes.empty()) {
     const ssize_t n = write(master_fd_, bytes.data(), bytes.size());

@@ -34,9 +34,9 @@ TEST(KeyEvents, KeysWithoutCharacterComeAsTheClassicTwoCodes) {
     WORD key;
     int scan;
   };
-  for (const Case& c : {Case{VK_UP, 72}, Case{VK_DOWN, 80}, Case{VK_LEFT, 75}, Case{VK_RIGHT, 77},
-                        Case{VK_PRIOR, 73}, Case{VK_NEXT, 81}, Case{VK_HOME, 71}, Case{VK_END, 79},
-                        Case{VK_DELETE, 83}, Case{VK_F1, 59}, Case{VK_F10, 68}, Case{VK_F12, 134}}) {
+  for (const Case& c : {Case{VK_UP, 72}, Case{VK_DOWN, 80}, Case{VK_LEFT, 75}, Case{VK_RIGHT, 77}, Case{VK_PRIOR, 73},
+                        Case{VK_NEXT, 81}, Case{VK_HOME, 71}, Case{VK_END, 79}, Case{VK_DELETE, 83}, Case{VK_F1, 59},
+                        Case{VK_F10, 68}, Case{VK_F12, 134}}) {
     EXPECT_EQ(codes({key(c.key, 0)}), (std::deque<int>{0, c.scan})) << c.key;
   }
 }
