@@ -30,7 +30,7 @@ TEST(WindowsEdition, CtrlCDuringAMeasurementEndsItWith130) {
 
 TEST(WindowsEdition, AConverterHandsTheConsoleToItsListerForAHungarianNameWithBlanks) {
   testing_support::ScratchFolder folder("windows_lister");
-  folder.write("árvíztűrő tükör", "Első sor.\r\nMásodik sor.\r\n");
+  folder.write("árvíztűrő tükör", "Els\x8B sor.\r\nM\xA0sodik sor.\r\n");  // code page 852
   e2e::PtySession s(e2e::command("Runpack"), {{"LANGUAGE", "hu"}}, folder.path());
   ASSERT_TRUE(s.wait_for_text("A tömörítendő fájl", kPatience)) << s.screen_text();
   s.send("árvíztűrő tükör\r");
@@ -39,7 +39,8 @@ TEST(WindowsEdition, AConverterHandsTheConsoleToItsListerForAHungarianNameWithBl
   ASSERT_TRUE(s.wait_for_text("Listázás-mód (K[ódolt]/N[ormál]):", kPatience)) << s.screen_text();
   s.send("n");
   ASSERT_TRUE(s.wait_for_text("Első sor.", kPatience)) << s.screen_text();
-  s.send("          ");
+  s.pump(1s);
+  s.send("q");
   const auto end = s.wait_exit(kPatience);
   ASSERT_TRUE(end.exited) << s.screen_text();
   EXPECT_EQ(end.status, 0) << s.screen_text();
