@@ -35,8 +35,8 @@ build-ci/bin/windows_edition_e2e --gtest_brief=1
 echo "windows: the installer, silently"
 setup=$(ls build-windows/Konzolprogramok-*-setup.exe)
 "$wine" "$setup" /S
-programs=$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Konzolprogramok
-[ -f "$programs/Fibbench.exe" ] || { echo "not installed: $programs/Fibbench.exe" >&2; exit 1; }
+programs=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Konzolprogramok' -print -quit)
+[ -f "$programs/Fibbench.exe" ] || { echo "not installed into the user's programs folder" >&2; exit 1; }
 version=$("$wine" "$programs/Fibbench.exe" --version | tr -d '\r')
 [ "$version" = "Fibbench $(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
   { echo "the installed Fibbench says: $version" >&2; exit 1; }
