@@ -173,13 +173,19 @@ void forget(int slot) {
   if (slot >= 0) unfinished[static_cast<std::size_t>(slot)].used.store(false);
 }
 
+// The attributes a replaced file keeps, which ReplaceFileW leaves to its caller.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 // A new file beside the output, `.NAME.PID.tmp`, that takes the output's place only once it
-// is complete, written through and closed: ReplaceFileW keeps the old file's attributes, and
-// a new name is given with MoveFileExW. Until then the name holds what it held.
+// is complete, written through and closed: ReplaceFileW puts it in the old file's place (its
+// security and streams kept, its attributes given back here), and a new name is given with
+// MoveFileExW. Until then the name holds what it held.
 class WholeSink final : public ByteSink {
  public:
-  WholeSink(HANDLE handle, std::wstring temporary, std::wstring target, bool replaces, int slot)
-      : file_(handle), temporary_(std::move(temporary)), target_(std::move(target)), replaces_(replaces), slot_(slot) {}
+  // `replaced` holds the old file's attributes, INVALID_FILE_ATTRIBUTES where there is none.
+  WholeSink(HANDLE handle, std::wstring temporary, std::wstring target, DWORD replaced, int slot)
+      : file_(handle), temporary_(std::move(temporary)), target_(std::move(target)), replaced_(replaced), slot_(slot) {}
   ~WholeSink() override {
     file_.reset();
     drop();
@@ -189,10 +195,13 @@ class WholeSink final : public ByteSink {
   }
   void close() override {
     if (!FlushFileBuffers(file_.get()) || !file_.reset()) fail(GetLastError());
-    const bool placed = replaces_ ? ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr,
-                                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                                  : MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    const bool replaces = replaced_ != INVALID_FILE_ATTRIBUTES;
+    const bool placed = replaces ? ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr,
+                                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                                 : MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
     if (!placed) fail(GetLastError());
+    if (replaces && (replaced_ & kKeptAttributes) != 0)
+      SetFileAttributesW(target_.c_str(), replaced_ & kKeptAttributes);
     forget(slot_);
     slot_ = -1;
   }
@@ -212,7 +221,7 @@ class WholeSink final : public ByteSink {
 
   Handle file_;
   std::wstring temporary_, target_;
-  bool replaces_;
+  DWORD replaced_;
   int slot_;
 };
 
@@ -293,8 +302,9 @@ std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
   return std::make_unique<InPlaceSink>(file, std::move(path));
 }
 
+// Whole names: Wine's ReplaceFileW fails on relative ones.
 std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
-  std::wstring target = widen(file_system_name(name));
+  std::wstring target = full_path(file_system_name(name));
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) creating_failed(ERROR_ACCESS_DENIED);
@@ -310,7 +320,7 @@ std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
     forget(slot);
     creating_failed(error);
   }
-  return std::make_unique<WholeSink>(file, std::move(temporary), std::move(target), exists, slot);
+  return std::make_unique<WholeSink>(file, std::move(temporary), std::move(target), attributes, slot);
 }
 
 bool SystemFolder::writes_over_input(const std::string& output, const std::string& input) {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <windows.h>
+
+#include "platform/files.h"
+#include "platform/windows/utf16.h"
+
+namespace platform {
+namespace {
+
+// A folder of the test's own, made the current one, as the programs' folder is.
+class WindowsFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"windows_files_" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    SetCurrentDirectoryW(folder_.c_str());
+  }
+  void TearDown() override {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+      SetFileAttributesW((folder_ + L"\\" + found.cFileName).c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW((folder_ + L"\\" + found.cFileName).c_str());
+    }
+    FindClose(search);
+    SetCurrentDirectoryW(L"\\");
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  static void write(const std::string& name, const std::string& bytes) {
+    SystemFolder folder;
+    auto sink = folder.create(name);
+    sink->write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    sink->close();
+  }
+  static std::string read(const std::string& name) {
+    SystemFolder folder;
+    auto source = folder.open_for_reading(name);
+    if (!source) return "(none)";
+    std::string bytes;
+    std::uint8_t block[256];
+    for (std::size_t n; (n = source->read(block, sizeof block)) > 0;) bytes.append(reinterpret_cast<char*>(block), n);
+    return bytes;
+  }
+  // The names in the folder, blanks between them.
+  std::string names() const {
+    std::string all;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+      const std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") all += (all.empty() ? "" : " ") + narrow(name);
+    }
+    FindClose(search);
+    return all;
+  }
+
+  std::wstring folder_;
+};
+
+TEST_F(WindowsFolder, AnInterruptedOutputLeavesTheOldFileWholeAndNoTemporary) {
+  const std::string name = "árvíztűrő tükör.fhk";
+  write(name, "old contents");
+  const std::string text = "new contents, longer than the old";
+  // Given up before a byte, in the middle, and with every byte written but not closed.
+  for (const std::size_t written : {std::size_t{0}, text.size() / 2, text.size()}) {
+    {
+      SystemFolder folder;
+      auto sink = folder.create_whole(name);
+      sink->write(reinterpret_cast<const std::uint8_t*>(text.data()), written);
+    }
+    EXPECT_EQ(read(name), "old contents") << written;
+    EXPECT_EQ(names(), name) << written;
+  }
+}
+
+TEST_F(WindowsFolder, AClosedOutputReplacesTheOldOneAndKeepsItsAttributes) {
+  const std::string name = "két szó.txt";
+  write(name, "old");
+  SetFileAttributesW(widen(name).c_str(), FILE_ATTRIBUTE_HIDDEN);
+  SystemFolder folder;
+  auto sink = folder.create_whole(name);
+  sink->write(reinterpret_cast<const std::uint8_t*>("new"), 3);
+  sink->close();
+  EXPECT_EQ(read(name), "new");
+  EXPECT_EQ(names(), name);
+  EXPECT_NE(GetFileAttributesW(widen(name).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
+TEST_F(WindowsFolder, ANewOutputTakesItsNameOnlyWhenClosed) {
+  SystemFolder folder;
+  auto sink = folder.create_whole("új.page");
+  sink->write(reinterpret_cast<const std::uint8_t*>("x"), 1);
+  EXPECT_EQ(read("új.page"), "(none)");
+  sink->close();
+  EXPECT_EQ(read("új.page"), "x");
+  EXPECT_EQ(names(), "új.page");
+}
+
+TEST_F(WindowsFolder, OneFileByAnySpelling) {
+  write("Proba", "x");
+  EXPECT_TRUE(same_file("Proba", "PROBA"));
+  EXPECT_TRUE(same_file("Proba", ".\\Proba"));
+  EXPECT_FALSE(same_file("Proba", "nincs"));
+  SystemFolder folder;
+  EXPECT_TRUE(folder.writes_over_input("proba", "Proba"));
+  EXPECT_FALSE(folder.writes_over_input("Proba.fhk", "Proba"));
+}
+
+}  // namespace
+}  // namespace platform
