@@ -3,9 +3,11 @@
 # tables/ also toolkit/; a program folder includes the layers below it and itself, never
 # another program's folder, and only the measuring programs include tables/. Every project
 # include names its folder, so a quoted include outside the allowed folders is a break.
-# Each machine's units (platform/native, platform/web) include the shared platform and their
-# own folder, never the other machine's; the shared platform, the toolkit, the tables and the
-# programs include neither, but for a program's main(), which is the terminal edition's.
+# Each machine's units (platform/native, platform/web, platform/windows) include the shared
+# platform and their own folder, never another machine's (Windows but the declaration of the
+# process start, program_main.h, which the programs' main() include); the shared platform, the
+# toolkit, the tables and the programs include none, but for a program's main(), which is the
+# terminal edition's.
 # The test doubles (tests/testing, tests/support) stay out of everything shipped: no folder
 # outside tests/, fuzz/ and bench/ includes them or names their libraries in its CMake files.
 # Usage: check_layers.sh <source root> <program folders>
@@ -37,17 +39,19 @@ machine_units() {
       grep -vE "$exempt")
 }
 check platform 'platform'
-machine_units platform/native web "a native unit includes a web unit"
-machine_units platform/web native "a web unit includes a native unit"
+machine_units platform/native 'web|windows' "a native unit includes another machine's unit"
+machine_units platform/web 'native|windows' "a web unit includes another machine's unit"
+machine_units platform/windows 'native|web' "a Windows unit includes another machine's unit" \
+  ':[0-9]+:\s*#\s*include\s*"platform/native/program_main\.h"'
 report "the shared platform includes a machine's unit" < <(
-  find platform -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"platform/(native|web)/' {} +)
+  find platform -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"platform/(native|web|windows)/' {} +)
 check toolkit 'platform|toolkit'
 check tables 'platform|toolkit|tables'
-machine_units toolkit 'native|web' "toolkit/ includes a machine's unit"
-machine_units tables 'native|web' "tables/ includes a machine's unit"
+machine_units toolkit 'native|web|windows' "toolkit/ includes a machine's unit"
+machine_units tables 'native|web|windows' "tables/ includes a machine's unit"
 while read -r program allowed; do
   check "$program" "$allowed"
-  machine_units "$program" 'native|web' "$program/ includes a machine's unit" '_main\.cpp:[0-9]+:\s*#\s*include\s*"platform/native/'
+  machine_units "$program" 'native|web|windows' "$program/ includes a machine's unit" '_main\.cpp:[0-9]+:\s*#\s*include\s*"platform/native/'
 done <"$folders"
 
 mapfile -t shipped < <(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \
