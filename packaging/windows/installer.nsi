@@ -48,6 +48,8 @@ Section
   !insertmacro entry Leafview
   !insertmacro entry Runpack
   !insertmacro entry Runview
+  ; The uninstaller may run in another language: it reads the menu folder's name from here.
+  WriteRegStr HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall\Konzolprogramok" "MenuFolder" "$SMPROGRAMS\$(title)"
   WriteRegStr HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall\Konzolprogramok" "DisplayName" "$(title)"
   WriteRegStr HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall\Konzolprogramok" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall\Konzolprogramok" "UninstallString" '"$INSTDIR\Uninstall.exe"'
@@ -55,7 +57,9 @@ Section
 SectionEnd
 
 Section "Uninstall"
-  RMDir /r "$SMPROGRAMS\$(title)"
+  ReadRegStr $0 HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall\Konzolprogramok" "MenuFolder"
+  StrCmp $0 "" +2
+  RMDir /r "$0"
   Delete "$INSTDIR\*.exe"
   Delete "$INSTDIR\Proba"
   Delete "$INSTDIR\README.txt"
