@@ -30,7 +30,7 @@ bool write_bytes(HANDLE handle, std::string_view bytes) {
 // The output cannot take more: the error stop goes to standard error, the only place left.
 [[noreturn]] __attribute__((noinline)) void fail_output() {
   console_session::restore();
-  const std::string line = error_stop_text(stop_number::kWriteError, __builtin_return_address(0)) + "\r\n";
+  const std::string line = error_stop_text(stop_number::kWriteError, __builtin_return_address(0)) + "\n";
   write_bytes(GetStdHandle(STD_ERROR_HANDLE), line);
   _exit(stop_number::kWriteError);
 }
