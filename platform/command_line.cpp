@@ -58,13 +58,17 @@ std::string clashes(const std::vector<std::string_view>& options, const NamedFil
 
 // Every program's last paragraphs of --help, in both languages.
 constexpr std::string_view kLanguageHelp =
-    "Language: the texts are Hungarian unless LANGUAGE, LC_ALL, LC_MESSAGES or LANG,\n"
-    "the first of them set, asks for English (a value starting with \"en\", such as\n"
-    "LANGUAGE=en or LANG=en_GB.UTF-8).\n"
+    "Language: the texts are Hungarian unless the environment asks for English. The\n"
+    "first entry of LANGUAGE (a colon-separated list) whose language is hu or en\n"
+    "decides; failing that, the first of LC_ALL, LC_MESSAGES and LANG that is set\n"
+    "and not empty. A value's language is its part before any _, . or @ (en_GB.UTF-8\n"
+    "is en): en gives English, anything else (C too) Hungarian.\n"
     "\n"
-    "Nyelv: a szövegek magyarok, hacsak a LANGUAGE, LC_ALL, LC_MESSAGES és LANG közül\n"
-    "az első beállított nem angolt kér (\"en\"-nel kezdődő értékkel, például\n"
-    "LANGUAGE=en vagy LANG=en_GB.UTF-8).";
+    "Nyelv: a szövegek magyarok, hacsak a környezet nem angolt kér. A LANGUAGE\n"
+    "(kettősponttal tagolt lista) első olyan eleme dönt, amelynek a nyelve hu vagy\n"
+    "en; ha nincs ilyen, az LC_ALL, LC_MESSAGES és LANG közül az első beállított,\n"
+    "nem üres. Egy érték nyelve a _, . vagy @ előtti része (en_GB.UTF-8: en): az en\n"
+    "angolt ad, minden más (a C is) magyart.";
 
 // An option among the parameters of a program that reads none; "-" alone is no option.
 std::string unknown_option(const std::vector<std::string>& arguments) {

@@ -32,7 +32,7 @@ TEST(StandardOptions, HelpAndVersionAnswerOnlyAsTheFirstParameterWrittenExactly)
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->starts_with("help text\n\nLanguage: ")) << *help;
     EXPECT_NE(help->find("\n\nNyelv: "), std::string::npos) << *help;
-    EXPECT_TRUE(help->ends_with("LANG=en_GB.UTF-8).\n")) << *help;
+    EXPECT_TRUE(help->ends_with("magyart.\n")) << *help;
   }
   const auto version = standard_option_answer({"--version"}, "Runview", "help text");
   ASSERT_TRUE(version);

@@ -105,9 +105,9 @@ describe('which program runs', () => {
 
   test('a converter’s lister is named with the converter that started it', async () => {
     const page = await openPage(browser, `${base}?lang=en&program=Runpack`);
-    await waitFor('the prompt', rowHolds(page, 2, 'The file to compress (Proba):'), 20000, page);
+    await waitFor('the prompt', rowHolds(page, 2, 'File to compress (Proba):'), 20000, page);
     await typeKeys(page, '\r');
-    await waitFor('the conversion', rowHolds(page, 1, 'Converting'), 20000, page);
+    await waitFor('the conversion', rowHolds(page, 1, 'Compressing'), 20000, page);
     await typeKeys(page, 'xxx');
     await waitFor('the lister', rowHolds(page, 2, 'Listing mode'), 20000, page);
     assert.equal(await statusText(page), 'Runview (started by Runpack) is running.');
