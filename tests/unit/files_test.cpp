@@ -98,15 +98,27 @@ TEST(TextFile, WrittenBytesAndLinesArriveExactly) {
   EXPECT_EQ(folder.files["out"], expected);
 }
 
-TEST(TextFile, NamesAreCutAfter255Characters) {
-  EXPECT_EQ(platform::file_system_name(std::string(300, 'a')), std::string(255, 'a'));
-  // UTF-8 letters count as one character each and are never split.
-  const std::string o = "\xc5\x91";  // ő
-  std::string name;
-  for (int i = 0; i < 300; ++i) name += o;
-  std::string cut;
-  for (int i = 0; i < 255; ++i) cut += o;
-  EXPECT_EQ(platform::file_system_name(name), cut);
+// The file system takes names of up to 255 bytes, each between slashes; a path of any length.
+TEST(FileNames, EachNameAlongThePathFitsOrThePathNamesNoFile) {
+  const std::string o = "\xc5\x91";  // ő, two bytes
+  std::string letters;
+  for (int i = 0; i < 128; ++i) letters += o;
+  const std::string n255(255, 'n');
+  const struct {
+    std::string path;
+    bool fits;
+  } cases[] = {
+      {n255, true},
+      {n255 + "x", false},
+      {n255 + "/" + n255 + "/" + n255, true},
+      {"/" + n255 + "x/short", false},
+      {"short/" + n255 + ".fhk", false},
+      {letters.substr(2), true},
+      {letters, false},
+      {"", true},
+      {"a//b/", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::names_fit(c.path), c.fits) << c.path.size() << " bytes";
 }
 
 // A scratch folder of the system, removed at the end.
@@ -164,6 +176,44 @@ TEST_F(SystemFiles, WriteThenReadBack) {
   ASSERT_TRUE(file.open_for_reading(folder, path("név with blank")));
   EXPECT_EQ(file.read_line(), "első");
   EXPECT_TRUE(file.at_end());
+}
+
+// A long path with a short last name is written where it says, in place or whole; a last name
+// that does not fit is refused with error 3, never cut into another file's name.
+TEST_F(SystemFiles, ALongPathIsWrittenWholeAndALastNameTooLongIsErrorThree) {
+  const std::string long_folder = path(std::string(247, 'L'));
+  std::filesystem::create_directories(long_folder + "/results-2024");
+  spit(std::string(247, 'L') + "/results", "kept");
+  platform::SystemFolder folder;
+  for (const bool whole : {false, true}) {
+    const std::string name = long_folder + "/results-2024/" + (whole ? "whole.svg" : "fib.csv");
+    TextFile file;
+    whole ? file.create_whole(folder, name) : file.create(folder, name);
+    file.write("new");
+    file.close();
+    ASSERT_TRUE(file.open_for_reading(folder, name));
+    EXPECT_EQ(file.read_line(), "new");
+  }
+  EXPECT_EQ(slurp(std::string(247, 'L') + "/results"), "kept");
+
+  spit(std::string(255, 'h'), "a 255-byte name");
+  void (*const creates[])(const std::string&) = {[](const std::string& name) {
+                                                   platform::SystemFolder system;
+                                                   TextFile(256).create(system, name);
+                                                 },
+                                                 [](const std::string& name) {
+                                                   platform::SystemFolder system;
+                                                   TextFile(256).create_whole(system, name);
+                                                 }};
+  for (const std::string& name : {path(std::string(256, 'h')), path(std::string(252, 'h') + ".fhk")}) {
+    for (const auto create : creates) EXPECT_EQ(status_of(create, name), platform::stop_number::kPathNotFound);
+    TextFile file;
+    EXPECT_FALSE(file.open_for_reading(folder, name));
+  }
+  EXPECT_EQ(slurp(std::string(255, 'h')), "a 255-byte name");
+  const std::string l(247, 'L');
+  EXPECT_EQ(names(), (std::set<std::string>{l, l + "/results", l + "/results-2024", l + "/results-2024/fib.csv",
+                                            l + "/results-2024/whole.svg", std::string(255, 'h')}));
 }
 
 TEST_F(SystemFiles, AWholeFileTakesItsNameOnlyOnceClosed) {
