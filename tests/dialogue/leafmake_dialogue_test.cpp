@@ -28,7 +28,7 @@ TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
   EXPECT_EQ(run.files.at("Proba.page"), "x\r\n") << "written and closed before the wait";
 }
 
-// The file system and the lister get the name cut after 255 characters; the titles show it whole.
+// The title names the output whole, then the file system refuses a name that long: error 3.
 TEST(LeafmakeDialogue, TheTitleNamesTheOutputWholeWhereTheFileSystemRefusesIt) {
   test_doubles::MemoryFolder folder;
   const std::string name(251, 'n');
