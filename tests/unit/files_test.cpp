@@ -7,6 +7,8 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -245,6 +247,27 @@ TEST_F(SystemFiles, AWholeFileTakesItsNameOnlyOnceClosed) {
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file's permissions stay";
   EXPECT_EQ(slurp("other"), "old") << "another name of the old file keeps it";
   EXPECT_EQ(names(), (std::set<std::string>{"out", "other"}));
+}
+
+// From its first commit a whole file is the named file, written where it stands: a write that
+// then fails (here beyond the size limit) cuts it back to what the last commit held.
+TEST_F(SystemFiles, ACommittedWholeFileKeepsItsLastCommitWhenAWriteFails) {
+  spit("out", "old");
+  const auto write_beyond_the_limit = [](const std::string& name) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10, 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    platform::SystemFolder folder;
+    TextFile file(256);
+    file.create_whole(folder, name);
+    file.write("row 1\r\n");
+    file.commit();
+    file.write("row 2\r\n");
+    file.commit();
+  };
+  EXPECT_EQ(status_of(write_beyond_the_limit, path("out")), platform::stop_number::kWriteError);
+  EXPECT_EQ(slurp("out"), "row 1\r\n");
+  EXPECT_EQ(names(), std::set<std::string>{"out"});
 }
 
 // A symbolic link is followed: the file it leads to gets the new bytes, the link stays.
