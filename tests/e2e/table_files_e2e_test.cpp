@@ -133,8 +133,8 @@ TEST_F(TableFolder, AnImpossibleDestinationStopsTheProgramBeforeItAsksAnything) 
       if (c.option == "--svg" && !p.chart) continue;
       SCOPED_TRACE(p.name + " " + c.option + " " + c.name);
       e2e::PipedRun run;
-      run.argv = {e2e::program(p.name), "--csv", c.option == "--csv" ? c.name : "régi.csv", c.option, c.name};
-      if (c.option == "--csv") run.argv.resize(3);
+      run.argv = {e2e::program(p.name), c.option, c.name};
+      if (c.option == "--svg") run.argv.insert(run.argv.end(), {"--csv", "régi.csv"});
       run.input = "1\n\n";
       run.folder = folder_.string();
       const e2e::PipedResult result = e2e::run_piped(run);
