@@ -24,9 +24,8 @@ int Leafmake::run() {
   platform::Console& con = machine_.console;
   UJLAP(con, platform::tr("Szövegfájl -> lapozott szövegfájl"), 1);
   toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (Proba):"), kEnding);
-  // The titles name the output whole; only the file system and the lister get it cut.
-  const std::string shown_output = toolkit::quoted_name(FAJLNEV + std::string(kEnding));
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
+  const std::string shown_output = toolkit::quoted_name(KINEV);
   UJLAP(con,
         platform::tr_fill("%s fájl konverziója a lapozott %s fájlba", {toolkit::quoted_name(FAJLNEV), shown_output}),
         1);

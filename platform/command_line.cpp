@@ -38,19 +38,30 @@ std::string read_names(const std::vector<std::string_view>& options, const std::
   return {};
 }
 
+// What of the program's own the name leads to, written: "" when nothing.
+std::string_view own_stream_named(const std::string& name) {
+  switch (own_stream(name)) {
+    case OwnStream::terminal: return "the terminal";
+    case OwnStream::input: return "standard input";
+    case OwnStream::output: return "standard output";
+    case OwnStream::error: return "standard error";
+    case OwnStream::none: break;
+  }
+  return {};
+}
+
 // Writing the file would destroy what the program reads, mix into what it shows, or land on
 // the other option's file.
 std::string clashes(const std::vector<std::string_view>& options, const NamedFiles& files) {
   for (std::string_view option : options) {
     const auto named = files.find(option);
     if (named == files.end()) continue;
-    const std::string name = file_system_name(named->second);
-    if (same_file(name, STDIN_FILENO)) return std::string(option) + " names standard input";
-    if (same_file(name, STDOUT_FILENO)) return std::string(option) + " names standard output";
+    const std::string& name = named->second;
+    if (const std::string_view own = own_stream_named(name); !own.empty()) {
+      return std::string(option) + " names " + std::string(own);
+    }
     for (auto other = std::next(named); other != files.end(); ++other) {
-      if (same_destination(name, file_system_name(other->second))) {
-        return named->first + " and " + other->first + " name the same file";
-      }
+      if (same_destination(name, other->second)) return named->first + " and " + other->first + " name the same file";
     }
   }
   return {};
@@ -81,7 +92,7 @@ std::string unknown_option(const std::vector<std::string>& arguments) {
 
 // A lister writing the file it lists would list its own output without end.
 std::string lists_own_output(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1 || !same_file(file_system_name(arguments.front()), STDOUT_FILENO)) return {};
+  if (arguments.size() != 1 || !same_file(arguments.front(), STDOUT_FILENO)) return {};
   return arguments.front() + " is its own standard output";
 }
 

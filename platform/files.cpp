@@ -35,13 +35,13 @@ int file_error_from_errno(int error, int otherwise) {
   }
 }
 
-std::string file_system_name(std::string_view name) {
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const bool continuation = (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
-    if (!continuation && ++characters > kMaxNameLength) return std::string(name.substr(0, i));
+bool names_fit(std::string_view path) {
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    if (slash - start > kMaxNameLength) return false;
+    start = slash + 1;
   }
-  return std::string(name);
+  return true;
 }
 
 bool same_file(const std::string& name, const std::string& other) {
@@ -58,15 +58,37 @@ bool same_file(const std::string& name, int fd) {
 
 namespace {
 
-// The name leads to what the descriptor writes to, a file, a pipe or a terminal: writing the
-// name would mix into that output, and a lister writing there would read back its own output.
-// A device such as /dev/null holds and gives back nothing.
-bool is_own_output(const std::string& name, int fd) {
-  struct stat a {
-  }, b{};
-  return ::stat(name.c_str(), &a) == 0 && ::fstat(fd, &b) == 0 && same_inode(a, b) &&
-         (!S_ISCHR(b.st_mode) || ::isatty(fd) == 1);
+// What the descriptor reads or writes, when writing `named` would land there: its terminal (by
+// any name of the device, or as /dev/tty), or its file, pipe or FIFO; never another device.
+OwnStream stream_of(const struct stat& named, bool names_dev_tty, int fd, OwnStream kind) {
+  struct stat open {};
+  if (::fstat(fd, &open) != 0) return OwnStream::none;
+  if (!S_ISCHR(open.st_mode)) return same_inode(named, open) ? kind : OwnStream::none;
+  const bool terminal = ::isatty(fd) == 1 && S_ISCHR(named.st_mode);
+  return terminal && (names_dev_tty || named.st_rdev == open.st_rdev) ? OwnStream::terminal : OwnStream::none;
 }
+
+}  // namespace
+
+OwnStream own_stream(const std::string& name) {
+  struct stat named {
+  }, dev_tty{};
+  if (::stat(name.c_str(), &named) != 0) return OwnStream::none;
+  const bool names_dev_tty =
+      S_ISCHR(named.st_mode) && ::stat("/dev/tty", &dev_tty) == 0 && named.st_rdev == dev_tty.st_rdev;
+  const std::pair<int, OwnStream> streams[] = {{STDIN_FILENO, OwnStream::input},
+                                               {STDOUT_FILENO, OwnStream::output},
+                                               {STDERR_FILENO, OwnStream::error}};
+  OwnStream found = OwnStream::none;
+  for (const auto& [fd, kind] : streams) {
+    const OwnStream stream = stream_of(named, names_dev_tty, fd, kind);
+    if (stream == OwnStream::terminal) return stream;
+    if (found == OwnStream::none) found = stream;
+  }
+  return found;
+}
+
+namespace {
 
 class FdSource final : public ByteSource {
  public:
@@ -148,9 +170,10 @@ int name_temporary(int folder, const std::string& entry, std::string& temporary,
 }
 
 // A new file beside the output that takes the output's name only once it is complete and
-// closed. Unnamed where the file system allows (O_TMPFILE), so that no ending, not even a
-// SIGKILL, leaves it behind; it is given a name only to be renamed over the output. A named
-// one is held for removal until then. A temporary never closed is removed.
+// closed, or at its first commit, after which it is written where it stands. Unnamed where the
+// file system allows (O_TMPFILE), so that no ending, not even a SIGKILL, leaves it behind; it
+// is given a name only to be renamed over the output. A named one is held for removal until
+// then. A temporary that never took the output's name is removed.
 class WholeSink final : public ByteSink {
  public:
   WholeSink(Descriptor fd, FileDestination place, std::string temporary, int slot)
@@ -161,21 +184,35 @@ class WholeSink final : public ByteSink {
   }
   void write(const std::uint8_t* bytes, std::size_t count) override {
     if (!write_all(fd_.get(), {reinterpret_cast<const char*>(bytes), count})) fail(errno);
+    written_ += static_cast<off_t>(count);
+  }
+  void commit() override {
+    if (!placed_) {
+      name_temporary_file();
+      take_the_name();
+    }
+    committed_ = written_;
   }
   void close() override {
-    if (temporary_.empty()) {
-      const int error = name_temporary(folder(), place_.entry, temporary_, slot_,
-                                       [this](const std::string& name) { return link_in(name); });
-      if (error != 0) fail(error);
-    }
+    if (!placed_) name_temporary_file();
     if (::close(fd_.release()) != 0 && errno != EINTR) fail(errno);
-    if (::renameat(folder(), temporary_.c_str(), folder(), place_.entry.c_str()) != 0) fail(errno);
-    unfinished_files::forget(slot_);
-    slot_ = -1;
+    if (!placed_) take_the_name();
   }
 
  private:
   int folder() const { return place_.folder.get(); }
+  void name_temporary_file() {
+    if (!temporary_.empty()) return;
+    const int error = name_temporary(folder(), place_.entry, temporary_, slot_,
+                                     [this](const std::string& name) { return link_in(name); });
+    if (error != 0) fail(error);
+  }
+  void take_the_name() {
+    if (::renameat(folder(), temporary_.c_str(), folder(), place_.entry.c_str()) != 0) fail(errno);
+    unfinished_files::forget(slot_);
+    slot_ = -1;
+    placed_ = true;
+  }
   // The unnamed file as `name`: through its descriptor where the system lets this process, else
   // through /proc.
   int link_in(const std::string& name) {
@@ -190,6 +227,7 @@ class WholeSink final : public ByteSink {
     slot_ = -1;
   }
   [[noreturn]] void fail(int error) {
+    if (placed_ && fd_.is_open()) (void)::ftruncate(fd_.get(), committed_);
     fd_.reset();
     drop();
     writing_failed(error);
@@ -199,6 +237,8 @@ class WholeSink final : public ByteSink {
   FileDestination place_;
   std::string temporary_;  // empty while the file is unnamed
   int slot_;
+  bool placed_ = false;  // the output's name is this file's
+  off_t written_ = 0, committed_ = 0;
 };
 
 // Non-blocking, so a FIFO without a reader fails at once instead of hanging the open.
@@ -211,14 +251,17 @@ Descriptor opened_for_writing(int folder, const std::string& name, int flags) {
 }
 
 FileDestination destination(const std::string& name) {
-  FileDestination place = find_destination(file_system_name(name));
+  if (!names_fit(name)) runtime_error(stop_number::kPathNotFound);
+  FileDestination place = find_destination(name);
   if (place.error != 0) creating_failed(place.error);
   return place;
 }
 
 std::unique_ptr<ByteSink> in_place(const std::string& name, FileDestination place) {
-  Descriptor fd = place.in_place ? opened_for_writing(AT_FDCWD, file_system_name(name), O_TRUNC)
+  Descriptor fd = place.in_place ? opened_for_writing(AT_FDCWD, name, O_TRUNC)
                                  : opened_for_writing(place.folder.get(), place.entry, O_TRUNC | O_NOFOLLOW);
+  // Writing nothing already fails on a device that takes nothing (/dev/full).
+  if (::write(fd.get(), "", 0) < 0) writing_failed(errno);
   return std::make_unique<InPlaceSink>(std::move(fd), std::move(place));
 }
 
@@ -233,10 +276,9 @@ void keep_owner_and_mode(int fd, const struct stat& old) {
 }  // namespace
 
 std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& name) {
-  const std::string path = file_system_name(name);
-  if (path.empty()) return nullptr;
+  if (name.empty() || !names_fit(name)) return nullptr;
   // Non-blocking, so naming a FIFO never hangs the open.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -277,14 +319,10 @@ std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
 }
 
 bool SystemFolder::writes_over_input(const std::string& output, const std::string& input) {
-  const std::string path = file_system_name(output);
-  return same_file(path, file_system_name(input)) || same_file(path, STDIN_FILENO) ||
-         is_own_output(path, STDOUT_FILENO) || is_own_output(path, STDERR_FILENO);
+  return same_file(output, input) || own_stream(output) != OwnStream::none;
 }
 
-bool SystemFolder::is_standard_output(const std::string& name) {
-  return same_file(file_system_name(name), STDOUT_FILENO);
-}
+bool SystemFolder::is_standard_output(const std::string& name) { return same_file(name, STDOUT_FILENO); }
 
 TextFile::TextFile(std::size_t block) : block_(std::max<std::size_t>(block, 256)), buffer_(new std::uint8_t[block_]) {}
 TextFile::~TextFile() = default;
@@ -303,6 +341,11 @@ void TextFile::create(Folder& folder, const std::string& name) {
 void TextFile::create_whole(Folder& folder, const std::string& name) {
   close();
   sink_ = folder.create_whole(name);
+}
+
+void TextFile::commit() {
+  flush();
+  if (sink_) sink_->commit();
 }
 
 void TextFile::close() {

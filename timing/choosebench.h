@@ -16,7 +16,7 @@ constexpr std::uint32_t EDDIG = 50;
 
 class Choosebench {
  public:
-  // Creates the CSV file the command line names, before the dialogue starts.
+  // Makes the table files the command line names, before the dialogue starts.
   explicit Choosebench(platform::Machine& machine);
   int run();
 

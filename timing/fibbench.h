@@ -12,7 +12,7 @@ namespace fibbench {
 
 class Fibbench {
  public:
-  // Creates the CSV file the command line names, before the dialogue starts.
+  // Makes the table files the command line names, before the dialogue starts.
   explicit Fibbench(platform::Machine& machine);
   int run();
 

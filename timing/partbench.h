@@ -17,7 +17,7 @@ constexpr int kPoolSize = 16;
 
 class Partbench {
  public:
-  // Creates the CSV file the command line names, before the dialogue starts.
+  // Makes the table files the command line names, before the dialogue starts.
   explicit Partbench(platform::Machine& machine);
   int run();
 

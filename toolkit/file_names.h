@@ -27,9 +27,10 @@ inline std::string page_title(const std::string& name, std::int32_t page) {
   return platform::tr_fill("%s-listázás -- %s", {quoted_name(name), file_form::SZOV(page)});
 }
 
-// The output's name: the input's with `ending` appended, cut as every name is.
+// The output's name: the input's with `ending` appended, whole (one too long for the file
+// system is refused when it is created).
 inline std::string output_name(const std::string& input, std::string_view ending) {
-  return platform::file_system_name(input + std::string(ending));
+  return input + std::string(ending);
 }
 
 }  // namespace toolkit

@@ -16,8 +16,7 @@ namespace {
 
 class StoredSink final : public ByteSink {
  public:
-  StoredSink(std::unique_ptr<ByteSink> file, const std::string& name)
-      : file_(std::move(file)), name_(file_system_name(name)) {
+  StoredSink(std::unique_ptr<ByteSink> file, const std::string& name) : file_(std::move(file)), name_(name) {
     web_writing(name_.c_str(), 1);
   }
   ~StoredSink() override {

@@ -89,16 +89,22 @@ TEST_P(ConverterDialogue, ATypedNameIsOneFileNameWhateverItHolds) {
       << "a title longer than a row goes on in the next";
 }
 
-// Cut after 255 characters, the name with its ending appended would be the input's own.
-TEST_P(ConverterDialogue, ANameWhoseOutputWouldBeTheInputIsAskedAgain) {
+// An input name that fits, but not with its ending appended: the output is refused with error
+// 3, as any name too long is, never cut into the input's name or another file's.
+TEST_P(ConverterDialogue, AnOutputNameThatWouldHaveToBeCutIsErrorThree) {
   const Converter& c = GetParam();
-  const std::string name(platform::kMaxNameLength, 'n');
-  folder_.files[name] = "megmarad\r\n";
-  folder_.files["Proba"] = c.text;
-  const auto run = convert(name + "\r\r" + c.keys_to_end);
-  EXPECT_EQ(run.status, 0) << run.screen_text();
-  EXPECT_EQ(run.files.at(name), "megmarad\r\n");
-  EXPECT_EQ(run.started, (Starts{{c.lister, {"Proba" + c.ending}}}));
+  for (const std::size_t length : {platform::kMaxNameLength + 1 - c.ending.size(), platform::kMaxNameLength}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    const std::string cut = (name + c.ending).substr(0, platform::kMaxNameLength);
+    folder_.files = {{name, c.text}, {cut, "megmarad\r\n"}};
+    const auto before = folder_.files;
+    const auto run = convert(name + "\r" + c.keys_to_end);
+    EXPECT_EQ(run.status, platform::stop_number::kPathNotFound) << run.screen_text();
+    EXPECT_NE(run.screen_text().find("Runtime error 3 at $"), std::string::npos) << run.screen_text();
+    EXPECT_EQ(run.files, before);
+    EXPECT_TRUE(run.started.empty());
+  }
 }
 
 TEST_P(ConverterDialogue, AnOutputThatCannotBeCreatedIsAnErrorStop) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,43 +165,33 @@ int row_after_table(const ProgramRun& run) {
   return y + 1;
 }
 
-TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
+TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheRowsBeforeIt) {
   for (const TableProgram& program : programs()) {
     SCOPED_TRACE(program.name);
-    {
-      // Before the title: the user learns it before typing anything.
+    for (const std::string failing : {"t.csv", "t.svg"}) {
+      // Either file, before the title: the user learns it before typing anything.
       test_doubles::MemoryFolder folder;
-      folder.fail_create("t.csv", 5);
-      const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
+      folder.files = {{"t.csv", "old table"}, {"t.svg", "old chart"}};
+      folder.fail_create(failing, 5);
+      const ProgramRun result = run(program, {"--csv", "t.csv", "--svg", "t.svg"}, folder);
       EXPECT_EQ(result.status, 5);
       EXPECT_TRUE(result.row(1).starts_with("Runtime error 5 at $")) << result.screen_text();
       EXPECT_EQ(result.rows(2, 25), std::vector<std::string>(24)) << result.screen_text();
-    }
-    {
-      // After the table, on the line where the key would be awaited.
-      test_doubles::MemoryFolder folder;
-      folder.fail_create("t.svg", 5);
-      const ProgramRun result = run(program, {"--csv", "t.csv", "--svg", "t.svg"}, folder);
-      EXPECT_EQ(result.status, 5);
-      const std::vector<Cells> table = screen_table(result);
-      EXPECT_EQ(table.size(), program.rows + 1) << result.screen_text();
-      const int after = row_after_table(result);
-      EXPECT_EQ(result.row(after), "") << result.screen_text();
-      EXPECT_TRUE(result.row(after + 1).starts_with("Runtime error 5 at $")) << result.screen_text();
-      EXPECT_EQ(without_seconds(csv_table(folder.files["t.csv"])), table) << "the rows written stay";
+      EXPECT_EQ(folder.files, (std::map<std::string, std::string>{{"t.csv", "old table"}, {"t.svg", "old chart"}}));
     }
     {
       // A disk that fills at the last row: the file gets each row before the screen does, so
-      // the stop stands right below the rows before it.
+      // the stop stands right below the rows before it, which the file keeps.
       test_doubles::MemoryFolder whole;
       run(program, {"--csv", "t.csv"}, whole);
       test_doubles::MemoryFolder folder;
       folder.fill_disk_after(whole.files["t.csv"].size() - 1);
       const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
       EXPECT_EQ(result.status, 101);
-      EXPECT_EQ(screen_table(result).size(), program.rows) << result.screen_text();
+      const std::vector<Cells> shown = screen_table(result);
+      EXPECT_EQ(shown.size(), program.rows) << result.screen_text();
       EXPECT_TRUE(result.row(row_after_table(result)).starts_with("Runtime error 101 at $")) << result.screen_text();
-      EXPECT_FALSE(folder.files.contains("t.csv")) << "a failed write removes the file";
+      EXPECT_EQ(without_seconds(csv_table(folder.files["t.csv"])), shown) << "the rows before the failed one stay";
     }
   }
 }

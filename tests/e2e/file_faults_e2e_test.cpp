@@ -241,16 +241,21 @@ TEST_F(FileFaults, NamesWithAnyCharactersReachTheFileAndTheListerWhole) {
   }
 }
 
-TEST_F(FileFaults, TheListersOpenANameWithALineEndAndANameCutAfter255Characters) {
+// A name is the file it names: one with a line end, a long path whose first 255 characters
+// name another file; a last name too long for the file system opens nothing and is asked for.
+TEST_F(FileFaults, TheListersOpenANameWithALineEndOrALongPathWhole) {
   const struct {
     FileProgram p;
     std::string ending, text;
   } listers[] = {{kRunview, ".fhk", std::string("\0AB\r\n", 5)}, {kLeafview, ".page", "AB\r\n"}};
+  const std::string long_folder(247, 'L');
+  fs::create_directories(path(long_folder + "/results-2024"));
+  spit(path(long_folder + "/results"), "XY\r\n");
   for (const auto& [p, ending, text] : listers) {
-    const std::string long_name = std::string(300, 'h') + ending;
+    const std::string in_long_folder = long_folder + "/results-2024/x" + ending;
     spit(path("sor\nvég" + ending), text);
-    spit(path(long_name.substr(0, 255)), text);
-    for (const std::string& name : {"sor\nvég" + ending, long_name}) {
+    spit(path(in_long_folder), text);
+    for (const std::string& name : {"sor\nvég" + ending, in_long_folder}) {
       const auto before = folder();
       const auto r = run(p, p.keys_to_list, {name});
       ASSERT_TRUE(r.exited);
@@ -259,20 +264,38 @@ TEST_F(FileFaults, TheListersOpenANameWithALineEndAndANameCutAfter255Characters)
       EXPECT_NE(r.out.find("  1|AB"), std::string::npos) << p.name << "\n" << r.out;
       EXPECT_EQ(folder(), before);
     }
+    const std::string too_long(300, 'h');
+    spit(path(too_long.substr(0, 255)), text);
+    const auto before = folder();
+    expect_asked_again(p, run(p, "", {too_long + ending}), 1, before);
   }
 }
 
-// A name of 255 characters is itself once the ending is appended and cut: the name is asked
-// again, as for one that does not open.
-TEST_F(FileFaults, AConverterNeverWritesItsOutputOverItsInput) {
-  const std::string name(255, 'h');
-  spit(path(name), kText);
-  const auto before = folder();
-  for (const FileProgram& p : kConverters) expect_asked_again(p, run(p, name + "\n"), 2, before);
+// An input name that fits, but not with the output's ending appended: the output is refused
+// with error 3, never cut into the input's name or another file's.
+TEST_F(FileFaults, AnOutputNameTooLongIsErrorThreeAndNoFileIsCutToFit) {
+  for (const FileProgram& p : kConverters) {
+    for (const std::size_t length : {std::size_t{252}, std::size_t{255}}) {
+      SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(length));
+      const std::string name(length, 'h'), cut = (name + p.output_ending).substr(0, 255);
+      spit(path(name), kText);
+      spit(path(cut), "megmarad");
+      const auto before = folder();
+      const auto r = run(p, name + "\n" + kManyKeys);
+      ASSERT_TRUE(r.exited);
+      EXPECT_EQ(r.status, 3) << r.out;
+      EXPECT_EQ(error_number(r.out), 3) << r.out;
+      EXPECT_EQ(count(r.out, p.prompt), 1u) << "refused, not asked again";
+      EXPECT_EQ(count(r.out, p.lister_title), 0u) << "nothing started";
+      EXPECT_EQ(folder(), before);
+      fs::remove(path(name));
+      fs::remove(path(cut));
+    }
+  }
 }
 
-// The output by another name of the input, or of the file the keys come from, or what the
-// program's own standard output or error writes to (which the lister, writing there, would
+// The output by another name of the input, or of the file or pipe the keys come from, or what
+// the program's own standard output or error writes to (which the lister, writing there, would
 // read back): each is refused, so the name is asked again, as for an output that is the input.
 TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsOrWritesBringsThePromptBack) {
   const struct {
@@ -292,6 +315,10 @@ TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsOrWritesBringsThePromptBa
        [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdout", o); }, ""},
       {"a link to /proc/self/fd/2, standard error a pipe",
        [](const std::string&, const std::string& o) { fs::create_symlink("/proc/self/fd/2", o); }, ""},
+      {"a link to /proc/self/fd/0, the keys a pipe",
+       [](const std::string&, const std::string& o) { fs::create_symlink("/proc/self/fd/0", o); }, ""},
+      {"a link to /dev/stdin, the keys a pipe",
+       [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdin", o); }, ""},
       {"a link to /dev/stdout, standard output a file",
        [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdout", o); }, "> shown/out"},
   };
