@@ -133,10 +133,10 @@ void Console::echo(LineEditor::Echo what) {
   present();
 }
 
-void Console::edit_line() {
+void Console::edit_line(std::size_t capacity) {
   // The scan code of a key that a key wait read half of is no typed character.
   if (scan_code_waiting_) next_key();
-  editor_.clear();
+  editor_.clear(capacity);
   for (;;) {
     const int key = next_key();
     if (key == ConsoleBackend::kEndOfInput) {
@@ -150,8 +150,8 @@ void Console::edit_line() {
   }
 }
 
-std::string Console::read_text_line() {
-  edit_line();
+std::string Console::read_text_line(std::size_t capacity) {
+  edit_line(capacity);
   pending_line_.clear();
   return editor_.line();
 }

@@ -71,9 +71,9 @@ class Console {
   // Blank and empty lines are skipped; a new line is read, with echo, only when needed.
   // A piped line longer than a typed line can be gives only the tokens that fit whole.
   std::string read_token();
-  // One whole typed line, with echo, exactly as typed (code page 852), at most
-  // LineEditor::kMaxLength characters; what was left of an earlier line is dropped.
-  std::string read_text_line();
+  // One whole typed line, with echo, exactly as typed (code page 852), at most `capacity`
+  // characters; what was left of an earlier line is dropped.
+  std::string read_text_line(std::size_t capacity = LineEditor::kMaxLength);
   // Drops what is left of the current typed line.
   void discard_line() { pending_line_.clear(); }
   void pause(int ms) { backend_.pause(ms); }
@@ -97,7 +97,7 @@ class Console {
   int next_key();
   [[noreturn]] void end_of_input();
   // One typed line into the editor, with echo; input that ends after a part of a line ends it.
-  void edit_line();
+  void edit_line(std::size_t capacity = LineEditor::kMaxLength);
   void echo(LineEditor::Echo what);
   void step_back();
 

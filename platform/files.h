@@ -19,6 +19,8 @@ int file_error_from_errno(int error, int otherwise);
 
 inline constexpr std::uint8_t kEndOfFileByte = 26;
 inline constexpr std::size_t kMaxNameLength = 255;
+// The longest path the programs hand to the file system (Linux's PATH_MAX less its NUL).
+inline constexpr std::size_t kMaxPathLength = 4095;
 
 // Every name along the path (each part between slashes) is at most kMaxNameLength bytes, as
 // the file system takes them. A path is never cut to fit: one that does not fit names no file

@@ -14,9 +14,10 @@
 namespace toolkit {
 
 // A file name typed at a prompt: the line comes in code page 852, the file system gets the
-// UTF-8 of the same letters.
+// UTF-8 of the same letters. A name is a whole path, so the line is as long as a path can be;
+// a longer one, cut there, is too long for every file system and opens nothing.
 inline std::string typed_file_name(platform::Console& console) {
-  return platform::cp852_to_utf8(console.read_text_line());
+  return platform::cp852_to_utf8(console.read_text_line(platform::kMaxPathLength + 1));
 }
 
 // The name as a title shows it, in double quotes.

@@ -242,7 +242,8 @@ TEST_F(FileFaults, NamesWithAnyCharactersReachTheFileAndTheListerWhole) {
 }
 
 // A name is the file it names: one with a line end, a long path whose first 255 characters
-// name another file; a last name too long for the file system opens nothing and is asked for.
+// name another file, given or typed; a last name too long for the file system opens nothing
+// and is asked for.
 TEST_F(FileFaults, TheListersOpenANameWithALineEndOrALongPathWhole) {
   const struct {
     FileProgram p;
@@ -264,6 +265,11 @@ TEST_F(FileFaults, TheListersOpenANameWithALineEndOrALongPathWhole) {
       EXPECT_NE(r.out.find("  1|AB"), std::string::npos) << p.name << "\n" << r.out;
       EXPECT_EQ(folder(), before);
     }
+    // Typed at the prompt, the long path is read whole too.
+    const auto typed = run(p, in_long_folder + "\n" + p.keys_to_list);
+    ASSERT_TRUE(typed.exited);
+    EXPECT_EQ(typed.status, 0) << p.name << "\n" << typed.out;
+    EXPECT_NE(typed.out.find("  1|AB"), std::string::npos) << p.name << ", typed\n" << typed.out;
     const std::string too_long(300, 'h');
     spit(path(too_long.substr(0, 255)), text);
     const auto before = folder();
