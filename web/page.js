@@ -61,16 +61,23 @@ function newWorker() {
     const message = event.data;
     if (message.type === 'checked') return nameChecks.get(message.id)?.(message.usable);
     if (message.type === 'ready') return worker.loaded();
+    if (message.type === 'broken') return broken(worker, message.text);
     if (running?.worker === worker) answers[message.type](message);
   };
-  worker.onerror = (event) => {
-    if (running?.worker === worker) ended(255, () => t('Hiba: %s', event.message));
-  };
+  worker.onerror = (event) => broken(worker, event.message);
   worker.ready = new Promise((resolve) => {
     worker.loaded = resolve;
   });
   moduleCode.then((wasm) => worker.postMessage({ type: 'load', wasm }));
   return worker;
+}
+
+// A worker that failed (its module did not load, or its script stopped) ends its run at once,
+// saying why; the page stays usable, and the next start gets another worker.
+function broken(worker, text) {
+  worker.broken = text;
+  worker.loaded();
+  if (running?.worker === worker) ended(255, () => t('Hiba: %s', text));
 }
 
 function start(name) {
@@ -84,6 +91,7 @@ function start(name) {
   delete document.body.dataset.status;
   setState('running', () => t('A %s fut.', name));
   programHooks.started(name);
+  if (worker.broken !== undefined) return ended(255, () => t('Hiba: %s', worker.broken));
   // The worker runs it once its module is ready, keys typed meanwhile waiting there for the
   // program; it asks for each file the program opens.
   worker.postMessage({ type: 'run', program: name, language: pageLanguage });

@@ -162,17 +162,26 @@ const requests = {
   },
 };
 
+// What a worker whose module did not load answers: the page ends its run, saying why; a
+// name it cannot check is one the programs cannot open.
+const unloaded = {
+  check: (message) => postMessage({ type: 'checked', id: message.id, usable: false }),
+};
+
 // The page's first message brings the module's code; the rest wait until it is ready.
 let ready = null;
 self.onmessage = (event) => {
   const message = event.data;
   if (ready === null) {
-    ready = createEdition({ wasmBinary: message.wasm }).then((instance) => {
-      module = instance;
-      postMessage({ type: 'ready' });
-    });
+    ready = createEdition({ wasmBinary: message.wasm }).then(
+      (instance) => {
+        module = instance;
+        postMessage({ type: 'ready' });
+      },
+      (error) => postMessage({ type: 'broken', text: String(error) }),
+    );
     return;
   }
   if (module !== null) return requests[message.type](message);
-  ready.then(() => requests[message.type](message));
+  ready.then(() => (module === null ? unloaded[message.type]?.(message) : requests[message.type](message)));
 };
