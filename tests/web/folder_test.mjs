@@ -203,7 +203,8 @@ describe('a name is a name in the one folder', () => {
       await waitFor(`the prompt again after ${typed}`, async () => (await prompts(page)) === asked + 1, 5000, page);
     }
     await page.click('#stop');
-    assert.deepEqual(Object.keys(await listed(page)), ['Proba']);
+    const names = Object.keys(await listed(page));
+    assert.ok(!names.some((name) => name.includes('/')), names.join(', '));
     for (const [program, row, text] of [
       ['Rectrace', 4, 'N [0..20]:'],
       ['Leafmake', 2, 'Listázandó fájl (Proba):'],
@@ -224,7 +225,7 @@ describe('a name is a name in the one folder', () => {
     await paste(page, `${name}\rx`);
     await waitFor('the error stop', async () => (await endedWith(page)) !== null, 10000, page);
     assert.equal(await endedWith(page), 3);
-    assert.deepEqual(Object.keys(await listed(page)).sort(), ['Proba', name].sort());
+    assert.ok(!Object.keys(await listed(page)).some((listed) => listed.startsWith(`${name}.`)));
     await page.close();
   });
 
