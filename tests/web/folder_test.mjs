@@ -167,6 +167,34 @@ describe('an output over an existing one', () => {
   });
 });
 
+describe('a store the browser refuses', () => {
+  test('the panel says why in its own words, never in the browser’s', async () => {
+    const page = await open();
+    // The error the store fails with, whether the storage estimate is full, and what is said.
+    const cases = [
+      ['QuotaExceededError', false, 'a böngésző tárhelye megtelt'],
+      ['InvalidStateError', true, 'a böngésző tárhelye megtelt'], // Firefox's, at times, when full
+      ['UnknownError', false, 'a böngésző tárhelye hibát jelzett'],
+    ];
+    for (const [error, full, says] of cases) {
+      await page.evaluate(
+        (error, full) => {
+          folder.write = async () => {
+            throw new DOMException('A mutation operation was attempted on a database', error);
+          };
+          navigator.storage.estimate = async () => ({ usage: full ? 100 : 0, quota: 100 });
+        },
+        error,
+        full,
+      );
+      await upload(page, scratch, 'tele.txt', Buffer.from('tele'));
+      const expected = `A(z) „tele.txt” fájlt nem töltöttem fel: ${says}`;
+      await waitFor(`${error}: ${says}`, async () => (await panelMessage(page)) === expected, 2000, page);
+    }
+    await page.close();
+  });
+});
+
 describe('the panel while a program measures', () => {
   test('a download, an upload and a deletion happen at once during a measurement', async () => {
     const page = await open('Partbench');
