@@ -33,10 +33,11 @@ const folder = (() => {
       transaction.onabort = () => reject(transaction.error ?? new Error('aborted'));
     });
 
-  // A name the programs can open: never a folder.
-  const checked = (name) => {
-    if (name.includes('/')) throw new TypeError(`not a name in the folder: ${name}`);
-    return name;
+  // Names the programs can open, never a folder, checked before anything is stored.
+  const checked = (files) => {
+    const slashed = files.find((file) => file.name.includes('/'));
+    if (slashed !== undefined) throw new TypeError(`not a name in the folder: ${slashed.name}`);
+    return files;
   };
 
   async function openDatabase() {
@@ -63,7 +64,7 @@ const folder = (() => {
       return applied;
     };
     const put = (transaction, name, bytes) => {
-      transaction.objectStore(SIZES).put(bytes.length, checked(name));
+      transaction.objectStore(SIZES).put(bytes.length, name);
       transaction.objectStore(CONTENTS).put(bytes, name);
     };
     const read = (stores) => database.transaction(stores, 'readonly');
@@ -107,7 +108,6 @@ const folder = (() => {
       list: async () => [...files].map(([name, bytes]) => ({ name, size: bytes.length })),
       read: async (name) => files.get(name)?.slice(),
       write: async (written) => {
-        for (const { name } of written) checked(name);
         for (const { name, bytes } of written) files.set(name, bytes);
       },
       remove: async (name) => void files.delete(name),
@@ -134,9 +134,9 @@ const folder = (() => {
     onChange: (listener) => announcements?.addEventListener('message', listener),
     list: async () => (await (await open()).list()).sort((a, b) => (a.name < b.name ? -1 : 1)),
     read: async (name) => (await open()).read(name),
-    write: async (name, bytes) => announced(await (await open()).write([{ name, bytes }])),
+    write: async (name, bytes) => announced(await (await open()).write(checked([{ name, bytes }]))),
     // Files stored together: all of them, or none.
-    writeAll: async (files) => announced(await (await open()).write(files)),
+    writeAll: async (files) => announced(await (await open()).write(checked(files))),
     remove: async (name) => announced(await (await open()).remove(name)),
     seed: async (name, bytes) => announced(await (await open()).seed(name, bytes)),
   };

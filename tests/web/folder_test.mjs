@@ -244,6 +244,28 @@ describe('a name is a name in the one folder', () => {
     await page.close();
   });
 
+  test('the folder stores no slashed name, and none of the files stored together with one', async () => {
+    const page = await open();
+    const refused = await page.evaluate(async () => {
+      const bytes = () => new Uint8Array([1, 2, 3]);
+      try {
+        await folder.writeAll([
+          { name: 'jo.csv', bytes: bytes() },
+          { name: '../jo.svg', bytes: bytes() },
+        ]);
+        return false;
+      } catch {
+        return true;
+      }
+    });
+    assert.ok(refused);
+    await page.reload();
+    await waitForPanel(page);
+    const names = Object.keys(await listed(page));
+    assert.ok(!names.includes('jo.csv') && !names.some((name) => name.includes('/')), names.join(', '));
+    await page.close();
+  });
+
   test('an output name longer than the folder’s names is error 3, and nothing is stored', async () => {
     const page = await open();
     const name = '\u00e9'.repeat(127); // 254 bytes; its output, with ".fhk", would be 258
