@@ -61,11 +61,10 @@ function newWorker() {
     const message = event.data;
     if (message.type === 'checked') return nameChecks.get(message.id)?.(message.usable);
     if (message.type === 'ready') return worker.loaded();
+    if (message.type === 'broken') return broken(worker, message.text);
     if (running?.worker === worker) answers[message.type](message);
   };
-  worker.onerror = (event) => {
-    if (running?.worker === worker) ended(255, () => t('Hiba: %s', event.message));
-  };
+  worker.onerror = (event) => broken(worker, event.message);
   worker.ready = new Promise((resolve) => {
     worker.loaded = resolve;
   });
@@ -73,7 +72,15 @@ function newWorker() {
   return worker;
 }
 
-async function start(name) {
+// A worker that failed (its module did not load, or its script stopped) ends its run at once,
+// saying why; the page stays usable, and the next start gets another worker.
+function broken(worker, text) {
+  worker.broken = text;
+  worker.loaded();
+  if (running?.worker === worker) ended(255, () => t('Hiba: %s', text));
+}
+
+function start(name) {
   const worker = spare;
   spare = newWorker();
   program = name;
@@ -84,13 +91,10 @@ async function start(name) {
   delete document.body.dataset.status;
   setState('running', () => t('A %s fut.', name));
   programHooks.started(name);
-  // The folder as it is now; keys typed meanwhile wait in the worker for the program.
-  const files = await folder.readAll();
-  if (running?.worker !== worker) return;
-  worker.postMessage(
-    { type: 'run', program: name, language: pageLanguage, files },
-    files.map((file) => file.bytes.buffer),
-  );
+  if (worker.broken !== undefined) return ended(255, () => t('Hiba: %s', worker.broken));
+  // The worker runs it once its module is ready, keys typed meanwhile waiting there for the
+  // program; it asks for each file the program opens.
+  worker.postMessage({ type: 'run', program: name, language: pageLanguage });
 }
 
 function ended(status, text = () => t('A %s véget ért (kilépési kód: %s).', program, status)) {
@@ -109,11 +113,11 @@ function stop() {
   ended(STOP.INTERRUPTED);
 }
 
-// Stores a file the program closed and tells the worker whether the store took it.
-async function store(worker, name, bytes) {
+// Stores the files the program closed, together, and tells the worker whether the store took them.
+async function store(worker, files) {
   let ok = true;
   try {
-    await folder.write(name, bytes);
+    await folder.writeAll(files);
   } catch {
     ok = false;
   }
@@ -121,12 +125,24 @@ async function store(worker, name, bytes) {
   showFiles();
 }
 
+// A file the program opens, as the folder holds it now: a copy the worker may keep.
+async function sendFile(worker, name) {
+  let bytes = null;
+  try {
+    bytes = (await folder.read(name)) ?? null;
+  } catch {
+    // the program finds no such file
+  }
+  worker.postMessage({ type: 'file', bytes }, bytes === null ? [] : [bytes.buffer]);
+}
+
 const answers = {
   output: (message) => term.write(message.bytes),
   ended: (message) => ended(message.status),
   failure: (message) => term.write(`\r\n${message.text}\r\n`),
   writing: (message) => (message.open ? writing.add(message.name) : writing.delete(message.name)),
-  store: (message) => store(running.worker, message.name, message.bytes),
+  store: (message) => store(running.worker, message.files),
+  read: (message) => sendFile(running.worker, message.name),
   chart: (message) => chartPanel.show(message.bytes),
   started: (message) => programHooks.listerRuns(message.name, message.runs),
 };
@@ -207,9 +223,23 @@ async function panelAction(action, name, whileWritten, question = null) {
     tell(null);
     await action(name);
   } catch (error) {
-    tell(() => t('A(z) „%s” fájllal nem sikerült: %s', name, error.message));
+    const why = await refusal(error);
+    tell(() => t('A(z) „%s” fájllal nem sikerült: %s', name, why()));
   }
   showFiles();
+}
+
+// Why the browser's storage refused, in the page's own words: the browsers' texts are
+// technical, in English, and not even the same error for a full quota.
+async function refusal(error, size = 0) {
+  let full = error?.name === 'QuotaExceededError';
+  try {
+    const { usage, quota } = await navigator.storage.estimate();
+    full ||= usage + size >= quota;
+  } catch {
+    // no estimate: the error's name is all there is
+  }
+  return full ? () => t('a böngésző tárhelye megtelt') : () => t('a böngésző tárhelye hibát jelzett');
 }
 
 async function downloadFile(name) {
@@ -249,8 +279,9 @@ function nameUsable(name) {
   });
 }
 
+// A name handed over decomposed (as some systems spell accents) is stored as it is typed.
 async function upload(file) {
-  const name = file.name;
+  const name = file.name.normalize('NFC');
   if (file.size === 0) return tell(() => t('A(z) „%s” fájl üres: nem töltöttem fel.', name));
   if (file.size > MAX_UPLOAD_BYTES) return tell(() => t('A(z) „%s” fájl nagyobb 256 MB-nál: nem töltöttem fel.', name));
   if (!(await nameUsable(name))) {
@@ -268,11 +299,8 @@ async function upload(file) {
     await folder.write(name, bytes);
     tell(null);
   } catch (error) {
-    tell(
-      error?.name === 'QuotaExceededError'
-        ? () => t('A böngésző tárhelye megtelt: a(z) „%s” fájlt nem töltöttem fel.', name)
-        : () => t('A(z) „%s” fájlt nem töltöttem fel: %s', name, error.message),
-    );
+    const why = await refusal(error, bytes.length);
+    tell(() => t('A(z) „%s” fájlt nem töltöttem fel: %s', name, why()));
   }
   showFiles();
 }
@@ -280,7 +308,8 @@ async function upload(file) {
 term.onData((data) => {
   if (running === null) return;
   if (data.includes('\x03')) return stop();
-  running.worker.postMessage({ type: 'keys', bytes: encoder.encode(data) });
+  // Pasted text spelt decomposed reaches the program as it is typed, composed.
+  running.worker.postMessage({ type: 'keys', bytes: encoder.encode(data.normalize('NFC')) });
 });
 
 document.getElementById('upload').addEventListener('change', (event) => {
@@ -340,8 +369,16 @@ async function openFolder() {
     say(document.getElementById('storage-note'), () =>
       t('Ez a böngésző ennek a lapnak nem ad tárhelyet: a fájlok csak a lap bezárásáig maradnak meg.'),
     );
+  } else if (folder.ownFile !== null) {
+    say(document.getElementById('folder-note'), () =>
+      t('Ennek a lapnak saját mappája van a böngészőben: %s', folder.ownFile),
+    );
   }
-  await folder.seed(SAMPLE, await sampleBytes());
+  try {
+    await folder.seed(SAMPLE, await sampleBytes());
+  } catch {
+    // a full storage: the page works with what the folder holds
+  }
   await showFiles();
 }
 

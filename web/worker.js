@@ -1,7 +1,8 @@
 // One program run: the module, its keys and its files, inside a Web Worker so that the page
-// stays responsive while the program measures. The page starts a fresh worker for every run
-// and hands it the folder's files; every file the program closes goes back to the page, which
-// stores it. The folder itself is the page's business: this worker never opens the database.
+// stays responsive while the program measures. The page starts a fresh worker for every run;
+// a file the program opens is asked of the page then, and every file the program closes goes
+// back to the page, which stores it. The folder itself is the page's business: this worker
+// never opens the database.
 'use strict';
 if (typeof createEdition !== 'function') importScripts('stop_numbers.js', 'edition.js');
 
@@ -16,6 +17,7 @@ class ProgramEnd {
 const keys = [];
 let waiting = null; // the program's key wait: { wakeUp, timer }
 let storing = null; // the wake-up of the store the page is doing
+let fetching = null; // { name, wakeUp } of the file the page is reading
 let module = null;
 
 // Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
@@ -49,14 +51,37 @@ self.edition = {
   writing(name, open) {
     postMessage({ type: 'writing', name, open: open !== 0 });
   },
-  // A closed file, stored by the page as one change of the folder; wakes up with 0 when the
-  // browser refused it (its quota full).
-  storeFile(name, wakeUp) {
-    const bytes = module.FS.readFile(name);
+  // Closed files, stored by the page as one change of the folder; wakes up with 0 when the
+  // browser refused them (its quota full).
+  storeFiles(names, wakeUp) {
+    const files = names.map((name) => ({ name, bytes: module.FS.readFile(name) }));
     storing = wakeUp;
-    postMessage({ type: 'store', name, bytes }, [bytes.buffer]);
+    postMessage(
+      { type: 'store', files },
+      files.map((file) => file.bytes.buffer),
+    );
+  },
+  // A file the program opens, as the stored folder holds it now.
+  fetchFile(name, wakeUp) {
+    fetching = { name, wakeUp };
+    postMessage({ type: 'read', name });
   },
 };
+
+// The fetched file in place of the worker's copy: a new file, so that one the program still
+// reads keeps its contents; none where the stored folder has none.
+function fetched(bytes) {
+  const { name, wakeUp } = fetching;
+  fetching = null;
+  const { FS } = module;
+  try {
+    if (FS.analyzePath(name).exists) FS.unlink(name);
+    if (bytes !== null) FS.writeFile(name, bytes);
+  } catch {
+    // the program finds no such file, as for any file it cannot open
+  }
+  wakeUp(1);
+}
 
 function keysArrived(bytes) {
   keys.push(...bytes);
@@ -67,10 +92,9 @@ function keysArrived(bytes) {
   wakeUp(keys.shift());
 }
 
-function openFolder(files) {
+function openFolder() {
   const { FS } = module;
   FS.mkdir(FOLDER);
-  for (const { name, bytes } of files) FS.writeFile(`${FOLDER}/${name}`, bytes);
   FS.chdir(FOLDER);
 }
 
@@ -101,11 +125,12 @@ function endStatus(error, stackTop) {
 
 // language: the page's, which the program's texts follow; deepestRecursion: 0, or the nested
 // calls the stack is taken to hold instead of the measured (tests).
-async function run(program, language, files, deepestRecursion = 0) {
-  openFolder(files);
-  const stackTop = module.stackSave();
+async function run(program, language, deepestRecursion = 0) {
   let status;
+  let stackTop;
   try {
+    openFolder();
+    stackTop = module.stackSave();
     status = await module.ccall(
       'edition_run',
       'number',
@@ -122,7 +147,8 @@ async function run(program, language, files, deepestRecursion = 0) {
 }
 
 const requests = {
-  run: (message) => run(message.program, message.language, message.files, message.deepestRecursion),
+  run: (message) => run(message.program, message.language, message.deepestRecursion),
+  file: (message) => fetched(message.bytes),
   keys: (message) => keysArrived(message.bytes),
   stored: (message) => {
     const wakeUp = storing;
@@ -136,17 +162,26 @@ const requests = {
   },
 };
 
+// What a worker whose module did not load answers: the page ends its run, saying why; a
+// name it cannot check is one the programs cannot open.
+const unloaded = {
+  check: (message) => postMessage({ type: 'checked', id: message.id, usable: false }),
+};
+
 // The page's first message brings the module's code; the rest wait until it is ready.
 let ready = null;
 self.onmessage = (event) => {
   const message = event.data;
   if (ready === null) {
-    ready = createEdition({ wasmBinary: message.wasm }).then((instance) => {
-      module = instance;
-      postMessage({ type: 'ready' });
-    });
+    ready = createEdition({ wasmBinary: message.wasm }).then(
+      (instance) => {
+        module = instance;
+        postMessage({ type: 'ready' });
+      },
+      (error) => postMessage({ type: 'broken', text: String(error) }),
+    );
     return;
   }
   if (module !== null) return requests[message.type](message);
-  ready.then(() => requests[message.type](message));
+  ready.then(() => (module === null ? unloaded[message.type]?.(message) : requests[message.type](message)));
 };

@@ -49,6 +49,13 @@ NamedFiles files_named_after(const EditionProgram& program) {
   return files;
 }
 
+// The table files of a run, stored together.
+std::vector<std::string> names_of(const NamedFiles& files) {
+  std::vector<std::string> names;
+  for (const auto& [option, name] : files) names.push_back(name);
+  return names;
+}
+
 void show_chart(const std::string& svg) { web_show_chart(svg.data(), static_cast<int>(svg.size())); }
 
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
@@ -59,6 +66,7 @@ struct Run {
       : console(backend),
         arguments(args),
         files(files_named_after(program)),
+        folder(names_of(files)),
         launcher(console, lookup, deepest_recursion) {
     machine.deepest_recursion = deepest_recursion;
     machine.show_chart = show_chart;

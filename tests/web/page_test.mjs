@@ -188,6 +188,37 @@ test('each program’s help says what its --help says, with the notes, in the pa
   await page.close();
 });
 
+describe('a start that fails', () => {
+  test('a worker whose module does not load ends its run saying why, and the next program starts', async () => {
+    const page = await browser.newPage();
+    // While the page says so, the workers it makes get a module that is no module.
+    await page.evaluateOnNewDocument(() => {
+      const post = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function posted(message, transfer) {
+        if (message?.type !== 'load' || !window.breakModules) return post.call(this, message, transfer);
+        return post.call(this, { type: 'load', wasm: new Uint8Array([0, 97, 115, 109]).buffer });
+      };
+    });
+    await page.goto(`${base}?lang=hu`);
+    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await page.evaluate(() => {
+      window.breakModules = true;
+    });
+    await page.click('button[data-program="Rectrace"]'); // loaded before; its spare is not
+    await waitFor('Rectrace', rowHolds(page, 4, 'N [0..20]:'), 20000, page);
+    await page.click('#stop');
+    await page.evaluate(() => {
+      window.breakModules = false;
+    });
+    await page.click('button[data-program="Leafmake"]');
+    await waitFor('the failed start', async () => (await endedWith(page)) === 255, 10000, page);
+    assert.match(await statusText(page), /^Hiba: /);
+    await page.click('button[data-program="Rectrace"]');
+    await waitFor('Rectrace again', rowHolds(page, 4, 'N [0..20]:'), 20000, page);
+    await page.close();
+  });
+});
+
 describe('access', () => {
   const focusInTerminal = (page) => page.evaluate(() => document.activeElement?.closest('#terminal') !== null);
 
