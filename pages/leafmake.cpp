@@ -5,6 +5,7 @@
 #include "platform/language.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
+#include "toolkit/early_text_end.h"
 #include "toolkit/file_names.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
@@ -32,6 +33,7 @@ int Leafmake::run() {
         1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   convert_to_pages(BE, KI);
+  toolkit::tell_early_text_end(con, BE);
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   BILLENTYUREVAR(con);

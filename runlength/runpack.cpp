@@ -6,6 +6,7 @@
 #include "runlength/run_coding.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
+#include "toolkit/early_text_end.h"
 #include "toolkit/file_names.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
@@ -36,6 +37,7 @@ int Runpack::run() {
   // The conversion message stays until a key is pressed.
   toolkit::file_form::UJLAP(con_, platform::tr("Futamhossz-kódolás után"), 0);
   runlength::Coder(BE, KI).run();
+  toolkit::tell_early_text_end(con_, BE);
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   toolkit::BILLENTYUREVAR(con_);
