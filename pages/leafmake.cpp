@@ -7,6 +7,7 @@
 #include "toolkit/converter_input.h"
 #include "toolkit/early_text_end.h"
 #include "toolkit/file_names.h"
+#include "toolkit/lister_start.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
@@ -41,9 +42,7 @@ int Leafmake::run() {
   BILLENTYUREVAR(con);
   // The lister's name as the program has always given it, blank and ".exe" included, which the
   // launcher drops; the file name is one argument, whatever it holds, and no shell sees it.
-  machine_.launcher.run_and_wait("Leafview.exe ", {KINEV});
-  BILLENTYUREVAR(con);
-  return 0;
+  return toolkit::list_output(machine_, "Leafview.exe ", KINEV);
 }
 
 int run(platform::Machine& machine) {

@@ -8,6 +8,7 @@
 #include "toolkit/converter_input.h"
 #include "toolkit/early_text_end.h"
 #include "toolkit/file_names.h"
+#include "toolkit/lister_start.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
@@ -47,9 +48,7 @@ int Runpack::run() {
                                                   {toolkit::quoted_name(KINEV)})),
                             1);
   toolkit::BILLENTYUREVAR(con_);
-  machine_.launcher.run_and_wait("Runview.exe", {KINEV});
-  toolkit::BILLENTYUREVAR(con_);
-  return 0;
+  return toolkit::list_output(machine_, "Runview.exe", KINEV);
 }
 
 int run(platform::Machine& machine) {
