@@ -101,7 +101,8 @@ void take_default_signals() {
 }
 
 // The started program's process, or -1 when it could not be started. A failed exec is read
-// from a pipe that a successful one closes.
+// from a pipe that a successful one closes. A signal passed on meanwhile reaches the child,
+// which takes it as the started program would, by default.
 pid_t start(const std::string& path, char* const* argv) {
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return -1;
@@ -112,6 +113,7 @@ pid_t start(const std::string& path, char* const* argv) {
   ::pthread_sigmask(SIG_BLOCK, &all, &mask);
   const pid_t child = ::fork();
   if (child == 0) become(path, argv, parent, mask, report[1]);
+  if (child > 0) started_program::set(child);
   ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   ::close(report[1]);
   int error = 0;
@@ -122,6 +124,7 @@ pid_t start(const std::string& path, char* const* argv) {
   if (child > 0 && n != 0) {
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
+    started_program::set(0);
     return -1;
   }
   return child;
@@ -159,7 +162,6 @@ bool SystemLauncher::run_and_wait(std::string_view program, const std::vector<st
   console_.hand_over_terminal();
   const pid_t child = start(path, argv.data());
   if (child > 0) {
-    started_program::set(child);
     // Ended by a signal, it may have left the cursor in mid-line: a way out ends that line.
     if (wait_for_end(child)) terminal_session::set_mid_line(true);
     started_program::set(0);
