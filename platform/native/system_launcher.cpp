@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/console.h"
@@ -132,7 +134,8 @@ pid_t start(const std::string& path, char* const* argv) {
 
 // Until the started program has ended; true when a signal ended it. One stopped alone (`kill
 // -TSTP` to it) would hold the wait for ever with the terminal given to no one: it is ended.
-// One stopped with this one, as a job is, goes on with it.
+// One stopped with this one, as a job is, goes on with it: the stop of a whole job reaches
+// every process of it within one system call, and so this one too within the moment waited.
 bool wait_for_end(pid_t child) {
   unsigned continued = terminal_session::continuations();
   int status = 0;
@@ -142,6 +145,7 @@ bool wait_for_end(pid_t child) {
       return false;
     }
     if (!WIFSTOPPED(status)) return WIFSIGNALED(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const unsigned now = terminal_session::continuations();
     ::kill(child, now != continued ? SIGCONT : SIGKILL);
     continued = now;

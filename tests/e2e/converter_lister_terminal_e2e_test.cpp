@@ -177,6 +177,27 @@ TEST_F(ConverterAsAJob, AListerStoppedOrKilledAloneEndsTheConvertersWait) {
   }
 }
 
+// A stop of the whole job, as a shell's Ctrl-Z or `kill -STOP -PGID` makes, is no stop of the
+// lister alone: both go on together and the lister still lists.
+TEST_F(ConverterAsAJob, AJobStoppedAndContinuedKeepsItsLister) {
+  for (const Pair& pair : kPairs) {
+    for (const int signal : {SIGTSTP, SIGSTOP}) {
+      SCOPED_TRACE(std::string(pair.converter) + ", " + strsignal(signal));
+      e2e::PtySession s({e2e::program("job_shell"), e2e::program(pair.converter)}, {}, dir_);
+      const Job job = start_job(s, pair);
+      ASSERT_GT(job.lister, 0);
+      kill(-job.converter, signal);
+      ASSERT_TRUE(s.wait_for([&] { return e2e::stopped(job.lister) && e2e::stopped(job.converter); }, kPatience));
+      kill(-job.converter, SIGCONT);
+      s.pump(300ms);
+      ASSERT_FALSE(gone(job.lister)) << "the lister goes on";
+      s.send("n ");  // the mode, or the page wait
+      EXPECT_TRUE(s.wait_for_text("-listázás -- ", kPatience)) << s.screen_text();
+      EXPECT_EQ(e2e::children(job.converter), std::vector<pid_t>{job.lister});
+    }
+  }
+}
+
 // Even SIGKILL, which the converter cannot pass on: the system ends the lister, which gives the
 // terminal its modes back.
 TEST_F(ConverterAsAJob, AConverterKilledTakesItsListerWithIt) {
