@@ -5,7 +5,9 @@
 #include "platform/language.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
+#include "toolkit/early_text_end.h"
 #include "toolkit/file_names.h"
+#include "toolkit/lister_start.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
@@ -31,6 +33,7 @@ int Leafmake::run() {
         1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   convert_to_pages(BE, KI);
+  toolkit::tell_early_text_end(con, BE);
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   BILLENTYUREVAR(con);
@@ -38,9 +41,7 @@ int Leafmake::run() {
   BILLENTYUREVAR(con);
   // The lister's name as the program has always given it, blank and ".exe" included, which the
   // launcher drops; the file name is one argument, whatever it holds, and no shell sees it.
-  machine_.launcher.run_and_wait("Leafview.exe ", {KINEV});
-  BILLENTYUREVAR(con);
-  return 0;
+  return toolkit::list_output(machine_, "Leafview.exe ", KINEV);
 }
 
 int run(platform::Machine& machine) {

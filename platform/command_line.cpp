@@ -81,11 +81,18 @@ constexpr std::string_view kLanguageHelp =
     "nem üres. Egy érték nyelve a _, . vagy @ előtti része (en_GB.UTF-8: en): az en\n"
     "angolt ad, minden más (a C is) magyart.";
 
-// An option among the parameters of a program that reads none; "-" alone is no option.
-std::string unknown_option(const std::vector<std::string>& arguments) {
+// A parameter the program cannot take: before a first "--", an option it does not know ("-"
+// alone is none); anywhere, a parameter of a program that reads none. Empty when all can be.
+std::string untaken_parameter(const std::vector<std::string>& arguments, Parameters parameters) {
+  bool options_ended = false;
   for (const std::string& argument : arguments) {
-    if (argument == kEndOfOptions) break;
-    if (argument.size() > 1 && argument.starts_with("-")) return "unknown option " + argument;
+    if (!options_ended && argument == kEndOfOptions) {
+      options_ended = true;
+    } else if (!options_ended && argument.size() > 1 && argument.starts_with("-")) {
+      return "unknown option " + argument;
+    } else if (parameters == Parameters::none) {
+      return "unexpected argument " + argument;
+    }
   }
   return {};
 }
@@ -110,10 +117,10 @@ CommandLine read_command_line(const std::vector<std::string_view>& file_options,
                               const std::vector<std::string>& arguments, Parameters parameters) {
   CommandLine line;
   if (file_options.empty()) {
-    if (parameters == Parameters::none) line.problem = unknown_option(arguments);
+    if (parameters != Parameters::as_given) line.problem = untaken_parameter(arguments, parameters);
     const bool ended = !arguments.empty() && arguments.front() == kEndOfOptions;
     line.arguments.assign(arguments.begin() + (ended ? 1 : 0), arguments.end());
-    if (parameters == Parameters::file_to_list) line.problem = lists_own_output(line.arguments);
+    if (parameters == Parameters::file_to_list && line.problem.empty()) line.problem = lists_own_output(line.arguments);
     return line;
   }
   line.problem = read_names(file_options, arguments, line.files);

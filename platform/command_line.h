@@ -26,8 +26,9 @@ inline const NamedFiles kNoNamedFiles;
 
 // What the parameters of a program without file options are.
 enum class Parameters {
-  none,          // the program reads none; one that looks like an option is refused
-  file_to_list,  // the one parameter names the file the program lists; any text is a name
+  none,          // the program reads none: every parameter is refused
+  file_to_list,  // the one parameter names the file the program lists; before a first "--",
+                 // one that looks like an option is refused
   as_given,      // every parameter reaches the program as it is
 };
 

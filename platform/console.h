@@ -59,6 +59,9 @@ class Console {
   void write(std::string_view text);
   void write_char(std::uint8_t byte);
   void writeln(std::string_view text = {});
+  // Every byte as its symbol, also the controls that write() obeys (CR, LF, backspace, the
+  // bell): a file name in a title shows what it holds and moves no cursor.
+  void write_symbols(std::string_view text);
   // Numbers right-aligned in a field of at least width characters.
   void write_int(std::int64_t value, int width = 0);
   void write_uint(std::uint64_t value, int width = 0);
@@ -92,6 +95,7 @@ class Console {
 
  private:
   void put(std::uint8_t byte);
+  void put_symbol(std::uint8_t byte);
   void present() { backend_.present(screen_); }
   // The next key, or ConsoleBackend::kEndOfInput.
   int next_key();

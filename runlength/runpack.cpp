@@ -6,7 +6,9 @@
 #include "runlength/run_coding.h"
 #include "toolkit/billentyurevar.h"
 #include "toolkit/converter_input.h"
+#include "toolkit/early_text_end.h"
 #include "toolkit/file_names.h"
+#include "toolkit/lister_start.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/ujlap.h"
 
@@ -36,6 +38,7 @@ int Runpack::run() {
   // The conversion message stays until a key is pressed.
   toolkit::file_form::UJLAP(con_, platform::tr("Futamhossz-kódolás után"), 0);
   runlength::Coder(BE, KI).run();
+  toolkit::tell_early_text_end(con_, BE);
   toolkit::LEZAR(BE);
   toolkit::LEZAR(KI);
   toolkit::BILLENTYUREVAR(con_);
@@ -45,9 +48,7 @@ int Runpack::run() {
                                                   {toolkit::quoted_name(KINEV)})),
                             1);
   toolkit::BILLENTYUREVAR(con_);
-  machine_.launcher.run_and_wait("Runview.exe", {KINEV});
-  toolkit::BILLENTYUREVAR(con_);
-  return 0;
+  return toolkit::list_output(machine_, "Runview.exe", KINEV);
 }
 
 int run(platform::Machine& machine) {

@@ -23,15 +23,16 @@ class WebLauncher final : public Launcher {
  public:
   WebLauncher(Console& console, ProgramLookup lookup, std::uint32_t deepest_recursion)
       : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
-  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
+  bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     const std::string name = executable_name(program);
     const EditionProgram* started = lookup_(name);
-    if (started == nullptr) return;
+    if (started == nullptr) return false;
     console_.hand_over_terminal();
     web_program_runs(name.c_str(), 1);
     start_in_browser(*started, arguments, lookup_, deepest_recursion_);
     web_program_runs(name.c_str(), 0);
     console_.take_back_terminal();
+    return true;
   }
 
  private:

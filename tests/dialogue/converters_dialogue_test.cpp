@@ -25,7 +25,8 @@ struct Converter {
   platform::ProgramBody body;
   std::string title;
   std::string prompt;
-  std::string keys_to_end;  // after the name: every key wait up to the end
+  std::string keys_to_end;        // after the name: every key wait up to the end
+  std::string keys_to_converted;  // after the name: up to the wait once the output is written
   std::string text, converted;
   std::string ending;                                     // of the output's name
   std::string lister;                                     // the program started, as the converter names it
@@ -35,10 +36,10 @@ struct Converter {
 void PrintTo(const Converter& c, std::ostream* os) { *os << c.name; }
 
 const Converter kConverters[] = {
-    {"Leafmake", leafmake::run, "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):", "abc",
+    {"Leafmake", leafmake::run, "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):", "abc", "",
      "Hello world\r\n", "Hello world\r\n", ".page", "Leafview.exe ", "Lapozott listázó program indítása a \"",
      "\" fájlhoz"},
-    {"Runpack", runpack::run, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw", "AAAAAB\r\n",
+    {"Runpack", runpack::run, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw", "x", "AAAAAB\r\n",
      std::string("\0\0\5AB\r\n", 7), ".fhk", "Runview.exe", "Futamhossz-kódolt fájlt listázó program indítása a \"",
      "\" fájlhoz"},
 };
@@ -104,6 +105,28 @@ TEST_P(ConverterDialogue, AnOutputNameThatWouldHaveToBeCutIsErrorThree) {
     EXPECT_NE(run.screen_text().find("Runtime error 3 at $"), std::string::npos) << run.screen_text();
     EXPECT_EQ(run.files, before);
     EXPECT_TRUE(run.started.empty());
+  }
+}
+
+// A byte 26 ends the text, as in every text file here: where it stands before the file's
+// physical end, the screen after the conversion says so; a text to the end says nothing.
+TEST_P(ConverterDialogue, ATextEndedByAByte26BeforeTheFilesEndIsTold) {
+  const Converter& c = GetParam();
+  const std::string told = "A szöveg a 26-os kódú bájtnál véget ért, a fájl többi része kimaradt.";
+  const std::vector<std::pair<std::string, bool>> tails = {{"", false},
+                                                           {"\x1a", true},
+                                                           {"\x1a"
+                                                            "a többi\r\n",
+                                                            true}};
+  for (const auto& [tail, tells] : tails) {
+    SCOPED_TRACE(testing::PrintToString(tail));
+    folder_.files["Proba"] = c.text + tail;
+    const auto at_wait = convert("\r" + c.keys_to_converted);
+    EXPECT_EQ(at_wait.status, 100) << "the end of input at the wait";
+    EXPECT_EQ(at_wait.row(2) == told, tells) << at_wait.screen_text();
+    const auto run = convert("\r" + c.keys_to_end);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.files.at("Proba" + c.ending), c.converted) << "the text up to the byte 26";
   }
 }
 

@@ -42,7 +42,7 @@ int probe(platform::Machine& machine) {
   } else if (args[0] == "launch" && args.size() >= 2) {
     con.writeln("caller: a key starts the child");
     con.read_key();
-    machine.launcher.run_and_wait(args[1], {args.begin() + 2, args.end()});
+    if (!machine.launcher.run_and_wait(args[1], {args.begin() + 2, args.end()})) con.writeln("not started");
     con.read_key();
     con.writeln("caller again");
     con.read_key();
