@@ -22,7 +22,7 @@
 
 namespace scanbench {
 
-using toolkit::bright::UJLAP;
+using toolkit::UJLAP_bright;
 
 namespace {
 
@@ -229,7 +229,7 @@ void Scanbench::write_time_line(const MeasuredForm& form) {
 
 void Scanbench::new_pass(platform::Cp852Literal demonstration) {
   demonstration_ = demonstration.utf8();
-  UJLAP(con_, platform::tr(demonstration) + " (N:" + NSZOV + ").");
+  UJLAP_bright(con_, platform::tr(demonstration) + " (N:" + NSZOV + ").");
 }
 
 void Scanbench::start_search(platform::Cp852Literal demonstration) {
@@ -303,7 +303,7 @@ Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Se
     runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
       seq.X = X0;  // every run sorts the same mixed sequence
       sort(seq, N);
-      platform::touch(&seq);
+      platform::clobber_memory(&seq);
     });
   });
   con_.writeln("OK.");
@@ -317,7 +317,7 @@ Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Se
     stopwatch_.MERESINDULJ();
     for (std::uint64_t i = 0; i < runs; ++i) {
       seq.X = X0;
-      platform::touch(&seq);
+      platform::clobber_memory(&seq);
     }
     stopwatch_.MERESALLJ();
   });
@@ -327,15 +327,15 @@ Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Se
 void Scanbench::list_when_short(std::string_view listing_title, const std::string& pass_title) {
   if (N > kLongestListing) return;
   SOROZATKIIR(listing_title);
-  UJLAP(con_, pass_title);
+  UJLAP_bright(con_, pass_title);
 }
 
 void Scanbench::maximum_selection_sorts() {
-  UJLAP(con_, platform::tr(kSorts) + " (N:" + NSZOV + ").");
+  UJLAP_bright(con_, platform::tr(kSorts) + " (N:" + NSZOV + ").");
   KEVERES();
   demonstration_ = kSort.utf8();
   const std::string title = sort_title(N, INVSZAM);
-  UJLAP(con_, title);
+  UJLAP_bright(con_, title);
   list_when_short(platform::tr("A kevert sorozat"), title);
   constexpr SortForm forms[] = {
       {kByIteration, kIterativeSorting, kIterativeResult, MAXRENDITE},
@@ -361,7 +361,7 @@ void Scanbench::until_space(void (Scanbench::*pass)()) {
 }
 
 int Scanbench::run() {
-  UJLAP(con_, platform::tr("Iteráció - rekurzió."));
+  UJLAP_bright(con_, platform::tr("Iteráció - rekurzió."));
   SOROZATKESZIT();
   SOROZATKIIR(platform::tr("A sorozat"));
   // The searches run on the ascending sequence; the first mixing is that of demonstration 4.

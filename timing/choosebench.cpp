@@ -24,8 +24,6 @@ tables::Chart chart() {
 
 }  // namespace
 
-using platform::to_cp852;
-
 template <class Form>
 double Choosebench::time_form(Form form) {
   return toolkit::time_form(stopwatch_, EDDIG, B, form, N, K).hundredths_per_run;
@@ -36,8 +34,8 @@ Choosebench::Choosebench(platform::Machine& machine)
 
 int Choosebench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, platform::tr(kTitle));
-  toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN) + "]:", N, 1, MAXN);
+  toolkit::UJLAP_plain(con, platform::tr(kTitle));
+  toolkit::BEOLVAS_signed(con, " N [1.." + toolkit::SZOV_unsigned(MAXN) + "]:", N, 1, MAXN);
   files_.chart().gloss = "N = " + std::to_string(N);
   con.write("\r\n");
   con.writeln(platform::tr(kHeader));

@@ -28,8 +28,6 @@ double loops(std::uint16_t n) { return n < 2 ? 0 : n - 1; }
 
 }  // namespace
 
-using platform::to_cp852;
-
 template <class Form>
 double Fibbench::time_form(Form form) {
   return toolkit::time_form(stopwatch_, 100, FIB, form, K).hundredths_per_run;
@@ -40,8 +38,8 @@ Fibbench::Fibbench(platform::Machine& machine)
 
 int Fibbench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, platform::tr(kTitle));
-  toolkit::unsigned_form::BEOLVAS(con, " N [0..30]:", N, 0, 30);
+  toolkit::UJLAP_plain(con, platform::tr(kTitle));
+  toolkit::BEOLVAS_unsigned(con, " N [0..30]:", N, 0, 30);
   con.write("\r\n");
   con.writeln(platform::tr(kHeader));
   con.writeln(" ----+---------+---------+-----------+-----------");

@@ -28,8 +28,6 @@ tables::Chart chart() {
 
 }  // namespace
 
-using platform::to_cp852;
-
 void Partbench::SOROZATOTGENERAL() {
   m_.random.seed(m_.clock.tick_ms());
   for (TEGESZEK& sequence : R0) {
@@ -45,7 +43,7 @@ void Partbench::restore(std::uint64_t repetition) { sorting.R = R0[repetition % 
   stopwatch_.MERESINDULJ();
   for (std::uint64_t J = 0; J < sorts; ++J) {
     restore(J);
-    platform::touch(&sorting.R);
+    platform::clobber_memory(&sorting.R);
   }
   stopwatch_.MERESALLJ();
   // Restorations that happen to take longer than the sorts leave no negative time.
@@ -59,7 +57,7 @@ double Partbench::time_sort(Sort sort) {
   const std::uint64_t sorts = toolkit::time_runs(stopwatch_, 100, [&] {
     restore(repetition++);
     sort(static_cast<std::uint16_t>(K * LEPES));
-    platform::touch(&sorting);
+    platform::clobber_memory(&sorting);
   });
   return IDOSZAMITAS(sorts);
 }
@@ -69,8 +67,8 @@ Partbench::Partbench(platform::Machine& machine)
 
 int Partbench::run() {
   platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, platform::tr(kTitle));
-  toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
+  toolkit::UJLAP_plain(con, platform::tr(kTitle));
+  toolkit::BEOLVAS_signed(con, " N [1.." + toolkit::SZOV_unsigned(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
   con.write("\r\n");
   con.writeln(platform::tr(kHeader));
   con.writeln("         -------+---------+---------+-----------+-----------+-----------");

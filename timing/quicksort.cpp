@@ -38,11 +38,11 @@ void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K)
   SZETVALOGAT(s, E, V, K);
   if (std::int32_t{K} - E > 1) {
     QSREK1(s, E, narrow<std::uint16_t>(K - 1));
-    platform::touch(&s);
+    platform::clobber_memory(&s);
   }
   if (std::int32_t{V} - K > 1) {
     QSREK1(s, narrow<std::uint16_t>(K + 1), V);
-    platform::touch(&s);
+    platform::clobber_memory(&s);
   }
 }
 
@@ -53,7 +53,7 @@ void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K)
     SZETVALOGAT(s, E, V, K);
     if (std::int32_t{K} - E > 1) {
       QSREK2(s, E, narrow<std::uint16_t>(K - 1));
-      platform::touch(&s);
+      platform::clobber_memory(&s);
     }
     E = narrow<std::uint16_t>(K + 1);
   } while (std::int32_t{V} - E > 0);
