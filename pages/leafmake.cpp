@@ -27,8 +27,9 @@ int Leafmake::run() {
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
   const std::string shown_output = toolkit::quoted_name(KINEV);
   UJLAP_file(con,
-        platform::tr_fill("%s fájl konverziója a lapozott %s fájlba", {toolkit::quoted_name(FAJLNEV), shown_output}),
-        1);
+             platform::tr_fill("%s fájl konverziója a lapozott %s fájlba",
+                               {toolkit::quoted_name(FAJLNEV), shown_output}),
+             1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   convert_to_pages(BE, KI);
   toolkit::LEZAR(BE);

@@ -29,9 +29,9 @@ int Runpack::run() {
   toolkit::ask_for_converter_input(machine_, BE, FAJLNEV, platform::tr("A tömörítendő fájl (Proba):"), kEnding);
   const std::string KINEV = toolkit::output_name(FAJLNEV, kEnding);
   toolkit::UJLAP_file(con_,
-                            short_text(platform::tr_fill("%s fájl konverziója a tömör %s fájlba",
-                                                         {toolkit::quoted_name(FAJLNEV), toolkit::quoted_name(KINEV)})),
-                            1);
+                      short_text(platform::tr_fill("%s fájl konverziója a tömör %s fájlba",
+                                                   {toolkit::quoted_name(FAJLNEV), toolkit::quoted_name(KINEV)})),
+                      1);
   toolkit::IRASRANYIT(machine_.folder, KI, KINEV);
   // The conversion message stays until a key is pressed.
   toolkit::UJLAP_file(con_, platform::tr("Futamhossz-kódolás után"), 0);
@@ -40,10 +40,9 @@ int Runpack::run() {
   toolkit::LEZAR(KI);
   toolkit::BILLENTYUREVAR(con_);
   toolkit::UJLAP_file(con_,
-                            short_text(
-                                platform::tr_fill("Futamhossz-kódolt fájlt listázó program indítása a %s fájlhoz",
-                                                  {toolkit::quoted_name(KINEV)})),
-                            1);
+                      short_text(platform::tr_fill("Futamhossz-kódolt fájlt listázó program indítása a %s fájlhoz",
+                                                   {toolkit::quoted_name(KINEV)})),
+                      1);
   toolkit::BILLENTYUREVAR(con_);
   machine_.launcher.run_and_wait("Runview.exe", {KINEV});
   toolkit::BILLENTYUREVAR(con_);
