@@ -91,7 +91,7 @@ void Scanbench::SOROZATKESZIT() {
     con_.write("\n\r" + platform::tr("Sorozathossz") + " [11..");
     con_.write_uint(longest_);
     con_.write("]:");
-    if (longest_ < MAXN) write_under_prompt(platform::tr("(A böngésző vermében legfeljebb ennyi fér el.)"));
+    if (longest_ < MAXN) write_under_prompt(platform::tr(longest_note_));
     const auto value = toolkit::parse_unsigned(con_.read_token());
     con_.discard_line();
     if (value && *value >= 11 && *value <= longest_) {

@@ -40,7 +40,8 @@ class Scanbench {
       : con_(machine.console),
         random_(machine.random),
         stopwatch_(machine.clock),
-        longest_(std::min(MAXN, std::max(machine.deepest_recursion, 1u) - 1)) {}
+        longest_(std::min(MAXN, std::max(machine.deepest_recursion, 1u) - 1)),
+        longest_note_(machine.deepest_recursion_note) {}
   int run();
 
   // Creates the CSV file that every measured form then goes to, a header row first. A failure
@@ -122,7 +123,8 @@ class Scanbench {
   platform::Console& con_;
   platform::Random& random_;
   toolkit::Stopwatch stopwatch_;
-  const std::uint32_t longest_;  // the longest sequence offered
+  const std::uint32_t longest_;                // the longest sequence offered
+  const platform::Cp852Literal longest_note_;  // why no longer, when less than MAXN
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
   CsvRows rows_;
