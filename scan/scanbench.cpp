@@ -15,6 +15,7 @@
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
+#include "tables/file_then_screen.h"
 #include "toolkit/number_prompt.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
@@ -212,8 +213,10 @@ std::string Scanbench::search_text() const {
 std::string Scanbench::position_text() const { return std::to_string(SORSZAM); }
 
 void Scanbench::show(const MeasuredForm& form) {
-  // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-  rows_.add(demonstration_, pass_, N, form);
+  tables::file_then_screen([&] { rows_.add(demonstration_, pass_, N, form); }, [&] { write_result(form); });
+}
+
+void Scanbench::write_result(const MeasuredForm& form) {
   con_.write(result_label(form.by));
   con_.writeln(form.result);
   write_time_line(form);

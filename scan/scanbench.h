@@ -95,9 +95,10 @@ class Scanbench {
   std::string truth_text() const;
   std::string search_text() const;
   std::string position_text() const;
-  // The form's row to the file, then "Iterációval: " or "Rekurzióval: " with the result and
-  // the time line.
+  // The form's row to the file, then its result on the screen.
   void show(const MeasuredForm& form);
+  // "Iterációval: " or "Rekurzióval: " with the result, and the time line.
+  void write_result(const MeasuredForm& form);
   void write_time_line(const MeasuredForm& form);
 
   // A sort, as its lines name it while it runs and when its result is listed.
