@@ -4,7 +4,8 @@
 
 namespace partbench {
 
-void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K) {
+// A function of its own, which all three forms call alike, also where inlining would pay.
+[[gnu::noinline]] void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K) {
   // BAL and JOBB never leave E..V, so checking that range covers every index below.
   std::uint16_t* const R = s.R.checked_range(E, V);
   std::uint16_t BAL = E;
