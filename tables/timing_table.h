@@ -24,7 +24,7 @@ struct TableLook {
 class TimingTable {
  public:
   // Makes the table files the command line names, before the dialogue starts (TimingTableFiles);
-  // `chart` is given its title here.
+  // `chart` is given its title here. `look` is a constant of the program, kept by reference.
   TimingTable(platform::Machine& machine, const TableLook& look, Chart chart);
 
   // `ask` asks for the table's size, `rows` measures every row and adds it. The program's status.
