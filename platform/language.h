@@ -22,7 +22,6 @@ std::string language_from_environment(const char* (*variable)(const char* name))
 // The language of the texts from now on: kOwnLanguage or one with a catalogue.
 void use_language(std::string_view language);
 std::string_view language();
-bool has_catalogue(std::string_view language);
 
 // A program text in the language in use, in code page 852: the Hungarian text itself is the
 // key, and where the catalogue has no entry the Hungarian text is shown.

@@ -20,10 +20,10 @@ void show_move(platform::Console& console, std::int32_t source, std::int32_t tar
   calls.enter();
   if (n > 0) {
     HANOI(calls, trace, static_cast<std::uint8_t>(n - 1), source, target, spare);
-    platform::touch(&calls);
+    platform::clobber_memory(&calls);
     if (trace != nullptr) show_move(*trace, source, target);
     HANOI(calls, trace, static_cast<std::uint8_t>(n - 1), spare, source, target);
-    platform::touch(&calls);
+    platform::clobber_memory(&calls);
   }
   calls.leave();
 }

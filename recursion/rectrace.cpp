@@ -12,7 +12,7 @@
 
 namespace rectrace {
 
-using toolkit::SZOV;
+using toolkit::SZOV_unsigned;
 
 void Rectrace::EREDMENYKIIR(std::string_view label, bool shown, std::uint64_t value) {
   if (con_.where_x() != 1) con_.writeln();
@@ -33,23 +33,23 @@ void Rectrace::hanoi_stage() {
   NYOMKOVETES = N < 7;
   if (NYOMKOVETES) {
     con_.write("\r\n");
-    con_.writeln(platform::tr_fill("Hanoi(%s) nyomkövetése:", {SZOV(N)}));
+    con_.writeln(platform::tr_fill("Hanoi(%s) nyomkövetése:", {SZOV_unsigned(N)}));
   }
   HANOI(calls, NYOMKOVETES ? &con_ : nullptr, static_cast<std::uint8_t>(N), 0, 1, 2);
-  EREDMENYKIIR("Hanoi(" + SZOV(N) + "):", false, 0);
+  EREDMENYKIIR("Hanoi(" + SZOV_unsigned(N) + "):", false, 0);
 }
 
 int Rectrace::run() {
-  toolkit::plain::UJLAP(con_, platform::tr("Rekurziók"));
+  toolkit::UJLAP_plain(con_, platform::tr("Rekurziók"));
   calls.reset();
-  toolkit::unsigned_with_bounds::BEOLVAS(con_, "N", N, 0, 20);
+  toolkit::BEOLVAS_unsigned_with_bounds(con_, "N", N, 0, 20);
   std::uint64_t result = FAKT(calls, N);
-  EREDMENYKIIR("Fakt(" + SZOV(N) + "):", true, result);
+  EREDMENYKIIR("Fakt(" + SZOV_unsigned(N) + "):", true, result);
   calls.reset();
   result = FIBO(calls, N);
-  EREDMENYKIIR("Fibo(" + SZOV(N) + "):", true, result);
-  toolkit::unsigned_with_bounds::BEOLVAS(con_, "K", K, 0, N);
-  const std::string arguments = SZOV(N) + "," + SZOV(K) + "):";
+  EREDMENYKIIR("Fibo(" + SZOV_unsigned(N) + "):", true, result);
+  toolkit::BEOLVAS_unsigned_with_bounds(con_, "K", K, 0, N);
+  const std::string arguments = SZOV_unsigned(N) + "," + SZOV_unsigned(K) + "):";
   calls.reset();
   result = BINOMP(calls, N, K);
   EREDMENYKIIR("BinomP(" + arguments, true, result);

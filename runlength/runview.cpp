@@ -48,7 +48,7 @@ void Runview::ask_for_mode() {
   } while (MOD != 'K' && MOD != 'N');
 }
 
-void Runview::new_page() { toolkit::file_form::UJLAP(con_, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
+void Runview::new_page() { toolkit::UJLAP_file(con_, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
 
 void Runview::line_prefix() {
   con_.write_int(LAPSOR, 3);
@@ -74,7 +74,7 @@ void Runview::show_token(bool more) {
   con_.high_video();
   con_.write_char('"');
   con_.write_char(KAR);
-  con_.write("\"x" + toolkit::file_form::SZOV(FUTAMHOSSZ));
+  con_.write("\"x" + toolkit::SZOV_signed(FUTAMHOSSZ));
   con_.low_video();
   ++LAPSOR;
   if (ends_line(KAR)) {
@@ -165,7 +165,7 @@ void Runview::list() {
 }
 
 int Runview::run() {
-  toolkit::file_form::UJLAP(con_, platform::tr("Futamhossz-kódolt fájl-listázás"), 1);
+  toolkit::UJLAP_file(con_, platform::tr("Futamhossz-kódolt fájl-listázás"), 1);
   toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (_.fhk):"), "_.fhk");
   ask_for_mode();
   list();

@@ -40,7 +40,8 @@ class Scanbench {
       : con_(machine.console),
         random_(machine.random),
         stopwatch_(machine.clock),
-        longest_(std::min(MAXN, std::max(machine.deepest_recursion, 1u) - 1)) {}
+        longest_(std::min(MAXN, std::max(machine.deepest_recursion, 1u) - 1)),
+        longest_note_(machine.deepest_recursion_note) {}
   int run();
 
   // Creates the CSV file that every measured form then goes to, a header row first. A failure
@@ -94,9 +95,10 @@ class Scanbench {
   std::string truth_text() const;
   std::string search_text() const;
   std::string position_text() const;
-  // The form's row to the file, then "Iterációval: " or "Rekurzióval: " with the result and
-  // the time line.
+  // The form's row to the file, then its result on the screen.
   void show(const MeasuredForm& form);
+  // "Iterációval: " or "Rekurzióval: " with the result, and the time line.
+  void write_result(const MeasuredForm& form);
   void write_time_line(const MeasuredForm& form);
 
   // A sort, as its lines name it while it runs and when its result is listed.
@@ -122,7 +124,8 @@ class Scanbench {
   platform::Console& con_;
   platform::Random& random_;
   toolkit::Stopwatch stopwatch_;
-  const std::uint32_t longest_;  // the longest sequence offered
+  const std::uint32_t longest_;                // the longest sequence offered
+  const platform::Cp852Literal longest_note_;  // why no longer, when less than MAXN
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
   CsvRows rows_;

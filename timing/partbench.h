@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/machine.h"
-#include "tables/timing_table_files.h"
+#include "tables/timing_table.h"
 #include "timing/quicksort.h"
 #include "toolkit/stopwatch.h"
 
@@ -37,10 +37,12 @@ class Partbench {
   void restore(std::uint64_t repetition);
   template <class Sort>
   double time_sort(Sort sort);
+  // The row of K thousand numbers, generated and measured.
+  void add_row();
 
   platform::Machine& m_;
   toolkit::Stopwatch stopwatch_;
-  tables::TimingTableFiles files_;
+  tables::TimingTable table_;
 };
 
 int run(platform::Machine& machine);

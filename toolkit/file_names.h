@@ -25,7 +25,7 @@ inline std::string quoted_name(const std::string& name) { return '"' + platform:
 
 // The title of a lister's page: the listed file's name and the page's number.
 inline std::string page_title(const std::string& name, std::int32_t page) {
-  return platform::tr_fill("%s-listázás -- %s", {quoted_name(name), file_form::SZOV(page)});
+  return platform::tr_fill("%s-listázás -- %s", {quoted_name(name), SZOV_signed(page)});
 }
 
 // The output's name: the input's with `ending` appended, whole (one too long for the file

@@ -47,7 +47,7 @@ EMSCRIPTEN_KEEPALIVE double bench_stopwatch(int readings) {
   stopwatch.MERESINDULJ();
   return ms_per_run(readings, [&stopwatch] {
     std::uint32_t reading = stopwatch.ELTELTSZMP();
-    platform::keep(reading);
+    platform::do_not_optimize(reading);
   });
 }
 
@@ -55,9 +55,9 @@ EMSCRIPTEN_KEEPALIVE double bench_fibrek(int n, int runs) {
   return ms_per_run(runs, [n] {
     std::int32_t calls = 0;
     auto argument = static_cast<std::uint16_t>(n);
-    platform::keep(argument);
+    platform::do_not_optimize(argument);
     std::int32_t result = fibbench::FIBREK(calls, argument);
-    platform::keep(result);
+    platform::do_not_optimize(result);
   });
 }
 
@@ -65,10 +65,10 @@ EMSCRIPTEN_KEEPALIVE double bench_binomrek1(int n, int k, int runs) {
   return ms_per_run(runs, [n, k] {
     choosebench::Calls calls{};
     auto n_arg = static_cast<std::int16_t>(n), k_arg = static_cast<std::int16_t>(k);
-    platform::keep(n_arg);
-    platform::keep(k_arg);
+    platform::do_not_optimize(n_arg);
+    platform::do_not_optimize(k_arg);
     std::uint32_t result = choosebench::BINOMREK1(calls, n_arg, k_arg);
-    platform::keep(result);
+    platform::do_not_optimize(result);
   });
 }
 
@@ -80,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE double bench_qsrek1(int length, int runs) {
     const auto& values = pool()[turn++ % kPool];
     for (long i = 1; i <= length; ++i) sorting.R[i] = values[i];
     partbench::QSREK1(sorting, 1, static_cast<std::uint16_t>(length));
-    platform::touch(&sorting);
+    platform::clobber_memory(&sorting);
   });
 }
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/cp852.h"
 #include "platform/launcher.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_clock.h"
@@ -57,6 +58,9 @@ std::vector<std::string> names_of(const NamedFiles& files) {
   return names;
 }
 
+// What a program that offers less for the stack says of it.
+constexpr Cp852Literal kStackNote = "(A böngésző vermében legfeljebb ennyi fér el.)";
+
 void show_chart(const std::string& svg) { web_show_chart(svg.data(), static_cast<int>(svg.size())); }
 
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
@@ -70,6 +74,7 @@ struct Run {
         folder(names_of(files)),
         launcher(console, lookup, deepest_recursion) {
     machine.deepest_recursion = deepest_recursion;
+    machine.deepest_recursion_note = kStackNote;
     machine.show_chart = show_chart;
   }
   WebBackend backend;

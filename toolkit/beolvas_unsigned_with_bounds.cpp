@@ -3,10 +3,10 @@
 #include "toolkit/beolvas.h"
 #include "toolkit/number_prompt.h"
 
-namespace toolkit::unsigned_with_bounds {
+namespace toolkit {
 
-void BEOLVAS(platform::Console& console, std::string_view KERDES, std::uint16_t& EGESZ, std::int32_t TOL,
-             std::int32_t IG) {
+void BEOLVAS_unsigned_with_bounds(platform::Console& console, std::string_view KERDES, std::uint16_t& EGESZ,
+                                  std::int32_t TOL, std::int32_t IG) {
   const std::int64_t IG2 = IG == -1 ? 2147483647 : IG;
   const std::string bounds = " [" + std::to_string(TOL) + ".." + std::to_string(IG2) + "]:";
   EGESZ = static_cast<std::uint16_t>(ask_number(
@@ -18,4 +18,4 @@ void BEOLVAS(platform::Console& console, std::string_view KERDES, std::uint16_t&
       parse_unsigned, TOL, IG2));
 }
 
-}  // namespace toolkit::unsigned_with_bounds
+}  // namespace toolkit
