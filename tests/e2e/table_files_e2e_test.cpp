@@ -110,7 +110,7 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
       {"Choosebench", " [--csv FILE] [--svg FILE]"},
       {"Fibbench", " [--csv FILE] [--svg FILE]"},
       {"Scanbench", " [--csv FILE]"},
-      {"Rectrace", ""},
+      {"Rectrace", " [--tree FILE]"},
       {"Leafmake", ""},
       {"Runpack", ""},
   };
