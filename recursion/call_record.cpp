@@ -94,7 +94,7 @@ CallTree CallRecord::take(const Calls& calls) {
   return taken;
 }
 
-void Calls::report_start(const Arguments& arguments) { record->start(arguments, MELYSEG); }
+void Calls::report_start(Arguments arguments) { record->start(arguments, MELYSEG); }
 void Calls::report_end(std::uint64_t result) { record->end(result, MELYSEG); }
 
 }  // namespace rectrace

@@ -32,7 +32,7 @@ struct Calls {
     MELYSEG = 0;
     MAXMELYSEG = 0;
   }
-  void enter(const Arguments& arguments) {
+  void enter(Arguments arguments) {
     ++HIVASSZAM;
     ++MELYSEG;
     if (MELYSEG > MAXMELYSEG) MAXMELYSEG = MELYSEG;
@@ -45,7 +45,7 @@ struct Calls {
   }
 
  private:
-  void report_start(const Arguments& arguments);
+  void report_start(Arguments arguments);
   void report_end(std::uint64_t result);
 };
 
