@@ -1,6 +1,6 @@
-// The table files of the timing programs on a real terminal and a real disk: rows kept by a
-// run ended with Ctrl-C, names with blanks and Hungarian letters, a command line refused
-// before the terminal starts.
+// The table files of the timing programs, and Rectrace's call trees, on a real terminal and a
+// real disk: rows kept by a run ended with Ctrl-C, names with blanks and Hungarian letters, a
+// command line refused before the terminal starts.
 #include <gtest/gtest.h>
 
 #include <cmath>
