@@ -93,7 +93,10 @@ class Section {
  private:
   int heading_height() const { return static_cast<int>(heading_.size()) * kHeadingLine + 8; }
   int box_y(const CallNode& node) const { return heading_height() + (node.depth - 1) * (box_height_ + kLevelGap); }
+  void read_calls();
+  void lay_out();
   void mark_deepest_chain();
+  void compose_heading();
   std::string edge(std::size_t i) const;
   std::string call(std::size_t i) const;
 
@@ -114,15 +117,20 @@ class Section {
 
 Section::Section(const CallTree& evaluation) : tree_(evaluation) {
   cut_to(tree_, kDrawnCalls);
-  const std::size_t count = tree_.nodes.size();
-  callees_.resize(count);
-  std::vector<std::int32_t> parents;
+  read_calls();
+  lay_out();
+  mark_deepest_chain();
+  compose_heading();
+}
+
+// Each call's texts and colour, the callees of each, and the size of the boxes.
+void Section::read_calls() {
+  callees_.resize(tree_.nodes.size());
   std::map<std::string, int> uses;
   bool cut = false;
   int widest = 0;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
     const CallNode& node = tree_.nodes[i];
-    parents.push_back(node.parent);
     if (node.parent >= 0) callees_[static_cast<std::size_t>(node.parent)].push_back(i);
     labels_.push_back(call_label(tree_.recursion, node.arguments));
     outcomes_.push_back(outcome(tree_, node));
@@ -139,13 +147,19 @@ Section::Section(const CallTree& evaluation) : tree_(evaluation) {
   }
   box_width_ = widest * kCharWidth + 2 * kPadding;
   box_height_ = (cut ? 3 : 2) * kLine + 2 * kPadding;
-  const std::vector<double> columns = tidy_columns(parents);
-  for (const double column : columns) {
+}
+
+void Section::lay_out() {
+  std::vector<std::int32_t> parents;
+  for (const CallNode& node : tree_.nodes) parents.push_back(node.parent);
+  for (const double column : tidy_columns(parents)) {
     x_.push_back(kMargin + static_cast<int>(std::lround(column * (box_width_ + kGap))));
     tree_width_ = std::max(tree_width_, x_.back() - kMargin + box_width_);
   }
-  mark_deepest_chain();
+}
 
+// The first call with its result, the bookkeeping's numbers, and where the tree is cut.
+void Section::compose_heading() {
   heading_.push_back(labels_.front() + (tree_.recursion == Recursion::hanoi ? "" : " " + outcomes_.front()));
   heading_.push_back(std::string(platform::tr_utf8("hívásszám:")) + " " + number(tree_.calls) + ", " +
                      std::string(platform::tr_utf8("max. mélység:")) + " " + number(tree_.depth));
@@ -154,8 +168,9 @@ Section::Section(const CallTree& evaluation) : tree_(evaluation) {
         platform::tr_utf8("szint látható; a szaggatott keretű hívás a részfája hívásait számolja.");
     heading_.push_back(number(static_cast<std::uint64_t>(levels_)) + " " + std::string(shown));
   }
-  for (const std::string& line : heading_)
+  for (const std::string& line : heading_) {
     heading_width_ = std::max(heading_width_, characters(line) * kHeadingCharWidth);
+  }
 }
 
 // From the first call down through the first callee of the greatest height at each level.
