@@ -23,7 +23,8 @@ struct Calls {
   std::uint32_t HIVASSZAM = 0;
   std::uint16_t MELYSEG = 0;
   std::uint16_t MAXMELYSEG = 0;
-  // Where each call is also reported, when anywhere: unattached, a call costs one test more.
+  // Where each call is also reported, if anywhere; unattached, it costs a test on entry and one
+  // on the way out.
   CallRecord* record = nullptr;
 
   // The counters; the record stays attached.

@@ -8,8 +8,8 @@ namespace rectrace {
 std::array<std::string, 3> RUDNEV() { return {platform::tr(" Bal "), platform::tr("Közép"), platform::tr("Jobb ")}; }
 
 std::array<std::string, 3> peg_names() {
-  std::array<std::string_view, 3> names = {platform::tr_utf8(" Bal "), platform::tr_utf8("Közép"),
-                                           platform::tr_utf8("Jobb ")};
+  const std::array<std::string_view, 3> names = {platform::tr_utf8(" Bal "), platform::tr_utf8("Közép"),
+                                                 platform::tr_utf8("Jobb ")};
   std::array<std::string, 3> trimmed;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::size_t first = names[i].find_first_not_of(' ');
