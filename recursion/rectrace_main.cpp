@@ -2,4 +2,6 @@
 #include "recursion/rectrace.h"
 #include "recursion/rectrace_help.h"
 
-int main(int argc, char** argv) { return platform::program_main(argc, argv, 32000000, rectrace::run, kHelp); }
+int main(int argc, char** argv) {
+  return platform::program_main(argc, argv, 32000000, rectrace::run, kHelp, rectrace::kFileOptions);
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layers stay visible: platform/ includes only platform/, toolkit/ also platform/,
 # tables/ also toolkit/; a program folder includes the layers below it and itself, never
-# another program's folder, and only the measuring programs include tables/. Every project
+# another program's folder, and only a program that links tables/ includes it. Every project
 # include names its folder, so a quoted include outside the allowed folders is a break.
 # Each machine's units (platform/native, platform/web) include the shared platform and their
 # own folder, never the other machine's; the shared platform, the toolkit, the tables and the

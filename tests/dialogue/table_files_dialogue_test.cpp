@@ -1,10 +1,6 @@
 // The timing tables also as files: the CSV of the rows and the chart of the times, written
 // by Partbench, Choosebench and Fibbench when the command line names them.
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
 
 #include <cmath>
 #include <cstdint>
@@ -16,6 +12,7 @@
 
 #include "support/csv_table.h"
 #include "support/program_run.h"
+#include "support/svg_document.h"
 #include "tables/timing_table_files.h"
 #include "testing/memory_folder.h"
 #include "timing/choosebench.h"
@@ -25,6 +22,7 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::Svg;
 using testing_support::Cells;
 using testing_support::csv_table;
 using testing_support::split;
@@ -195,52 +193,6 @@ TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheRowsBeforeIt)
     }
   }
 }
-
-// The chart read back with a real XML parser.
-class Svg {
- public:
-  explicit Svg(const std::string& text)
-      : doc_(xmlReadMemory(text.data(), static_cast<int>(text.size()), "chart.svg", nullptr, XML_PARSE_NONET),
-             xmlFreeDoc) {
-    if (doc_ == nullptr) return;
-    xpath_.reset(xmlXPathNewContext(doc_.get()));
-    xmlXPathRegisterNs(xpath_.get(), BAD_CAST "s", BAD_CAST "http://www.w3.org/2000/svg");
-  }
-  bool well_formed() const { return doc_ != nullptr; }
-
-  // The nodes an XPath expression finds, below `under` or in the whole document.
-  std::vector<xmlNodePtr> find(const std::string& expression, xmlNodePtr under = nullptr) const {
-    std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> found(
-        under != nullptr ? xmlXPathNodeEval(under, BAD_CAST expression.c_str(), xpath_.get())
-                         : xmlXPathEvalExpression(BAD_CAST expression.c_str(), xpath_.get()),
-        xmlXPathFreeObject);
-    std::vector<xmlNodePtr> nodes;
-    if (found != nullptr && found->nodesetval != nullptr) {
-      for (int i = 0; i < found->nodesetval->nodeNr; ++i) nodes.push_back(found->nodesetval->nodeTab[i]);
-    }
-    return nodes;
-  }
-  xmlNodePtr one(const std::string& expression, xmlNodePtr under = nullptr) const {
-    const auto nodes = find(expression, under);
-    EXPECT_EQ(nodes.size(), 1u) << expression;
-    return nodes.empty() ? nullptr : nodes.front();
-  }
-
-  static std::string attribute(xmlNodePtr node, const char* name) {
-    if (node == nullptr) return {};
-    std::unique_ptr<xmlChar, void (*)(void*)> value(xmlGetProp(node, BAD_CAST name), xmlFree);
-    return value ? reinterpret_cast<const char*>(value.get()) : "";
-  }
-  static double number(xmlNodePtr node, const char* name) { return std::stod(attribute(node, name)); }
-  static std::string text(xmlNodePtr node) {
-    std::unique_ptr<xmlChar, void (*)(void*)> value(xmlNodeGetContent(node), xmlFree);
-    return value ? reinterpret_cast<const char*>(value.get()) : "";
-  }
-
- private:
-  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc_;
-  std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> xpath_{nullptr, xmlXPathFreeContext};
-};
 
 struct Point {
   double x, y;

@@ -1,12 +1,13 @@
-// The table files of the timing programs on a real terminal and a real disk: rows kept by a
-// run ended with Ctrl-C, names with blanks and Hungarian letters, a command line refused
-// before the terminal starts.
+// The table files of the timing programs, and Rectrace's call trees, on a real terminal and a
+// real disk: rows kept by a run ended with Ctrl-C, names with blanks and Hungarian letters, a
+// command line refused before the terminal starts.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -168,6 +169,25 @@ TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
   EXPECT_NE(chart.find("data-form=\"FIBREK\""), std::string::npos);
 }
 
+TEST_F(TableFolder, RectraceWritesTheTreesOfItsRunWholeWithNothingBeside) {
+  const std::string name = "hívások fája.svg";
+  e2e::PipedRun run;
+  run.argv = {e2e::program("Rectrace"), "--tree", name};
+  run.input = "3\n\n\n1\n\n\n\n";
+  run.folder = folder_;
+  const e2e::PipedResult result = e2e::run_piped(run);
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  const std::string trees = scratch_.read(name);
+  EXPECT_TRUE(trees.starts_with("<?xml")) << trees;
+  EXPECT_TRUE(trees.ends_with("</svg>\n"));
+  for (const char* section : {"Fakt(3)", "Fibo(3)", "BinomP(3,1)", "BinomS(3,1)", "Hanoi(3)"}) {
+    EXPECT_NE(trees.find(std::string("data-call=\"") + section + "\""), std::string::npos) << section;
+  }
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, std::set<std::string>{name}) << "no temporary";
+}
+
 TEST(TableFilesCommandLine, AnUnknownOptionIsOneLineAndStatus2WithTheTerminalAsItWas) {
   e2e::PtySession s({e2e::program("Partbench"), "--csv", "a.csv", "--chart", "b.svg"});
   const auto end = s.wait_exit(kPatience);
@@ -191,7 +211,7 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
       {"Choosebench", " [--csv FILE] [--svg FILE]"},
       {"Fibbench", " [--csv FILE] [--svg FILE]"},
       {"Scanbench", " [--csv FILE]"},
-      {"Rectrace", ""},
+      {"Rectrace", " [--tree FILE]"},
       {"Leafmake", ""},
       {"Runpack", ""},
   };
@@ -207,7 +227,8 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
 
 // A file option that names the file or pipe standard input reads or standard output or error
 // writes, or that leads to the other option's file, existing or not yet, by any spelling or
-// link: one line and status 2 before anything is read or written.
+// link, or one given twice or without a name: one line and status 2 before anything is read or
+// written.
 TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBeforeAnythingIsWritten) {
   testing_support::ScratchFolder folder;
   const std::string answers = "5\n\n";
@@ -243,7 +264,14 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBefo
       {"Choosebench", {"--svg", "/dev/stderr"}, "--svg names standard error", ""},
       {"Scanbench", {"--csv", "/proc/self/fd/0"}, "--csv names standard input", ""},
       {"Partbench", {"--csv", "/dev/stdin"}, "--csv names standard input", ""},
+      {"Rectrace", {"--tree", "answers.txt"}, "--tree names standard input"},
+      {"Rectrace", {"--tree=link"}, "--tree names standard input"},
+      {"Rectrace", {"--tree", "out-link.svg"}, "--tree names standard output", to_out},
+      {"Rectrace", {"--tree", "new.csv", "--tree=other.svg"}, "--tree is given twice"},
+      {"Rectrace", {"--tree"}, "--tree needs a file name"},
+      {"Rectrace", {"new.csv"}, "unexpected argument new.csv"},
   };
+  const std::map<std::string, std::string> usages = {{"Scanbench", " [--csv FILE]"}, {"Rectrace", " [--tree FILE]"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program + " " + testing::PrintToString(c.arguments) + " " + c.redirection);
     e2e::PipedRun run;
@@ -254,7 +282,7 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBefo
     const e2e::PipedResult result = e2e::run_piped(run);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    const std::string usage = c.program == "Scanbench" ? " [--csv FILE]" : table;
+    const std::string usage = usages.contains(c.program) ? usages.at(c.program) : table;
     EXPECT_EQ(result.err, c.program + ": " + c.problem + "; usage: " + c.program + usage + "\n");
     EXPECT_EQ(folder.read("answers.txt"), answers);
     EXPECT_EQ(folder.read("old.csv"), "N\r\n");
