@@ -22,7 +22,7 @@ const Program kPrograms[] = {
     {"Choosebench", " [--csv FILE] [--svg FILE]", "x"},
     {"Fibbench", " [--csv FILE] [--svg FILE]", "foo"},
     {"Scanbench", " [--csv FILE]", "x"},
-    {"Rectrace", "", "x"},
+    {"Rectrace", " [--tree FILE]", "x"},
     {"Leafmake", "", "Proba"},
     {"Runpack", "", "x"},
     {"Leafview", " [FILE]", ""},
