@@ -31,7 +31,7 @@ const SITE = [
   'stop_numbers.js',
   'programs.js',
   'catalogues.js',
-  'xterm.mjs',
+  'xterm.js',
   'worker.js',
   'edition.js',
   'edition.wasm',

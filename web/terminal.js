@@ -1,5 +1,5 @@
 // The program's 80x25 terminal, one for the page: every run writes into it and reads its keys.
-import { Terminal } from './xterm.mjs';
+import { Terminal } from './xterm.js';
 
 export const term = new Terminal({
   cols: 80,
