@@ -4,6 +4,8 @@
 // - the edition as one HTML file that runs without a server (from file://, a USB stick, a
 //   mail): the page's styles inline, its modules as one inline module, and the module, the
 //   worker and the sample text as data the page starts its workers from.
+// It also makes sure that the service worker caches every file of the site, so that the site
+// works offline whole.
 // Usage: node bundles.mjs SITE_FOLDER OUTPUT.html (the site's modules already in SITE_FOLDER)
 import fs from 'node:fs';
 import path from 'node:path';
@@ -13,8 +15,25 @@ const [site, output] = process.argv.slice(2);
 const read = (name) => fs.readFileSync(path.join(site, name));
 const text = (name) => read(name).toString('utf8');
 
+const listed = /const SITE = \[([^\]]*)\]/.exec(text('service_worker.js'))[1];
+const cached = [...listed.matchAll(/'([^']+)'/g)].map((match) => match[1]);
+const files = fs.readdirSync(site).filter((name) => name !== 'service_worker.js');
+const uncached = files.filter((name) => !cached.includes(name));
+const absent = cached.filter((name) => name !== './' && !files.includes(name));
+if (uncached.length + absent.length > 0) {
+  throw new Error(
+    `service_worker.js caches none of: ${uncached.join(', ')}; caches what the site lacks: ${absent.join(', ')}`,
+  );
+}
+
 const bundle = (entry, options) =>
-  esbuild.buildSync({ entryPoints: [path.join(site, entry)], bundle: true, charset: 'utf8', logLevel: 'warning', ...options });
+  esbuild.buildSync({
+    entryPoints: [path.join(site, entry)],
+    bundle: true,
+    charset: 'utf8',
+    logLevel: 'warning',
+    ...options,
+  });
 
 bundle('worker.js', { format: 'iife', outfile: path.join(site, 'worker.js'), allowOverwrite: true });
 const page = bundle('main.js', { format: 'esm', write: false }).outputFiles[0].text;
