@@ -4,10 +4,8 @@
 // lists the folder again. A page opened from a file keeps a folder of its own, named by its
 // path, so two copies of it never share their files. Where the browser gives the page no
 // IndexedDB (missing, blocked or throwing), the folder lives in the page's memory.
-'use strict';
 
-// biome-ignore lint/correctness/noUnusedVariables: the page's script (page.js) uses it
-const folder = (() => {
+export const folder = (() => {
   // The page's own file, where it was opened from one: its folder's name.
   const ownFile = location.protocol === 'file:' ? decodeURIComponent(location.pathname) : null;
   const DATABASE = ownFile === null ? 'edition-folder' : `edition-folder ${ownFile}`;

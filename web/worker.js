@@ -3,8 +3,12 @@
 // a file the program opens is asked of the page then, and every file the program closes goes
 // back to the page, which stores it. The folder itself is the page's business: this worker
 // never opens the database.
-'use strict';
-if (typeof createEdition !== 'function') importScripts('stop_numbers.js', 'edition.js');
+import * as messages from './messages.js';
+import { STOP } from './stop_numbers.js';
+
+// The module's glue (edition.js) is a classic script, so the build bundles this worker into one
+// classic script that loads it; the single file puts the glue in front of the bundle instead.
+if (typeof self.createEdition !== 'function') importScripts('edition.js');
 
 const FOLDER = '/files';
 
@@ -27,7 +31,7 @@ const stackExhausted = (error) => error instanceof RangeError || error?.name ===
 self.edition = {
   ProgramEnd,
   output(bytes) {
-    postMessage({ type: 'output', bytes }, [bytes.buffer]);
+    postMessage(messages.output(bytes), [bytes.buffer]);
   },
   nextByte(timeoutMs, wakeUp) {
     if (keys.length > 0) return wakeUp(keys.shift());
@@ -41,15 +45,15 @@ self.edition = {
   },
   // A program started by the one running (a converter's lister), and its end.
   programRuns(name, runs) {
-    postMessage({ type: 'started', name, runs: runs !== 0 });
+    postMessage(messages.started(name, runs !== 0));
   },
   // A timing table's chart so far, an SVG document, for the page to show beside the terminal.
   showChart(bytes) {
-    postMessage({ type: 'chart', bytes }, [bytes.buffer]);
+    postMessage(messages.chart(bytes), [bytes.buffer]);
   },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {
-    postMessage({ type: 'writing', name, open: open !== 0 });
+    postMessage(messages.writing(name, open !== 0));
   },
   // Closed files, stored by the page as one change of the folder; wakes up with 0 when the
   // browser refused them (its quota full).
@@ -57,14 +61,14 @@ self.edition = {
     const files = names.map((name) => ({ name, bytes: module.FS.readFile(name) }));
     storing = wakeUp;
     postMessage(
-      { type: 'store', files },
+      messages.store(files),
       files.map((file) => file.bytes.buffer),
     );
   },
   // A file the program opens, as the stored folder holds it now.
   fetchFile(name, wakeUp) {
     fetching = { name, wakeUp };
-    postMessage({ type: 'read', name });
+    postMessage(messages.read(name));
   },
 };
 
@@ -115,17 +119,17 @@ function endStatus(error, stackTop) {
       module._edition_stack_exhausted(moduleOffset(error));
     } catch (stop) {
       if (stop instanceof ProgramEnd) return stop.status;
-      postMessage({ type: 'failure', text: String(stop) });
+      postMessage(messages.failure(String(stop)));
     }
     return STOP.STACK_OVERFLOW;
   }
-  postMessage({ type: 'failure', text: String(error) });
+  postMessage(messages.failure(String(error)));
   return 255;
 }
 
 // language: the page's, which the program's texts follow; deepestRecursion: 0, or the nested
 // calls the stack is taken to hold instead of the measured (tests).
-async function run(program, language, deepestRecursion = 0) {
+async function runProgram(program, language, deepestRecursion = 0) {
   let status;
   let stackTop;
   try {
@@ -143,45 +147,45 @@ async function run(program, language, deepestRecursion = 0) {
   } catch (error) {
     status = endStatus(error, stackTop);
   }
-  postMessage({ type: 'ended', status });
+  postMessage(messages.ended(status));
 }
 
 const requests = {
-  run: (message) => run(message.program, message.language, message.deepestRecursion),
-  file: (message) => fetched(message.bytes),
-  keys: (message) => keysArrived(message.bytes),
-  stored: (message) => {
+  [messages.ToWorker.RUN]: (run) => runProgram(run.program, run.language, run.deepestRecursion),
+  [messages.ToWorker.FILE]: (file) => fetched(file.bytes),
+  [messages.ToWorker.KEYS]: (keys) => keysArrived(keys.bytes),
+  [messages.ToWorker.STORED]: (stored) => {
     const wakeUp = storing;
     storing = null;
-    wakeUp(message.ok ? 1 : 0);
+    wakeUp(stored.ok ? 1 : 0);
   },
   // Whether a program can open a file of that name: asked of a worker that runs nothing yet.
-  check: (message) => {
-    const usable = module.ccall('edition_name_usable', 'number', ['string'], [message.name]) === 1;
-    postMessage({ type: 'checked', id: message.id, usable });
+  [messages.ToWorker.CHECK]: (check) => {
+    const usable = module.ccall('edition_name_usable', 'number', ['string'], [check.name]) === 1;
+    postMessage(messages.checked(check.id, usable));
   },
 };
 
 // What a worker whose module did not load answers: the page ends its run, saying why; a
 // name it cannot check is one the programs cannot open.
 const unloaded = {
-  check: (message) => postMessage({ type: 'checked', id: message.id, usable: false }),
+  [messages.ToWorker.CHECK]: (check) => postMessage(messages.checked(check.id, false)),
 };
 
 // The page's first message brings the module's code; the rest wait until it is ready.
 let ready = null;
 self.onmessage = (event) => {
-  const message = event.data;
+  const received = event.data;
   if (ready === null) {
-    ready = createEdition({ wasmBinary: message.wasm }).then(
+    ready = self.createEdition({ wasmBinary: received.wasm }).then(
       (instance) => {
         module = instance;
-        postMessage({ type: 'ready' });
+        postMessage(messages.ready());
       },
-      (error) => postMessage({ type: 'broken', text: String(error) }),
+      (error) => postMessage(messages.broken(String(error))),
     );
     return;
   }
-  if (module !== null) return requests[message.type](message);
-  ready.then(() => (module === null ? unloaded[message.type]?.(message) : requests[message.type](message)));
+  if (module !== null) return requests[received.type](received);
+  ready.then(() => (module === null ? unloaded[received.type]?.(received) : requests[received.type](received)));
 };

@@ -41,7 +41,7 @@ function svgShape(text) {
 // The rows of the table on the screen and the chart shown beside it, read at one moment.
 const screenAndChart = (page) =>
   page.evaluate(async () => {
-    const buffer = term.buffer.active;
+    const buffer = editionPage.term.buffer.active;
     const rows = Array.from({ length: 25 }, (_, y) => buffer.getLine(buffer.baseY + y).translateToString(true));
     const tableRows = rows.filter((row) => /^ +\d+ +\|/.test(row)).length;
     const image = document.querySelector('#chart-panel img');

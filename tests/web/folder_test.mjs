@@ -37,7 +37,7 @@ servedSite(site, (served) => {
 
 const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));
 
-const writingCount = (page) => page.evaluate(() => writing.size);
+const writingCount = (page) => page.evaluate(() => editionPage.writing.size);
 
 // Runpack in the page up to the key that starts the conversion: its output is then open.
 async function runpackUpToConversion(page, input) {
@@ -179,7 +179,7 @@ describe('a store the browser refuses', () => {
     for (const [error, full, says] of cases) {
       await page.evaluate(
         (error, full) => {
-          folder.write = async () => {
+          editionPage.folder.write = async () => {
             throw new DOMException('A mutation operation was attempted on a database', error);
           };
           navigator.storage.estimate = async () => ({ usage: full ? 100 : 0, quota: 100 });
@@ -220,7 +220,7 @@ describe('the panel while a program measures', () => {
 describe('a name is a name in the one folder', () => {
   const prompts = async (page) =>
     (await screenRows(page)).filter((row) => row.startsWith('A tömörítendő fájl (Proba):')).length;
-  const paste = (page, text) => page.evaluate((text) => term.paste(text), text);
+  const paste = (page, text) => page.evaluate((text) => editionPage.term.paste(text), text);
 
   test('a typed name with a folder in it is refused at the prompt, and every program still starts', async () => {
     const page = await open('Runpack');
@@ -249,7 +249,7 @@ describe('a name is a name in the one folder', () => {
     const refused = await page.evaluate(async () => {
       const bytes = () => new Uint8Array([1, 2, 3]);
       try {
-        await folder.writeAll([
+        await editionPage.folder.writeAll([
           { name: 'jo.csv', bytes: bytes() },
           { name: '../jo.svg', bytes: bytes() },
         ]);
@@ -301,12 +301,12 @@ describe('what a run stores', () => {
     page.evaluate(() => {
       window.changes = [];
       window.reads = [];
-      const { writeAll, read } = folder;
-      folder.writeAll = (files) => {
+      const { writeAll, read } = editionPage.folder;
+      editionPage.folder.writeAll = (files) => {
         changes.push(files.map((file) => file.name).sort());
         return writeAll(files);
       };
-      folder.read = (name) => {
+      editionPage.folder.read = (name) => {
         reads.push(name);
         return read(name);
       };
@@ -316,7 +316,7 @@ describe('what a run stores', () => {
     const page = await open();
     await recordStores(page);
     await page.click('button[data-program="Fibbench"]');
-    await page.evaluate(() => term.paste('1\r '));
+    await page.evaluate(() => editionPage.term.paste('1\r '));
     await waitFor('the end of the table', async () => (await endedWith(page)) !== null, 20000, page);
     assert.equal(await endedWith(page), 0);
     assert.deepEqual(await page.evaluate(() => changes), [['Fibbench.csv', 'Fibbench.svg']]);

@@ -50,7 +50,7 @@ export async function typeKeys(page, text) {
 
 export const screenRows = (page) =>
   page.evaluate(() => {
-    const buffer = term.buffer.active;
+    const buffer = editionPage.term.buffer.active;
     return Array.from({ length: 25 }, (_, y) =>
       buffer
         .getLine(buffer.baseY + y)

@@ -125,7 +125,7 @@ describe('in a hidden tab', () => {
       assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
       // The keys of the whole conversion typed ahead, into the hidden tab.
       let begun = Date.now();
-      await page.evaluate(() => term.paste('nagy.txt\rx'));
+      await page.evaluate(() => editionPage.term.paste('nagy.txt\rx'));
       await waitFor('the stored output', async () => 'nagy.txt.fhk' in (await listed(page)), 20000);
       const converted = Date.now() - begun;
       assert.deepEqual(await stored(page, 'nagy.txt.fhk'), nativeRunpack(nativeBin, scratch, 'nagy.txt', input));
@@ -135,7 +135,7 @@ describe('in a hidden tab', () => {
         document.querySelector('button[data-program="Fibbench"]').click();
       });
       begun = Date.now();
-      await page.evaluate(() => term.paste('1\r '));
+      await page.evaluate(() => editionPage.term.paste('1\r '));
       await waitFor('the end of the table', async () => (await endedWith(page)) !== null, 20000);
       assert.equal(await endedWith(page), 0);
       assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');

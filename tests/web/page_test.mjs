@@ -169,7 +169,7 @@ const helpParagraphs = (program) =>
 
 test('each program’s help says what its --help says, with the notes, in the page’s language', async () => {
   const page = await openPage(browser, base);
-  const programs = await page.evaluate(() => PROGRAMS.map((p) => p.name));
+  const programs = await page.evaluate(() => editionPage.PROGRAMS.map((p) => p.name));
   assert.equal(programs.length, 9);
   for (const [language, paragraph] of [
     ['en', 0],
@@ -245,12 +245,12 @@ describe('access', () => {
   test('the screen-reader mode is switched on from the page and remembered', async () => {
     const page = await openPage(browser, base);
     await page.click('#screen-reader');
-    assert.equal(await page.evaluate(() => term.options.screenReaderMode), true);
+    assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
-    assert.equal(await page.evaluate(() => term.options.screenReaderMode), true);
+    assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.click('#screen-reader');
-    assert.equal(await page.evaluate(() => term.options.screenReaderMode), false);
+    assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), false);
     await page.close();
   });
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The browser edition's stage of test.sh: checks the page's and the tests' scripts with Biome,
-# builds the web preset, checks the module's code, and drives the site and the single file in
-# headless Chromium and in headless Firefox ESR. Without the npm packages (no cache and no
+# The browser edition's stage of test.sh: makes sure it runs every browser test file, checks
+# the page's and the tests' scripts with Biome, builds the web preset, checks the module's code,
+# and drives the site and the single file in headless Chromium and in headless Firefox ESR. Without the npm packages (no cache and no
 # registry) it says so in one line and checks the module alone; under CI=true that is a
 # failure, since the browser tests did not run. The native programs of the ci preset give the
 # bytes the browser's files must equal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+tests/web/check_stage_runs.sh tests/web/web_stage.sh tests/web
 . ./install_missing.sh
 install_missing emscripten node-acorn binaryen chromium firefox-esr nodejs
 command -v npm >/dev/null || install_missing npm
