@@ -126,14 +126,9 @@ TEST_P(MainPathInProcess, ShowsTheScreensOfTheDataFile) {
     if (step.kind == "send") {
       keys += step.text.size();
     } else if (step.kind == "screen") {
-      const std::string file = testing_support::screen_file(step.text, played.language);
-      if (testing_support::updating_screens()) {
-        testing_support::rewrite_screen(file, rows_of(screen));
-        continue;
-      }
-      const ScreenRows expected = testing_support::read_screen(file);
-      EXPECT_TRUE(testing_support::screen_matches(expected, rows_of(screen)))
-          << file << "\n" << testing_support::screen_difference(expected, rows_of(screen));
+      EXPECT_EQ(testing_support::screen_failure(testing_support::screen_file(step.text, played.language),
+                                                rows_of(screen)),
+                "");
     } else if (step.kind == "status") {
       EXPECT_EQ(run.status, step.status);
     }

@@ -60,8 +60,7 @@ TEST_P(TimingDialogue, RefusedAnswerRewritesThePromptOnTheNextLine) {
     ControlledClock clock(0, 100);
     const ProgramRun run = run_program(p.body, bad + "\n" + p.answer + "\nx", clock);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.rows(4, 6), (std::vector<std::string>{p.prompt + bad, p.prompt + p.answer, ""}))
-        << run.screen_text();
+    EXPECT_EQ(run.rows(4, 6), (std::vector<std::string>{p.prompt + bad, p.prompt + p.answer, ""})) << run.screen_text();
   }
 }
 

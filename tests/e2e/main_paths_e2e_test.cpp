@@ -22,17 +22,15 @@ ScreenRows rows_of(const e2e::PtySession& s) {
   return rows;
 }
 
-// The screen as its file expects it, once the terminal has shown it all; rewritten instead
-// when the screens are being updated.
+// The screen as its file expects it, once the terminal has shown it all; rewritten from what
+// is shown after a moment when the screens are being updated.
 void expect_screen(e2e::PtySession& s, const std::string& file) {
   if (testing_support::updating_screens()) {
     s.pump(500ms);
-    testing_support::rewrite_screen(file, rows_of(s));
-    return;
+  } else {
+    s.wait_for([&] { return testing_support::screen_failure(file, rows_of(s)).empty(); }, 20s);
   }
-  const ScreenRows expected = testing_support::read_screen(file);
-  const bool shown = s.wait_for([&] { return testing_support::screen_matches(expected, rows_of(s)); }, 20s);
-  EXPECT_TRUE(shown) << file << "\n" << testing_support::screen_difference(expected, rows_of(s));
+  EXPECT_EQ(testing_support::screen_failure(file, rows_of(s)), "");
 }
 
 class MainPathOnATerminal : public ::testing::TestWithParam<Played> {};

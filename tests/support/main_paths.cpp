@@ -176,4 +176,13 @@ void rewrite_screen(const std::string& file, const ScreenRows& shown) {
   if (!out.flush()) throw std::runtime_error("cannot write " + file);
 }
 
+std::string screen_failure(const std::string& file, const ScreenRows& shown) {
+  if (updating_screens()) {
+    rewrite_screen(file, shown);
+    return {};
+  }
+  const ScreenRows expected = read_screen(file);
+  return screen_matches(expected, shown) ? std::string() : file + "\n" + screen_difference(expected, shown);
+}
+
 }  // namespace testing_support

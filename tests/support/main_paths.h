@@ -51,5 +51,8 @@ std::string screen_difference(const ScreenRows& expected, const ScreenRows& show
 bool updating_screens();
 // Writes `shown` as the expected screen, keeping the masks of the file it replaces.
 void rewrite_screen(const std::string& file, const ScreenRows& shown);
+// `shown` against its file: empty when it is as expected, else the file's name and the rows
+// that differ. While updating, the file is rewritten from it instead.
+std::string screen_failure(const std::string& file, const ScreenRows& shown);
 
 }  // namespace testing_support
