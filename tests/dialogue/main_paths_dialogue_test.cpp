@@ -29,6 +29,7 @@
 namespace {
 
 using testing_support::Played;
+using testing_support::ScreenColours;
 using testing_support::ScreenRows;
 
 const std::map<std::string, platform::ProgramBody> kBodies = {
@@ -61,6 +62,16 @@ ScreenRows rows_of(const platform::Screen& screen) {
     rows.push_back(row.erase(row.find_last_not_of(' ') + 1));
   }
   return rows;
+}
+
+ScreenColours colours_of(const platform::Screen& screen) {
+  ScreenColours colours(platform::Screen::kRows);
+  for (int y = 1; y <= platform::Screen::kRows; ++y) {
+    for (int x = 1; x <= platform::Screen::kCols; ++x) {
+      colours[y - 1].push_back(screen.cell(x, y).attr & 0x7F);  // a terminal shows no blinking
+    }
+  }
+  return colours;
 }
 
 // The keys of the whole path: in process they are typed ahead, and each step sees the screen
@@ -126,8 +137,10 @@ TEST_P(MainPathInProcess, ShowsTheScreensOfTheDataFile) {
     if (step.kind == "send") {
       keys += step.text.size();
     } else if (step.kind == "screen") {
-      EXPECT_EQ(testing_support::screen_failure(testing_support::screen_file(step.text, played.language),
-                                                rows_of(screen)),
+      const ScreenRows shown = rows_of(screen);
+      EXPECT_EQ(testing_support::screen_failure(testing_support::screen_file(step.text, played.language), shown), "");
+      EXPECT_EQ(testing_support::colours_failure(testing_support::colours_file(step.text, played.language), shown,
+                                                 colours_of(screen)),
                 "");
     } else if (step.kind == "status") {
       EXPECT_EQ(run.status, step.status);
@@ -156,7 +169,15 @@ TEST(ExpectedScreens, EachFileIsNamedByAStepAndEachStepHasItsFiles) {
   const std::set<std::string> named = named_screens();
   const std::filesystem::path folder = std::filesystem::path(testing_support::screen_file("x", "hu")).parent_path();
   std::set<std::string> present;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) present.insert(entry.path().string());
+  std::set<std::string> colours;  // where colours matter; named by a screen with its name
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string file = entry.path().string();
+    (file.ends_with(".colours.txt") ? colours : present).insert(file);
+  }
+  for (const std::string& file : colours) {
+    const std::string screen = file.substr(0, file.size() - std::string(".colours.txt").size()) + ".txt";
+    EXPECT_TRUE(named.contains(screen)) << file << " colours no screen a main path names";
+  }
   std::vector<std::string> unused;
   std::set_difference(present.begin(), present.end(), named.begin(), named.end(), std::back_inserter(unused));
   EXPECT_EQ(unused, std::vector<std::string>{}) << "screen files that no main path names";

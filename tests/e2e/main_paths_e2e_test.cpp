@@ -3,6 +3,7 @@
 // every edition is held to the same screens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "pty_session.h"
@@ -22,15 +23,41 @@ ScreenRows rows_of(const e2e::PtySession& s) {
   return rows;
 }
 
+// The console's colour numbers from the terminal's palette: the ANSI order swaps blue and red,
+// cyan and yellow, and the default colours are the console's normal ones.
+std::uint8_t console_colour(int index, bool is_default, int normal) {
+  constexpr int kConsole[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return static_cast<std::uint8_t>(is_default || index < 0 ? normal : kConsole[index & 7] | (index & 8));
+}
+
+testing_support::ScreenColours colours_of(const e2e::PtySession& s) {
+  testing_support::ScreenColours colours(25);
+  for (int y = 1; y <= 25; ++y) {
+    for (int x = 1; x <= 80; ++x) {
+      const auto cell = s.cell(x, y);
+      colours[y - 1].push_back(console_colour(cell.bg_index, cell.bg_default, 0) << 4 |
+                               console_colour(cell.fg_index, cell.fg_default, 7));
+    }
+  }
+  return colours;
+}
+
+// What differs from the screen's files, empty when nothing does.
+std::string failure(const e2e::PtySession& s, const std::string& name, const std::string& language) {
+  const ScreenRows shown = rows_of(s);
+  return testing_support::screen_failure(testing_support::screen_file(name, language), shown) +
+         testing_support::colours_failure(testing_support::colours_file(name, language), shown, colours_of(s));
+}
+
 // The screen as its file expects it, once the terminal has shown it all; rewritten from what
 // is shown after a moment when the screens are being updated.
-void expect_screen(e2e::PtySession& s, const std::string& file) {
+void expect_screen(e2e::PtySession& s, const std::string& name, const std::string& language) {
   if (testing_support::updating_screens()) {
     s.pump(500ms);
   } else {
-    s.wait_for([&] { return testing_support::screen_failure(file, rows_of(s)).empty(); }, 20s);
+    s.wait_for([&] { return failure(s, name, language).empty(); }, 20s);
   }
-  EXPECT_EQ(testing_support::screen_failure(file, rows_of(s)), "");
+  EXPECT_EQ(failure(s, name, language), "");
 }
 
 class MainPathOnATerminal : public ::testing::TestWithParam<Played> {};
@@ -49,7 +76,7 @@ TEST_P(MainPathOnATerminal, ShowsTheScreensOfTheDataFile) {
       ASSERT_TRUE(s.wait_for([&] { return s.row(step.row).find(step.text) != std::string::npos; }, 60s))
           << s.screen_text();
     } else if (step.kind == "screen") {
-      expect_screen(s, testing_support::screen_file(step.text, played.language));
+      expect_screen(s, step.text, played.language);
     } else if (step.kind == "pause") {
       s.pump(std::chrono::milliseconds(step.status));
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The programs' main paths (tests/e2e/main_paths.txt), as every harness that plays them reads
 // them, and the expected screens their "screen" steps name (tests/screens).
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -54,5 +55,18 @@ void rewrite_screen(const std::string& file, const ScreenRows& shown);
 // `shown` against its file: empty when it is as expected, else the file's name and the rows
 // that differ. While updating, the file is rewritten from it instead.
 std::string screen_failure(const std::string& file, const ScreenRows& shown);
+
+// The colours of a shown screen: an attribute byte (background << 4 | text colour, the
+// console's numbers) for each of the 25 rows of 80 cells.
+using ScreenColours = std::vector<std::vector<std::uint8_t>>;
+
+// Where colours matter, a screen NAME has a second file, NAME.LANGUAGE.colours.txt: a legend
+// line of symbols and attributes (".=07 #=0f"), then a row of symbols for each screen row,
+// the legend's first symbol standing for the cells beyond a row's end. A blank's text colour
+// is not seen, so only its background counts.
+std::string colours_file(const std::string& name, const std::string& language);
+// `colours` against the file: empty when they are as expected or no file asks for them, else
+// the rows that differ. While updating, an existing file is rewritten from them instead.
+std::string colours_failure(const std::string& file, const ScreenRows& shown, const ScreenColours& colours);
 
 }  // namespace testing_support
