@@ -278,7 +278,7 @@ std::string colours_failure(const std::string& file, const ScreenRows& shown, co
       const bool blank = x >= cells.size() || cells[x] == " ";
       if (colour_matches(expected_at(*map, y, x), colours[y][x], blank)) continue;
       const auto expected = expected_at(*map, y, x);
-      char what[80];
+      char what[128];
       std::snprintf(what, sizeof what, "row %zu column %zu: shown %02x, expected %02x%s\n", y + 1, x + 1, colours[y][x],
                     expected.value_or(0), expected ? "" : " (a symbol the legend lacks)");
       out << what;
