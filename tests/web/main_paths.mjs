@@ -128,18 +128,95 @@ function rewriteScreen(file, shown) {
   fs.writeFileSync(file, `${rows.join('\n')}\n`);
 }
 
-async function expectScreen(page, name, language) {
+// The console's attribute (background << 4 | text colour) of every cell; the ANSI order of the
+// terminal's palette swaps blue and red, cyan and yellow, and the default colours are the
+// console's normal ones.
+export const screenColours = (page) =>
+  page.evaluate(() => {
+    const order = [0, 4, 2, 6, 1, 5, 3, 7];
+    const colour = (index, isDefault, normal) => (isDefault ? normal : order[index & 7] | (index & 8));
+    const buffer = term.buffer.active;
+    return Array.from({ length: 25 }, (_, y) => {
+      const line = buffer.getLine(buffer.baseY + y);
+      return Array.from({ length: 80 }, (_, x) => {
+        const cell = line.getCell(x);
+        return (
+          (colour(cell.getBgColor(), cell.isBgDefault(), 0) << 4) | colour(cell.getFgColor(), cell.isFgDefault(), 7)
+        );
+      });
+    });
+  });
+
+// A colours file (NAME.LANGUAGE.colours.txt, where colours matter): a legend line (".=07 #=0f"),
+// then a row of symbols a screen row, the first symbol beyond a row's end. A blank's text
+// colour is not seen: only its background counts.
+function readColours(file) {
+  if (!fs.existsSync(file)) return null;
+  const [legendLine, ...rows] = fs.readFileSync(file, 'utf8').split('\n');
+  const legend = legendLine.split(' ').map((entry) => [entry[0], parseInt(entry.slice(2), 16)]);
+  return { legend, rows: Array.from({ length: 25 }, (_, y) => rows[y] ?? '') };
+}
+
+function coloursDifference(map, shown, colours) {
+  const attribute = new Map(map.legend);
+  for (let y = 0; y < 25; y++) {
+    const cells = Array.from(shown[y]);
+    for (let x = 0; x < 80; x++) {
+      const expected = attribute.get(map.rows[y][x] ?? map.legend[0][0]);
+      const blank = (cells[x] ?? ' ') === ' ';
+      const seen = colours[y][x];
+      if (expected !== undefined && (blank ? (expected & 0xf0) === (seen & 0xf0) : expected === seen)) continue;
+      const hex = (n) => (n ?? 0).toString(16).padStart(2, '0');
+      return `row ${y + 1} column ${x + 1}: shown ${hex(seen)}, expected ${hex(expected)}`;
+    }
+  }
+  return '';
+}
+
+// Blank cells take the first legend entry of their background.
+function rewriteColours(file, map, shown, colours) {
+  const legend = [...map.legend];
+  const symbolFor = (attr, blank) => {
+    const found = legend.find(([, a]) => (blank ? (a & 0xf0) === (attr & 0xf0) : a === attr));
+    if (found) return found[0];
+    legend.push(['.#*+o%@&=-:x'[legend.length], attr]);
+    return legend[legend.length - 1][0];
+  };
+  const rows = colours.map((row, y) => {
+    const cells = Array.from(shown[y]);
+    const symbols = row.map((attr, x) => symbolFor(attr, (cells[x] ?? ' ') === ' ')).join('');
+    return symbols.replace(new RegExp(`\\${legend[0][0]}+$`), '');
+  });
+  const legendLine = legend.map(([symbol, attr]) => `${symbol}=${attr.toString(16).padStart(2, '0')}`).join(' ');
+  fs.writeFileSync(file, `${legendLine}\n${rows.join('\n')}\n`);
+}
+
+// What differs from the screen's files, '' when nothing does.
+async function screenFailure(page, name, language) {
   const file = screenFile(name, language);
+  const expected = readScreen(file);
+  const shown = await screenRows(page);
+  if (!screenMatches(expected, shown)) return `${file}\n${screenDifference(expected, shown)}`;
+  const coloursFile = path.join(screens, `${name}.${language}.colours.txt`);
+  const map = readColours(coloursFile);
+  const difference = map === null ? '' : coloursDifference(map, shown, await screenColours(page));
+  return difference === '' ? '' : `${coloursFile}\n${difference}`;
+}
+
+async function expectScreen(page, name, language) {
   if (process.env.UPDATE_SCREENS === '1') {
     await new Promise((resolve) => setTimeout(resolve, 500));
-    rewriteScreen(file, await screenRows(page));
+    const shown = await screenRows(page);
+    rewriteScreen(screenFile(name, language), shown);
+    const coloursFile = path.join(screens, `${name}.${language}.colours.txt`);
+    const map = readColours(coloursFile);
+    if (map !== null) rewriteColours(coloursFile, map, shown, await screenColours(page));
     return;
   }
-  const expected = readScreen(file);
   try {
-    await waitFor(file, async () => screenMatches(expected, await screenRows(page)), 20000);
+    await waitFor(name, async () => (await screenFailure(page, name, language)) === '', 20000);
   } catch {
-    throw new Error(`${file}\n${screenDifference(expected, await screenRows(page))}`);
+    throw new Error(await screenFailure(page, name, language));
   }
 }
 
