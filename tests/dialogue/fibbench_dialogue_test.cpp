@@ -15,7 +15,7 @@ using testing_support::run_program;
 
 // With a reading one hundredth after the other, a loop of one second makes 99 runs and
 // lasts 101: 101 / 99 hundredths, shown as 102.02020 ten-thousandths. (The title, the prompt
-// and the header are the main path's screen.)
+// and the header, and the colours of a row, are the main path's screen.)
 TEST(FibbenchDialogue, TableShowsValuesCallsAndTheTimeOfOneRun) {
   ControlledClock clock(0, 1);
   const ProgramRun run = run_program(fibbench::run, "5\nx", clock);
@@ -32,10 +32,6 @@ TEST(FibbenchDialogue, TableShowsValuesCallsAndTheTimeOfOneRun) {
   };
   EXPECT_EQ(run.rows(8, 15), expected) << run.screen_text();
   EXPECT_EQ(run.screen.where_y(), 15);
-  for (int x : {6, 16, 26, 38}) EXPECT_EQ(run.row(13)[static_cast<std::size_t>(x - 1)], '|') << "column " << x;
-  // The argument and the value stand out; the rest of the row is normal.
-  for (int x = 1; x <= 13; ++x) EXPECT_EQ(run.attr(x, 13), 0x0F) << "column " << x;
-  for (int x = 14; x <= 48; ++x) EXPECT_EQ(run.attr(x, 13), 0x07) << "column " << x;
 }
 
 TEST(FibbenchDialogue, LargestArgumentFillsTheValueAndCountFields) {

@@ -62,8 +62,6 @@ TEST(PartbenchDialogue, RejectedAnswersThenTwoRows) {
   };
   EXPECT_EQ(run.rows(11, 14), table) << run.screen_text();
   EXPECT_EQ(run.screen.cursor_y(), 14) << "the key is awaited below the empty line";
-  EXPECT_EQ(run.attr(15, 11), 0x0F) << "the length in high intensity";
-  EXPECT_EQ(run.attr(20, 11), 0x07);
 }
 
 // The program of the last observed run, kept for reading its pool afterwards.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "program_end.h"
@@ -18,24 +17,23 @@ constexpr auto kPatience = 20s;
 constexpr auto kTableTime = 60s;  // on a loaded machine; the smallest tables take a few seconds
 
 // What the screen files of the main paths leave to this test: the refused answers on a
-// terminal, the colours of a row, where the cursor waits and the key that ends it.
+// terminal, where the cursor waits and the key that ends it.
 struct TimingTable {
   std::string program;
   std::string prompt;
   std::vector<std::string> refused;  // answers asked again, each on its own row
   std::string answer;                // the smallest table
   int table_rows;
-  std::size_t row_size;                                // a row with its times
-  std::vector<std::pair<int, int>> first_row_colours;  // column, text colour
+  std::size_t row_size;  // a row with its times
   std::string end_key;
 };
 
 void PrintTo(const TimingTable& t, std::ostream* os) { *os << t.program; }
 
 const TimingTable kTables[] = {
-    {"Partbench", "N [1..16]:", {"0", "abc"}, "1", 1, 71, {{15, 15}, {17, 7}}, "q"},
-    {"Choosebench", "N [1..25]:", {"0"}, "1", 2, 71, {{15, 15}, {17, 7}}, "q"},
-    {"Fibbench", "N [0..30]:", {"-1"}, "0", 1, 48, {{4, 15}, {13, 15}, {16, 7}}, " "},
+    {"Partbench", "N [1..16]:", {"0", "abc"}, "1", 1, 71, "q"},
+    {"Choosebench", "N [1..25]:", {"0"}, "1", 2, 71, "q"},
+    {"Fibbench", "N [0..30]:", {"-1"}, "0", 1, 48, " "},
 };
 
 class TimingOnATerminal : public ::testing::TestWithParam<TimingTable> {};
@@ -60,9 +58,6 @@ TEST_P(TimingOnATerminal, RefusedAnswersThenTheTableThenAKeyEndsIt) {
     EXPECT_EQ(s.row(4 + static_cast<int>(i)), " " + t.prompt + t.refused[i]);
   }
   EXPECT_EQ(s.row(row), " " + t.prompt + t.answer);
-  for (const auto& [column, colour] : t.first_row_colours) {
-    EXPECT_EQ(s.cell(column, first).fg_index, colour) << "column " << column << ": the argument in high intensity";
-  }
   EXPECT_EQ(s.row(last + 1), "");
   EXPECT_EQ(s.cursor_row(), last + 2) << "waiting for a key below the empty line";
   EXPECT_TRUE(s.running()) << "it waits for the key";
