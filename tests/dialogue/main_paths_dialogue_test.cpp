@@ -19,6 +19,7 @@
 #include "runlength/runpack.h"
 #include "runlength/runview.h"
 #include "scan/scanbench.h"
+#include "support/expected_screens.h"
 #include "support/main_paths.h"
 #include "support/program_run.h"
 #include "testing/controlled_clock.h"

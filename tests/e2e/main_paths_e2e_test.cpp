@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pty_session.h"
+#include "support/expected_screens.h"
 #include "support/main_paths.h"
 #include "support/scratch_folder.h"
 
