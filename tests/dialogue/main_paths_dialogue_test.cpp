@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -69,7 +70,8 @@ ScreenColours colours_of(const platform::Screen& screen) {
   ScreenColours colours(platform::Screen::kRows);
   for (int y = 1; y <= platform::Screen::kRows; ++y) {
     for (int x = 1; x <= platform::Screen::kCols; ++x) {
-      colours[y - 1].push_back(screen.cell(x, y).attr & 0x7F);  // a terminal shows no blinking
+      colours[y - 1].push_back(
+          static_cast<std::uint8_t>(screen.cell(x, y).attr & 0x7F));  // a terminal shows no blinking
     }
   }
   return colours;

@@ -36,8 +36,9 @@ testing_support::ScreenColours colours_of(const e2e::PtySession& s) {
   for (int y = 1; y <= 25; ++y) {
     for (int x = 1; x <= 80; ++x) {
       const auto cell = s.cell(x, y);
-      colours[y - 1].push_back(console_colour(cell.bg_index, cell.bg_default, 0) << 4 |
-                               console_colour(cell.fg_index, cell.fg_default, 7));
+      const int attribute =
+          console_colour(cell.bg_index, cell.bg_default, 0) << 4 | console_colour(cell.fg_index, cell.fg_default, 7);
+      colours[y - 1].push_back(static_cast<std::uint8_t>(attribute));
     }
   }
   return colours;
