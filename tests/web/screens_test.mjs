@@ -94,8 +94,8 @@ describe('the layout at each size', () => {
       await page.setViewport(chromium ? viewport : window);
       if (touch && !chromium) await showTouchKeys(page);
       await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
-      await typeKeys(page, '3\r');
-      await waitFor('the third row', async () => (await screenRows(page))[9].length >= 71, 30000, page);
+      await typeKeys(page, '1\r');
+      await waitFor('the table', async () => (await screenRows(page))[7].length >= 71, 30000, page);
       await settled(page);
       const seen = await layout(page);
       assert.ok(seen.pageWidth <= seen.windowWidth, `the page is ${seen.pageWidth} px wide`);
