@@ -44,9 +44,10 @@ const std::map<std::string, platform::ProgramBody> kBodies = {
 class InProcessLauncher final : public platform::Launcher {
  public:
   explicit InProcessLauncher(testing_support::ProgramRunner& runner) : runner_(runner) {}
-  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
+  bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     platform::Machine lister{runner_.console, runner_.clock, runner_.random, arguments, runner_.folder, *this};
     kBodies.at(platform::executable_name(program))(lister);
+    return true;
   }
 
  private:
