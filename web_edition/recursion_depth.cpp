@@ -3,13 +3,14 @@
 #include <emscripten.h>
 
 // Whether the trial runs; a stack that runs out throws past the module (a RangeError in
-// Chromium, an InternalError in Firefox), which ends only the trial. The body is JavaScript,
+// Chromium, an InternalError in Firefox), which ends only the trial. The script calls the
+// trial itself, so that no frame of ours lies below it on the stack. The body is JavaScript,
 // which clang-format would break.
 // clang-format off
-EM_JS(int, web_trial_fits, (unsigned size), {
+EM_JS(int, web_trial_fits, (platform::StackTrial trial, unsigned size), {
   const top = stackSave();
   try {
-    _edition_stack_trial(size);
+    wasmTable.get(trial)(size);
     return 1;
   } catch (error) {
     stackRestore(top);
@@ -19,23 +20,8 @@ EM_JS(int, web_trial_fits, (unsigned size), {
 });
 // clang-format on
 
-namespace {
-
-platform::StackTrial current_trial = nullptr;
-
-}  // namespace
-
-extern "C" {
-
-// The trial that stack_holds runs, called from the script so that its end can be caught there.
-EMSCRIPTEN_KEEPALIVE void edition_stack_trial(unsigned size) { current_trial(size); }
-}
-
 namespace web_edition {
 
-bool stack_holds(platform::StackTrial trial, std::uint32_t size) {
-  current_trial = trial;
-  return web_trial_fits(size) != 0;
-}
+bool stack_holds(platform::StackTrial trial, std::uint32_t size) { return web_trial_fits(trial, size) != 0; }
 
 }  // namespace web_edition
