@@ -16,6 +16,7 @@
 #include "platform/cp852.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "platform/program.h"
 #include "platform/random.h"
 #include "scan/csv_rows.h"
 #include "scan/sequence.h"
@@ -23,8 +24,6 @@
 
 namespace scanbench {
 
-// The recursive forms nest up to N + 1 = 100001 calls.
-constexpr std::size_t kStackBytes = 32000000;
 // The option that names the CSV file of the measured rows.
 inline const std::vector<std::string_view> kFileOptions = {"--csv"};
 // Hundredths of a second that each form is repeated at least.
@@ -134,5 +133,9 @@ class Scanbench {
 };
 
 int run(platform::Machine& machine);
+
+// Nested calls that the recursive forms may make on the stack: the longest sequence whose
+// recursions `holds` finds fit, with a margin, plus one.
+std::uint32_t recursion_depth_probe(platform::StackHolds holds);
 
 }  // namespace scanbench

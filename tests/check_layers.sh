@@ -5,7 +5,7 @@
 # include names its folder, so a quoted include outside the allowed folders is a break.
 # Each machine's units (platform/native, platform/web) include the shared platform and their
 # own folder, never the other machine's; the shared platform, the toolkit, the tables and the
-# programs include neither, but for a program's main(), which is the terminal edition's.
+# programs include neither (a program's main() is made by the build, outside its folder).
 # The test doubles (tests/testing, tests/support) stay out of everything shipped: no folder
 # outside tests/, fuzz/ and bench/ includes them or names their libraries in its CMake files.
 # Usage: check_layers.sh <source root> <program folders>
@@ -30,11 +30,10 @@ check() {
       grep -vE "#\s*include\s*\"($allowed)/")
 }
 machine_units() {
-  local folder=$1 pattern=$2 message=$3 exempt=${4:-^$}
+  local folder=$1 pattern=$2 message=$3
   [[ -d $folder ]] || return 0
   report "$message" < <(
-    find "$folder" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE "^\s*#\s*include\s*\"platform/($pattern)/" {} + |
-      grep -vE "$exempt")
+    find "$folder" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE "^\s*#\s*include\s*\"platform/($pattern)/" {} +)
 }
 check platform 'platform'
 machine_units platform/native web "a native unit includes a web unit"
@@ -47,7 +46,7 @@ machine_units toolkit 'native|web' "toolkit/ includes a machine's unit"
 machine_units tables 'native|web' "tables/ includes a machine's unit"
 while read -r program allowed; do
   check "$program" "$allowed"
-  machine_units "$program" 'native|web' "$program/ includes a machine's unit" '_main\.cpp:[0-9]+:\s*#\s*include\s*"platform/native/'
+  machine_units "$program" 'native|web' "$program/ includes a machine's unit"
 done <"$folders"
 
 mapfile -t shipped < <(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \

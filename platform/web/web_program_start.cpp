@@ -26,7 +26,7 @@ class WebLauncher final : public Launcher {
       : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
   bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     const std::string name = executable_name(program);
-    const EditionProgram* started = lookup_(name);
+    const Program* started = lookup_(name);
     if (started == nullptr) return false;
     console_.hand_over_terminal();
     web_program_runs(name.c_str(), 1);
@@ -42,11 +42,18 @@ class WebLauncher final : public Launcher {
   std::uint32_t deepest_recursion_;
 };
 
+// The ending of the file an option names: the option's own name ("--csv": csv), but the call
+// trees ("--tree") are a picture, read as one.
+std::string_view ending_for(std::string_view option) {
+  const std::string_view name = option.substr(option.find_first_not_of('-'));
+  return name == "tree" ? "svg" : name;
+}
+
 // The file each of the program's file options names: "--csv" names "Fibbench.csv".
-NamedFiles files_named_after(const EditionProgram& program) {
+NamedFiles files_named_after(const Program& program) {
   NamedFiles files;
   for (const std::string_view option : program.file_options) {
-    files.emplace(option, std::string(program.name) + "." + std::string(option.substr(option.find_first_not_of('-'))));
+    files.emplace(option, std::string(program.name) + "." + std::string(ending_for(option)));
   }
   return files;
 }
@@ -66,7 +73,7 @@ void show_chart(const std::string& svg) { web_show_chart(svg.data(), static_cast
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
 // unwinds past the run and still reports the error stop through this console.
 struct Run {
-  Run(const EditionProgram& program, const std::vector<std::string>& args, ProgramLookup lookup,
+  Run(const Program& program, const std::vector<std::string>& args, ProgramLookup lookup,
       std::uint32_t deepest_recursion)
       : console(backend),
         arguments(args),
@@ -90,7 +97,7 @@ struct Run {
 
 }  // namespace
 
-int start_in_browser(const EditionProgram& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
+int start_in_browser(const Program& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
                      std::uint32_t deepest_recursion) {
   const auto run = std::make_unique<Run>(program, arguments, lookup, deepest_recursion);
   return program.body(run->machine);

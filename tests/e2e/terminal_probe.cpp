@@ -6,7 +6,7 @@
 //   overflow              a recursion without end, which the stack stops
 #include <string>
 
-#include "platform/native/program_main.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -63,6 +63,10 @@ int probe(platform::Machine& machine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 1 << 20, probe, "Probes the terminal backend for the end-to-end tests.", {},
-                                platform::Parameters::as_given);
+  return platform::program_main(argc, argv,
+                                {.name = "terminal_probe",
+                                 .body = probe,
+                                 .help = "Probes the terminal backend for the end-to-end tests.",
+                                 .stack_bytes = 1 << 20,
+                                 .parameters = platform::Parameters::as_given});
 }
