@@ -1,5 +1,6 @@
-// The measured forms timed in the browser, for the growth checks the native benchmark makes:
-// each call returns the milliseconds of one run, averaged over `runs` runs.
+// The measured forms timed alone in the browser, linked beside the edition's programs, for the
+// growth checks the native benchmark makes and for the page's times against them: each call
+// returns the milliseconds of one run, averaged over `runs` runs.
 #include <cstdint>
 #include <emscripten.h>
 #include <vector>
