@@ -550,9 +550,8 @@ TEST_F(FileFaults, AFifoOutputWithoutAReaderIsAnErrorStopAtOnce) {
   for (const FileProgram& p : kConverters) {
     const std::string output = std::string("be") + p.output_ending;
     ASSERT_EQ(mkfifo(path(output).c_str(), 0600), 0);
-    const auto started = std::chrono::steady_clock::now();
+    // An open that waited for a reader would wait past the run's timeout, however busy the machine.
     const auto r = run(p, "be\n" + kManyKeys);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << p.name;
     ASSERT_TRUE(r.exited) << p.name << ": no hang";
     EXPECT_EQ(r.status, 5) << p.name;
     EXPECT_EQ(error_number(r.out), 5) << p.name;

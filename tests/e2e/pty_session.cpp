@@ -333,8 +333,11 @@ void PtySession::read_some(int timeout_ms) {
   }
 }
 
+// The harness's own waits end early when all is well, so they have the slack of a loaded machine.
+constexpr auto kHarnessPatience = std::chrono::seconds(30);
+
 void PtySession::send(std::string_view bytes) {
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  const auto deadline = Clock::now() + kHarnessPatience;
   while (!bytes.empty()) {
     const ssize_t n = write(master_fd_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -438,7 +441,7 @@ void PtySession::drain_after_exit() {
     return;
   }
   std::string held;
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  const auto deadline = Clock::now() + kHarnessPatience;
   for (;;) {
     pollfd p{master_fd_, POLLIN, 0};
     if (poll(&p, 1, ms_until(deadline, 100)) > 0) read_available(held);
