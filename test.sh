@@ -16,38 +16,45 @@ stages=(
   "web:the browser edition built to WebAssembly and driven in headless Chromium and Firefox ESR"
   "packages:the Debian packages made, checked, installed, tried and purged"
 )
-fast_labels='^(unit|dialogue|check)$'
-
 configure() { cmake --preset "$1" >/dev/null; }
+# The ci build's programs and the targets named.
+build_ci_programs() {
+  local programs
+  mapfile -t programs <build-ci/programs.txt
+  cmake --build --preset ci --target "${programs[@]}" "$@"
+}
 
 stage_fast() {
   configure ci
+  # The quickest first, so that a fault shows as early as it can: the checks (the programs
+  # built for the one that starts them), the unit and dialogue tests, clang-tidy last.
+  build_ci_programs
+  ctest --preset ci -L '^check$' -LE '^tidy$'
   cmake --build --preset ci --target fast_tests
-  # clang-tidy takes the longest, so whatever else fails is told first.
-  ctest --preset ci -L "$fast_labels" -LE '^tidy$'
+  ctest --preset ci -L '^(unit|dialogue)$'
   ctest --preset ci -L '^tidy$'
 }
 
 stage_native() {
   configure ci
   cmake --build --preset ci
-  ctest --preset ci -LE "$fast_labels"
+  ctest --preset ci -LE '^(unit|dialogue|check)$'
 }
 
+# preset_stage <preset> [ctest option...]
 preset_stage() {
   configure "$1"
   cmake --build --preset "$1"
-  ctest --preset "$1"
+  ctest --preset "$@"
 }
-stage_sanitize() { preset_stage sanitize; }
+# The checks read the sources, which the fast stage has checked.
+stage_sanitize() { preset_stage sanitize -LE '^check$'; }
 stage_fuzz() { preset_stage fuzz; }
 
 stage_web() {
   # The native programs and benchmarks of the ci build give the figures the browser's must match.
   configure ci
-  local programs
-  mapfile -t programs <build-ci/programs.txt
-  cmake --build --preset ci --target "${programs[@]}" benchmarks
+  build_ci_programs benchmarks
   tests/web/web_stage.sh
 }
 
