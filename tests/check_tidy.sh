@@ -33,7 +33,7 @@ for file in "${files[@]}"; do
     checked_alone+=("$file")
   fi
 done
-# Headers are reported once, from the first source that reaches them, and only the tree's own.
+# The tree's own headers are checked through the sources that include them; each warning is told once.
 header_filter="^$PWD/($(IFS='|'; echo "${folders[*]}"))/"
 tidy_built() { "$tidy" --quiet -p "$build" --header-filter="$header_filter" "$@"; }
 tidy_alone() { "$tidy" --quiet --header-filter="$header_filter" "$@" -- -std=c++20 -x c++ -I"$PWD"; }

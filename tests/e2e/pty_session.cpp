@@ -401,7 +401,7 @@ bool PtySession::reap_if_ended() {
   if (r != pid_) return false;
   reaped_ = true;
   exit_ = WIFEXITED(st) ? Exit{true, WEXITSTATUS(st), 0} : Exit{true, -1, WTERMSIG(st)};
-  drain_after_exit();
+  drain();
   return true;
 }
 
@@ -424,7 +424,7 @@ PtySession::Exit PtySession::wait_exit(milliseconds timeout) {
   return exit_;
 }
 
-void PtySession::drain_after_exit() {
+void PtySession::drain() {
   // The kernel hands pty output to the master side asynchronously, so the last bytes may still be
   // in flight. A marker written to the slave after the exit arrives behind all of them.
   // An OSC string without lower case, CR or LF, so no output mode the program left can alter it.
