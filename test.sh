@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need where it is missing, then runs the tests in stages, each building
 # what it needs with warnings as errors; the first stage that fails ends the run. The fast stage
-# builds only its own tests, so that a fault shows within a minute. At the end, each stage's time.
+# builds only what its tests need, so that a fault shows early. At the end, each stage's time.
 # Usage: ./test.sh [STAGE...]   (no stage: every stage, in the order below; --help lists them)
 set -euo pipefail
 cd "$(dirname "$0")"
