@@ -16,6 +16,11 @@ stages=(
   "web:the browser edition built to WebAssembly and driven in headless Chromium and Firefox ESR"
   "packages:the Debian packages made, checked, installed, tried and purged"
 )
+# Most tests wait on the programs they drive, so two more than the cores run at a time; a
+# fuzzer keeps a core of its own.
+cores=$(nproc)
+test_jobs=$((cores + 2))
+
 configure() { cmake --preset "$1" >/dev/null; }
 # The ci build's programs and the targets named.
 build_ci_programs() {
@@ -29,16 +34,16 @@ stage_fast() {
   # The quickest first, so that a fault shows as early as it can: the checks (the programs
   # built for the one that starts them), the unit and dialogue tests, clang-tidy last.
   build_ci_programs
-  ctest --preset ci -L '^check$' -LE '^tidy$'
+  ctest --preset ci -j "$test_jobs" -L '^check$' -LE '^tidy$'
   cmake --build --preset ci --target fast_tests
-  ctest --preset ci -L '^(unit|dialogue)$'
+  ctest --preset ci -j "$test_jobs" -L '^(unit|dialogue)$'
   ctest --preset ci -L '^tidy$'
 }
 
 stage_native() {
   configure ci
   cmake --build --preset ci
-  ctest --preset ci -LE '^(unit|dialogue|check)$'
+  ctest --preset ci -j "$test_jobs" -LE '^(unit|dialogue|check)$'
 }
 
 # preset_stage <preset> [ctest option...]
@@ -48,8 +53,8 @@ preset_stage() {
   ctest --preset "$@"
 }
 # The checks read the sources, which the fast stage has checked.
-stage_sanitize() { preset_stage sanitize -LE '^check$'; }
-stage_fuzz() { preset_stage fuzz; }
+stage_sanitize() { preset_stage sanitize -j "$test_jobs" -LE '^check$'; }
+stage_fuzz() { preset_stage fuzz -j "$cores"; }
 
 stage_web() {
   # The native programs and benchmarks of the ci build give the figures the browser's must match.
