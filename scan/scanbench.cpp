@@ -288,10 +288,10 @@ MeasuredForm Scanbench::measure_sort(const SortForm& form, const std::string& pa
   const std::uint32_t copying = time_copies(sorting.runs);
   // A calibration longer than the sorting runs shows as a negative time.
   const double runs = static_cast<double>(sorting.runs);
-  const MeasuredForm measured{form.by, "",
-                              tables::RunTime(
-                                  static_cast<double>(std::int64_t{sorting.duration} - std::int64_t{copying}) / runs),
-                              static_cast<double>(sorting.loops) / runs};
+  MeasuredForm measured{form.by, "",
+                        tables::RunTime(static_cast<double>(std::int64_t{sorting.duration} - std::int64_t{copying}) /
+                                        runs),
+                        static_cast<double>(sorting.loops) / runs};
   rows_.add(demonstration_, pass_, N, measured, INVSZAM);
   return measured;
 }

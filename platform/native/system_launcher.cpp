@@ -18,7 +18,7 @@
 #include "platform/console.h"
 #include "platform/native/terminal_session.h"
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX has the program declare it
 
 namespace platform {
 
@@ -67,7 +67,7 @@ std::string find_executable(const std::string& name) {
   std::string_view rest = path != nullptr ? path : "";
   while (!rest.empty()) {
     const std::size_t colon = std::min(rest.find(':'), rest.size());
-    const std::string candidate = std::string(rest.substr(0, colon)) + "/" + name;
+    std::string candidate = std::string(rest.substr(0, colon)) + "/" + name;
     if (colon > 0 && runnable(candidate)) return candidate;
     rest.remove_prefix(std::min(colon + 1, rest.size()));
   }

@@ -97,6 +97,7 @@ TEST_F(ListerOfAConverter, EveryWayOutGivesTheTerminalBackAndLeavesNoLister) {
       // The modes once both have ended: a lister still at its way out may set them after the
       // converter's last word.
       EXPECT_TRUE(s.wait_for([&] { return gone(lister); }, kPatience)) << "the lister ended too";
+      s.drain();
       const termios now = s.termios_now(), before = s.termios_at_start();
       EXPECT_TRUE(e2e::same_modes(now, before)) << std::hex << "lflag " << now.c_lflag << " for " << before.c_lflag
                                                 << ", iflag " << now.c_iflag << " for " << before.c_iflag;

@@ -44,13 +44,14 @@ const FileProgram kLeafview{"Leafview", "Listázandó fájl (_.page):", "", "Fá
 const FileProgram kConverters[] = {kRunpack, kLeafmake};
 const FileProgram kAll[] = {kRunpack, kLeafmake, kRunview, kLeafview};
 
-// The process has a file open in `folder` other than `input`: the output being written, named
-// or not (an unnamed one shows as "folder/#INODE (deleted)").
-bool writes_in(pid_t pid, const std::string& folder, const std::string& input) {
+// The process has a file open in `folder` other than the input and the old output: the
+// output being written, named or not (an unnamed one shows as "folder/#INODE (deleted)"). The
+// old output is open a moment while its name is judged, before the new one exists.
+bool writes_in(pid_t pid, const std::string& folder, const std::set<std::string>& input_and_output) {
   std::error_code ignored;
   for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
     const std::string target = fs::read_symlink(fd.path(), ignored).string();
-    if (target.starts_with(folder + "/") && target != input) return true;
+    if (target.starts_with(folder + "/") && !input_and_output.contains(target)) return true;
   }
   return false;
 }
@@ -479,7 +480,7 @@ TEST_F(FileFaults, CtrlCOrSigtermDuringOrAfterAConversionLeavesTheOldOrTheComple
           ASSERT_TRUE(s.wait_for_text(p.prompt, std::chrono::seconds(20)));
           s.send(p.name == std::string("Runpack") ? "be\rx" : "be\r");  // Runpack waits a key before it codes
           ASSERT_EQ(write(fifo, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-          const auto writing = [&] { return writes_in(s.pid(), dir_, path("be")); };
+          const auto writing = [&] { return writes_in(s.pid(), dir_, {path("be"), path(output)}); };
           ASSERT_TRUE(s.wait_for(writing, std::chrono::seconds(20))) << "the conversion goes on";
           if (finished) {
             close(fifo);
@@ -541,7 +542,11 @@ TEST_F(FileFaults, AConversionWhoseFolderMovesOrThatIsKilledLeavesNoTemporary) {
         ASSERT_TRUE(s.wait_for_text(p.prompt, std::chrono::seconds(20)));
         s.send(p.name == std::string("Runpack") ? "d/be\rx" : "d/be\r");
         ASSERT_EQ(write(fifo, text.data(), text.size() / 2), static_cast<ssize_t>(text.size() / 2));
-        ASSERT_TRUE(s.wait_for([&] { return writes_in(s.pid(), path("d"), path("d/be")); }, std::chrono::seconds(20)));
+        ASSERT_TRUE(s.wait_for(
+            [&] {
+              return writes_in(s.pid(), path("d"), {path("d/be"), path("d/" + output)});
+            },
+            std::chrono::seconds(20)));
         const std::string made_in = c.move ? "d.old" : "d";
         if (c.move) {
           fs::rename(path("d"), path("d.old"));
@@ -583,9 +588,8 @@ TEST_F(FileFaults, AFifoOutputWithoutAReaderIsAnErrorStopAtOnce) {
   for (const FileProgram& p : kConverters) {
     const std::string output = std::string("be") + p.output_ending;
     ASSERT_EQ(mkfifo(path(output).c_str(), 0600), 0);
-    const auto started = std::chrono::steady_clock::now();
+    // An open that waited for a reader would wait past the run's timeout, however busy the machine.
     const auto r = run(p, "be\n" + kManyKeys);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << p.name;
     ASSERT_TRUE(r.exited) << p.name << ": no hang";
     EXPECT_EQ(r.status, 5) << p.name;
     EXPECT_EQ(error_number(r.out), 5) << p.name;
