@@ -60,8 +60,7 @@ string(REPLACE "@SEMICOLON@" ";" tables "${tables}")
 string(REPLACE "@SEMICOLON@" ";" scripts "${scripts}")
 if(FORMAT STREQUAL "js")
   file(WRITE "${OUTPUT}.new" "// Made by the build from po/*.po (cmake/make_catalogues.cmake).
-'use strict';
-const CATALOGUES = Object.freeze({
+export const CATALOGUES = Object.freeze({
 ${scripts}});
 ")
 else()

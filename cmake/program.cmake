@@ -1,19 +1,24 @@
-# add_program(<executable> <library> MAIN <main source> SOURCES <sources> [LINK <libraries>]
+# add_program(<executable> <library> SOURCES <sources> [LINK <libraries>]
 #             SUMMARY <what it does, one line of Markdown> SUMMARY_HU <the same in Hungarian>
-#             [FILE_OPTIONS <the constant of the file options its main passes>])
-# The program's dialogue and state go into <library>, so tests link it; the executable is
-# its main() alone, under the program's exact name. Its body is <lowercase name>::run in
-# <folder>/<lowercase name>.h; its help, <folder>/<lowercase name>_help.txt, is four paragraphs:
+#             STACK <bytes its recursions need>
+#             [FILE_OPTIONS <the C++ constant of its file options> | PARAMETERS file_to_list|as_given]
+#             [DEPTH_PROBE <the function that finds how deep its recursions may go on a smaller stack>])
+# declares the whole program. Its dialogue and state go into <library>, so tests link it; the
+# executable is its main() alone, under the program's exact name. Its body is <lowercase
+# name>::run in <folder>/<lowercase name>.h, which also declares the FILE_OPTIONS constant and
+# the DEPTH_PROBE it names; its help, <folder>/<lowercase name>_help.txt, is four paragraphs:
 # what --help prints, in English and in Hungarian, then the notes the page shows beside it,
 # a line each, in English and in Hungarian. This, and its manual page
-# (packaging/man/<executable>.1.in), is all a new program needs: it joins the one list of programs, from which run.sh reads its
-# choices, the browser edition its registry and its page's list, and the layer check the
-# program folders, and against which the README table is checked; it is installed into bin/
-# with its manual page and its menu entry, whose summaries the two are; tests check its
-# --help and --version.
+# (packaging/man/<executable>.1.in), is all a new program needs: the build makes the
+# declaration <lowercase name>::kProgram (a platform::Program, in <folder>/<lowercase
+# name>_program.h) and the main() from it; it joins the one list of programs, from which
+# run.sh reads its choices, the browser edition its registry and its page's list, and the
+# layer check the program folders, and against which the README table is checked; it is
+# installed into bin/ with its manual page and its menu entry, whose summaries the two are;
+# tests check its --help and --version.
 # The help file's paragraphs into PROGRAM_HELP_<part>_<executable> (HELP_EN, HELP_HU, NOTES_EN,
-# NOTES_HU), and --help's text, the first two, into <folder>/<lowercase name>_help.h as kHelp.
-function(read_program_help executable body)
+# NOTES_HU), and --help's text, the first two, into <out>.
+function(read_program_help executable body out)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/${body}_help.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} rest)
@@ -37,24 +42,46 @@ function(read_program_help executable body)
   if(NOT "${rest}" STREQUAL "")
     message(FATAL_ERROR "${file}: four paragraphs expected")
   endif()
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  set(help "${HELP_EN}\n\n${HELP_HU}")
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${folder}/${body}_help.h @ONLY CONTENT
-    "// Made by the build from ${folder}/${body}_help.txt.\n#pragma once\n\n// What --help prints.\ninline constexpr char kHelp[] = R\"help(@help@)help\";\n")
+  set(${out} "${HELP_EN}\n\n${HELP_HU}" PARENT_SCOPE)
 endfunction()
 
 function(add_program executable library)
-  cmake_parse_arguments(PROGRAM "" "MAIN;SUMMARY;SUMMARY_HU;FILE_OPTIONS" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(PROGRAM "" "SUMMARY;SUMMARY_HU;STACK;FILE_OPTIONS;PARAMETERS;DEPTH_PROBE" "SOURCES;LINK" ${ARGN})
   if(NOT PROGRAM_SUMMARY OR NOT PROGRAM_SUMMARY_HU)
     message(FATAL_ERROR "add_program(${executable}) needs a SUMMARY and a SUMMARY_HU")
   endif()
-  add_library(${library} STATIC ${PROGRAM_SOURCES})
-  target_link_libraries(${library} PUBLIC toolkit ${PROGRAM_LINK} PRIVATE project_options)
-  add_executable(${executable} ${PROGRAM_MAIN})
-  target_link_libraries(${executable} PRIVATE ${library} project_options)
+  if(NOT PROGRAM_STACK MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "add_program(${executable}) needs its STACK in bytes")
+  endif()
+  if(NOT PROGRAM_PARAMETERS)
+    set(PROGRAM_PARAMETERS none)
+  elseif(NOT PROGRAM_PARAMETERS MATCHES "^(none|file_to_list|as_given)$")
+    message(FATAL_ERROR "add_program(${executable}): PARAMETERS are none, file_to_list or as_given")
+  endif()
+  # The command line takes no parameters beside file options.
+  if(PROGRAM_FILE_OPTIONS AND NOT PROGRAM_PARAMETERS STREQUAL none)
+    message(FATAL_ERROR "add_program(${executable}) takes FILE_OPTIONS or PARAMETERS, not both")
+  endif()
+  set(file_options ${PROGRAM_FILE_OPTIONS})
+  if(NOT file_options)
+    set(file_options platform::kNoFileOptions)
+  endif()
+  set(depth_probe ${PROGRAM_DEPTH_PROBE})
+  if(NOT depth_probe)
+    set(depth_probe nullptr)
+  endif()
   string(TOLOWER ${executable} body)
-  read_program_help(${executable} ${body})
-  target_include_directories(${executable} PRIVATE ${PROJECT_BINARY_DIR})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  read_program_help(${executable} ${body} help)
+  set(declaration ${PROJECT_BINARY_DIR}/${folder}/${body}_program)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_declaration.h.in ${declaration}.h @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_declaration.cpp.in ${declaration}.cpp @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_main.cpp.in ${PROJECT_BINARY_DIR}/${folder}/${body}_main.cpp @ONLY)
+  add_library(${library} STATIC ${PROGRAM_SOURCES} ${declaration}.cpp)
+  target_include_directories(${library} PUBLIC ${PROJECT_BINARY_DIR})
+  target_link_libraries(${library} PUBLIC toolkit ${PROGRAM_LINK} PRIVATE project_options)
+  add_executable(${executable} ${PROJECT_BINARY_DIR}/${folder}/${body}_main.cpp)
+  target_link_libraries(${executable} PRIVATE ${library} project_options)
   if(EMSCRIPTEN)
     # The browser edition links every program's library into one module of its own.
     set_target_properties(${executable} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -63,9 +90,6 @@ function(add_program executable library)
   set_property(GLOBAL APPEND PROPERTY PROGRAM_LIBRARIES ${library})
   set_property(GLOBAL PROPERTY PROGRAM_SUMMARY_${executable} "${PROGRAM_SUMMARY}")
   set_property(GLOBAL PROPERTY PROGRAM_SUMMARY_HU_${executable} "${PROGRAM_SUMMARY_HU}")
-  # The browser, having no command line, names these files after the program.
-  set_property(GLOBAL PROPERTY PROGRAM_FILE_OPTIONS_${executable} "${PROGRAM_FILE_OPTIONS}")
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY PROGRAM_FOLDER_${executable} ${folder})
   # The layers a program folder may include: the measuring programs' also tables/.
   set(layers "platform|toolkit")

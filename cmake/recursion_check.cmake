@@ -1,11 +1,13 @@
 # add_recursion_check(<program target> <function name> <least number of self-call sites>)
 # The recursion must still call itself in the built program; the browser edition checks the
-# same in its module, where Asyncify leaves it a plain call.
+# same in its module, where Asyncify leaves it a plain call. NAME<*> names every instance of a
+# template.
 function(add_recursion_check target function min_calls)
   set_property(GLOBAL APPEND PROPERTY RECURSIONS "${function}:${min_calls}")
   set_property(GLOBAL APPEND PROPERTY UNINSTRUMENTED "recursion ${function}")
   if(BUILD_TESTING)
-    add_test(NAME recursion_${target}_${function}
+    string(REPLACE "<*>" "" name ${function})
+    add_test(NAME recursion_${target}_${name}
       COMMAND ${PROJECT_SOURCE_DIR}/tests/check_recursion.sh $<TARGET_FILE:${target}> ${function} ${min_calls})
   endif()
 endfunction()

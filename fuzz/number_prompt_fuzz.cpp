@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     for (;;) {
       std::int16_t s = 0;
-      toolkit::signed_form::BEOLVAS(console, "N (1..16):", s, 1, 16);
+      toolkit::BEOLVAS_signed(console, "N (1..16):", s, 1, 16);
       fuzzing::require(s >= 1 && s <= 16, "signed answer within 1..16");
-      toolkit::signed_form::BEOLVAS(console, "M:", s, -5, -1);
+      toolkit::BEOLVAS_signed(console, "M:", s, -5, -1);
       fuzzing::require(s >= -5, "signed answer from -5 with no upper bound");
       std::uint16_t u = 0;
-      toolkit::unsigned_form::BEOLVAS(console, "N (0..30):", u, 0, 30);
+      toolkit::BEOLVAS_unsigned(console, "N (0..30):", u, 0, 30);
       fuzzing::require(u <= 30, "unsigned answer within 0..30");
-      toolkit::unsigned_with_bounds::BEOLVAS(console, "K", u, 3, 20);
+      toolkit::BEOLVAS_unsigned_with_bounds(console, "K", u, 3, 20);
       fuzzing::require(u >= 3 && u <= 20, "unsigned answer within 3..20");
       fuzzing::require(console.read_text_line().size() <= 255, "a typed line of at most 255");
       const int key = console.read_key();

@@ -14,11 +14,11 @@ namespace {
 constexpr std::uint8_t kFormFeed = '\f';
 }  // namespace
 
-void Leafview::new_page() { toolkit::file_form::UJLAP(machine_.console, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
+void Leafview::new_page() { toolkit::UJLAP_file(machine_.console, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
 
 int Leafview::run() {
   platform::Console& con = machine_.console;
-  toolkit::file_form::UJLAP(con, platform::tr("Fájl-listázás"), 1);
+  toolkit::UJLAP_file(con, platform::tr("Fájl-listázás"), 1);
   toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (_.page):"), "_.page");
   LAPSOR = 0;
   LAPSZAM = 1;

@@ -38,19 +38,30 @@ std::string read_names(const std::vector<std::string_view>& options, const std::
   return {};
 }
 
+// What of the program's own the name leads to, written: "" when nothing.
+std::string_view own_stream_named(const std::string& name) {
+  switch (own_stream(name)) {
+    case OwnStream::terminal: return "the terminal";
+    case OwnStream::input: return "standard input";
+    case OwnStream::output: return "standard output";
+    case OwnStream::error: return "standard error";
+    case OwnStream::none: break;
+  }
+  return {};
+}
+
 // Writing the file would destroy what the program reads, mix into what it shows, or land on
 // the other option's file.
 std::string clashes(const std::vector<std::string_view>& options, const NamedFiles& files) {
   for (std::string_view option : options) {
     const auto named = files.find(option);
     if (named == files.end()) continue;
-    const std::string name = file_system_name(named->second);
-    if (same_file(name, STDIN_FILENO)) return std::string(option) + " names standard input";
-    if (same_file(name, STDOUT_FILENO)) return std::string(option) + " names standard output";
+    const std::string& name = named->second;
+    if (const std::string_view own = own_stream_named(name); !own.empty()) {
+      return std::string(option) + " names " + std::string(own);
+    }
     for (auto other = std::next(named); other != files.end(); ++other) {
-      if (same_destination(name, file_system_name(other->second))) {
-        return named->first + " and " + other->first + " name the same file";
-      }
+      if (same_destination(name, other->second)) return named->first + " and " + other->first + " name the same file";
     }
   }
   return {};
@@ -58,26 +69,37 @@ std::string clashes(const std::vector<std::string_view>& options, const NamedFil
 
 // Every program's last paragraphs of --help, in both languages.
 constexpr std::string_view kLanguageHelp =
-    "Language: the texts are Hungarian unless LANGUAGE, LC_ALL, LC_MESSAGES or LANG,\n"
-    "the first of them set, asks for English (a value starting with \"en\", such as\n"
-    "LANGUAGE=en or LANG=en_GB.UTF-8).\n"
+    "Language: the texts are Hungarian unless the environment asks for English. The\n"
+    "first entry of LANGUAGE (a colon-separated list) whose language is hu or en\n"
+    "decides; failing that, the first of LC_ALL, LC_MESSAGES and LANG that is set\n"
+    "and not empty. A value's language is its part before any _, . or @ (en_GB.UTF-8\n"
+    "is en): en gives English, anything else (C too) Hungarian.\n"
     "\n"
-    "Nyelv: a szövegek magyarok, hacsak a LANGUAGE, LC_ALL, LC_MESSAGES és LANG közül\n"
-    "az első beállított nem angolt kér (\"en\"-nel kezdődő értékkel, például\n"
-    "LANGUAGE=en vagy LANG=en_GB.UTF-8).";
+    "Nyelv: a szövegek magyarok, hacsak a környezet nem angolt kér. A LANGUAGE\n"
+    "(kettősponttal tagolt lista) első olyan eleme dönt, amelynek a nyelve hu vagy\n"
+    "en; ha nincs ilyen, az LC_ALL, LC_MESSAGES és LANG közül az első beállított,\n"
+    "nem üres. Egy érték nyelve a _, . vagy @ előtti része (en_GB.UTF-8: en): az en\n"
+    "angolt ad, minden más (a C is) magyart.";
 
-// An option among the parameters of a program that reads none; "-" alone is no option.
-std::string unknown_option(const std::vector<std::string>& arguments) {
+// A parameter the program cannot take: before a first "--", an option it does not know ("-"
+// alone is none); anywhere, a parameter of a program that reads none. Empty when all can be.
+std::string untaken_parameter(const std::vector<std::string>& arguments, Parameters parameters) {
+  bool options_ended = false;
   for (const std::string& argument : arguments) {
-    if (argument == kEndOfOptions) break;
-    if (argument.size() > 1 && argument.starts_with("-")) return "unknown option " + argument;
+    if (!options_ended && argument == kEndOfOptions) {
+      options_ended = true;
+    } else if (!options_ended && argument.size() > 1 && argument.starts_with("-")) {
+      return "unknown option " + argument;
+    } else if (parameters == Parameters::none) {
+      return "unexpected argument " + argument;
+    }
   }
   return {};
 }
 
 // A lister writing the file it lists would list its own output without end.
 std::string lists_own_output(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1 || !same_file(file_system_name(arguments.front()), STDOUT_FILENO)) return {};
+  if (arguments.size() != 1 || !same_file(arguments.front(), STDOUT_FILENO)) return {};
   return arguments.front() + " is its own standard output";
 }
 
@@ -95,10 +117,10 @@ CommandLine read_command_line(const std::vector<std::string_view>& file_options,
                               const std::vector<std::string>& arguments, Parameters parameters) {
   CommandLine line;
   if (file_options.empty()) {
-    if (parameters == Parameters::none) line.problem = unknown_option(arguments);
+    if (parameters != Parameters::as_given) line.problem = untaken_parameter(arguments, parameters);
     const bool ended = !arguments.empty() && arguments.front() == kEndOfOptions;
     line.arguments.assign(arguments.begin() + (ended ? 1 : 0), arguments.end());
-    if (parameters == Parameters::file_to_list) line.problem = lists_own_output(line.arguments);
+    if (parameters == Parameters::file_to_list && line.problem.empty()) line.problem = lists_own_output(line.arguments);
     return line;
   }
   line.problem = read_names(file_options, arguments, line.files);

@@ -26,8 +26,9 @@ inline const NamedFiles kNoNamedFiles;
 
 // What the parameters of a program without file options are.
 enum class Parameters {
-  none,          // the program reads none; one that looks like an option is refused
-  file_to_list,  // the one parameter names the file the program lists; any text is a name
+  none,          // the program reads none: every parameter is refused
+  file_to_list,  // the one parameter names the file the program lists; before a first "--",
+                 // one that looks like an option is refused
   as_given,      // every parameter reaches the program as it is
 };
 
@@ -40,9 +41,10 @@ struct CommandLine {
 
 // A program with file options takes no other parameters; one without them gets its parameters
 // as `parameters` says. A first "--" ends the options in every program. A file named by an
-// option must be neither standard input, which the program reads, nor standard output's file,
-// which its screen writes, nor the file another option's name leads to, existing or not yet;
-// a file to list must not be the file standard output writes to.
+// option must lead neither to the terminal the program runs on, nor to what its standard input
+// reads or its standard output or error writes (a file, a pipe), nor to the file another
+// option's name leads to, existing or not yet; a file to list must not be the file standard
+// output writes to.
 CommandLine read_command_line(const std::vector<std::string_view>& file_options,
                               const std::vector<std::string>& arguments, Parameters parameters = Parameters::none);
 

@@ -27,6 +27,7 @@ Console::~Console() {
 }
 
 void Console::put(std::uint8_t byte) { backend_.wrote(byte, screen_.put(byte)); }
+void Console::put_symbol(std::uint8_t byte) { backend_.wrote(byte, screen_.put_symbol(byte)); }
 
 void Console::clear_screen() {
   screen_.clear();
@@ -50,6 +51,11 @@ void Console::write(std::string_view text) {
 
 void Console::write_char(std::uint8_t byte) {
   put(byte);
+  present();
+}
+
+void Console::write_symbols(std::string_view text) {
+  for (char c : text) put_symbol(static_cast<std::uint8_t>(c));
   present();
 }
 
@@ -115,11 +121,9 @@ void Console::step_back() {
 void Console::echo(LineEditor::Echo what) {
   switch (what) {
     case LineEditor::Echo::none: return;
-    case LineEditor::Echo::typed: {  // as its symbol, also a control character
-      const auto byte = static_cast<std::uint8_t>(editor_.line().back());
-      backend_.wrote(byte, screen_.put_symbol(byte));
+    case LineEditor::Echo::typed:  // as its symbol, also a control character
+      put_symbol(static_cast<std::uint8_t>(editor_.line().back()));
       break;
-    }
     case LineEditor::Echo::erased:
       step_back();
       put(' ');
@@ -133,10 +137,10 @@ void Console::echo(LineEditor::Echo what) {
   present();
 }
 
-void Console::edit_line() {
+void Console::edit_line(std::size_t capacity) {
   // The scan code of a key that a key wait read half of is no typed character.
   if (scan_code_waiting_) next_key();
-  editor_.clear();
+  editor_.clear(capacity);
   for (;;) {
     const int key = next_key();
     if (key == ConsoleBackend::kEndOfInput) {
@@ -150,8 +154,8 @@ void Console::edit_line() {
   }
 }
 
-std::string Console::read_text_line() {
-  edit_line();
+std::string Console::read_text_line(std::size_t capacity) {
+  edit_line(capacity);
   pending_line_.clear();
   return editor_.line();
 }

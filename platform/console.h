@@ -59,6 +59,9 @@ class Console {
   void write(std::string_view text);
   void write_char(std::uint8_t byte);
   void writeln(std::string_view text = {});
+  // Every byte as its symbol, also the controls that write() obeys (CR, LF, backspace, the
+  // bell): a file name in a title shows what it holds and moves no cursor.
+  void write_symbols(std::string_view text);
   // Numbers right-aligned in a field of at least width characters.
   void write_int(std::int64_t value, int width = 0);
   void write_uint(std::uint64_t value, int width = 0);
@@ -71,9 +74,9 @@ class Console {
   // Blank and empty lines are skipped; a new line is read, with echo, only when needed.
   // A piped line longer than a typed line can be gives only the tokens that fit whole.
   std::string read_token();
-  // One whole typed line, with echo, exactly as typed (code page 852), at most
-  // LineEditor::kMaxLength characters; what was left of an earlier line is dropped.
-  std::string read_text_line();
+  // One whole typed line, with echo, exactly as typed (code page 852), at most `capacity`
+  // characters; what was left of an earlier line is dropped.
+  std::string read_text_line(std::size_t capacity = LineEditor::kMaxLength);
   // Drops what is left of the current typed line.
   void discard_line() { pending_line_.clear(); }
   void pause(int ms) { backend_.pause(ms); }
@@ -92,12 +95,13 @@ class Console {
 
  private:
   void put(std::uint8_t byte);
+  void put_symbol(std::uint8_t byte);
   void present() { backend_.present(screen_); }
   // The next key, or ConsoleBackend::kEndOfInput.
   int next_key();
   [[noreturn]] void end_of_input();
   // One typed line into the editor, with echo; input that ends after a part of a line ends it.
-  void edit_line();
+  void edit_line(std::size_t capacity = LineEditor::kMaxLength);
   void echo(LineEditor::Echo what);
   void step_back();
 

@@ -47,7 +47,6 @@ struct FileDestination {
   struct stat file {};    // the file found, regular or in place
 };
 
-// `path` as the file system gets it (file_system_name).
 FileDestination find_destination(const std::string& path);
 
 // Writing the two names would land on one file, existing or not yet. Names that lead nowhere

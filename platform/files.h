@@ -19,9 +19,13 @@ int file_error_from_errno(int error, int otherwise);
 
 inline constexpr std::uint8_t kEndOfFileByte = 26;
 inline constexpr std::size_t kMaxNameLength = 255;
+// The longest path the programs hand to the file system (Linux's PATH_MAX less its NUL).
+inline constexpr std::size_t kMaxPathLength = 4095;
 
-// The name as the file system gets it: cut after its 255th character (UTF-8 sequences whole).
-std::string file_system_name(std::string_view name);
+// Every name along the path (each part between slashes) is at most kMaxNameLength bytes, as
+// the file system takes them. A path is never cut to fit: one that does not fit names no file
+// (error 3 when it is to be written).
+bool names_fit(std::string_view path);
 
 // One file, by device and inode, whatever the spelling: another path, a symbolic link, a hard
 // link. False when a name does not exist or the descriptor is not open.
@@ -29,6 +33,13 @@ bool same_file(const std::string& name, const std::string& other);
 // The same for the file a descriptor reads, when that is a regular file: a terminal, a pipe or
 // a device such as /dev/null holds no contents that writing the name could destroy.
 bool same_file(const std::string& name, int fd);
+
+// What of the program's own writing the name would land in: the terminal it runs on (its
+// standard input's, output's or error's, by any name, /dev/tty included), or the file, pipe or
+// FIFO of its standard input, output or error. A device such as /dev/null holds and gives
+// back nothing: it is no one's.
+enum class OwnStream { none, terminal, input, output, error };
+OwnStream own_stream(const std::string& name);
 
 // The bytes of a file open for reading; a failure is an error stop.
 class ByteSource {
@@ -43,6 +54,9 @@ class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual void write(const std::uint8_t* bytes, std::size_t count) = 0;
+  // A file written whole puts what it holds so far in the name's place now, and keeps that much
+  // should a later write fail; the rest writes straight on.
+  virtual void commit() {}
   virtual void close() = 0;
 };
 
@@ -57,12 +71,10 @@ class Folder {
   // As create, but the new file takes the name only once it is closed whole: until then the
   // name holds what it held, and every other end drops what was written.
   virtual std::unique_ptr<ByteSink> create_whole(const std::string& name) { return create(name); }
-  // Writing `output` would write over a file the program reads (`input`, or standard input)
-  // or into what it writes to (its standard output or error), which the lister started on the
-  // output would read back while it writes there.
-  virtual bool writes_over_input(const std::string& output, const std::string& input) {
-    return file_system_name(output) == file_system_name(input);
-  }
+  // Writing `output` would write over a file the program reads (`input`, or what its standard
+  // input reads, the keyboard included) or into what it writes to (its standard output or
+  // error), which the lister started on the output would read back while it writes there.
+  virtual bool writes_over_input(const std::string& output, const std::string& input) { return output == input; }
   // The file is the one standard output writes to: a lister would list its own output.
   virtual bool is_standard_output(const std::string& /*name*/) { return false; }
 };
@@ -73,11 +85,13 @@ class SystemFolder final : public Folder {
   std::unique_ptr<ByteSource> open_for_reading(const std::string& name) override;
   // Decided by what the name finally leads to, through its symbolic links once at the open: a
   // device or a FIFO is written where it is; a regular file, or a new one, is an entry of its
-  // folder, and the link stays. In place, a failed write removes that file.
+  // folder, and the link stays. In place, a failed write removes that file; a device that
+  // fails every write (/dev/full) fails here.
   std::unique_ptr<ByteSink> create(const std::string& name) override;
   // A temporary file beside the file the name leads to, unnamed where the file system allows,
-  // renamed over it on close; the replaced file's mode, and its owner and group where the
-  // process may give them, stay.
+  // renamed over it at the first commit or on close; the replaced file's mode, and its owner and
+  // group where the process may give them, stay. Once in place, a failed write cuts the file
+  // back to what it held at the last commit.
   std::unique_ptr<ByteSink> create_whole(const std::string& name) override;
   bool writes_over_input(const std::string& output, const std::string& input) override;
   bool is_standard_output(const std::string& name) override;
@@ -98,6 +112,8 @@ class TextFile {
   bool open_for_reading(Folder& folder, const std::string& name);
   void create(Folder& folder, const std::string& name);
   void create_whole(Folder& folder, const std::string& name);
+  // Hands what is buffered to the file and puts a file written whole in place as it is now.
+  void commit();
   // Writes out what is buffered and closes; a closed file stays closed.
   void close();
   bool is_open() const { return source_ != nullptr || sink_ != nullptr; }

@@ -35,8 +35,8 @@ class KeyDecoder {
   void ground(std::uint8_t byte, std::deque<int>& keys);
   bool sequence_goes_on(std::uint8_t byte, std::deque<int>& keys);
   void finish_sequence(char final_byte, std::deque<int>& keys);
-  void character(char32_t code_point, std::deque<int>& keys);
-  bool joins_previous(char32_t code_point);
+  void character(char32_t cp, std::deque<int>& keys);
+  bool joins_previous(char32_t cp);
 
   State state_ = State::ground;
   std::string params_;

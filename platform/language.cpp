@@ -16,14 +16,14 @@ std::string_view language_part(std::string_view locale) {
   return locale.substr(0, std::min(locale.find_first_of("_.@"), locale.size()));
 }
 
-bool usable(std::string_view language) { return language == kOwnLanguage || has_catalogue(language); }
-
 const catalogue::Catalogue* find_catalogue(std::string_view language) {
   for (const catalogue::Catalogue& c : catalogue::all()) {
     if (c.language == language) return &c;
   }
   return nullptr;
 }
+
+bool usable(std::string_view language) { return language == kOwnLanguage || find_catalogue(language) != nullptr; }
 
 // The translations of the language in use, by Hungarian text; made once per language.
 const std::unordered_map<std::string_view, std::string_view>& translations() {
@@ -40,8 +40,6 @@ const std::unordered_map<std::string_view, std::string_view>& translations() {
 }
 
 }  // namespace
-
-bool has_catalogue(std::string_view language) { return find_catalogue(language) != nullptr; }
 
 std::string language_from_environment(const char* (*variable)(const char* name)) {
   if (const char* list = variable("LANGUAGE"); list != nullptr) {

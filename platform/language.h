@@ -11,16 +11,17 @@ namespace platform {
 
 inline constexpr std::string_view kOwnLanguage = "hu";
 
-// The language the environment asks for, as gettext reads it: LANGUAGE (a list, the first
-// entry that is Hungarian or has a catalogue), then the first set of LC_ALL, LC_MESSAGES and
-// LANG; "en_GB.UTF-8" asks for "en". Anything without a catalogue ("C", "de_DE") is Hungarian.
+// The language the environment asks for: LANGUAGE (a list, the first entry that is Hungarian
+// or has a catalogue), then the first set and not empty of LC_ALL, LC_MESSAGES and LANG;
+// "en_GB.UTF-8" asks for "en". Anything without a catalogue ("C", "de_DE") is Hungarian.
+// Unlike gettext, LANGUAGE counts in the C locale too: the programs draw their own UTF-8
+// screen, so no locale is needed to show a translation.
 // `variable` stands for getenv, so tests give made-up environments.
 std::string language_from_environment(const char* (*variable)(const char* name));
 
 // The language of the texts from now on: kOwnLanguage or one with a catalogue.
 void use_language(std::string_view language);
 std::string_view language();
-bool has_catalogue(std::string_view language);
 
 // A program text in the language in use, in code page 852: the Hungarian text itself is the
 // key, and where the catalogue has no entry the Hungarian text is shown.

@@ -11,8 +11,8 @@ class Launcher {
  public:
   virtual ~Launcher() = default;
   // `program` is a program name without a folder; trailing blanks and an ".exe" ending are
-  // dropped. A program that cannot be started is passed over: nothing is reported.
-  virtual void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) = 0;
+  // dropped. False when the program could not be started; the caller tells the user.
+  virtual bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) = 0;
 };
 
 // The executable's name as the system knows it: no trailing blanks, no ".exe" ending.

@@ -9,13 +9,14 @@ bool is_separator(std::uint8_t byte) { return byte <= ' '; }
 
 }  // namespace
 
-void LineEditor::clear() {
+void LineEditor::clear(std::size_t capacity) {
   line_.clear();
+  capacity_ = capacity;
   after_extended_ = refused_ = token_cut_ = false;
 }
 
 LineEditor::Echo LineEditor::type(std::uint8_t byte) {
-  if (line_.size() < kMaxLength) {
+  if (line_.size() < capacity_) {
     line_ += static_cast<char>(byte);
     return Echo::typed;
   }

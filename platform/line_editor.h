@@ -10,7 +10,7 @@ namespace platform {
 
 class LineEditor {
  public:
-  // A typed line is a short text.
+  // A typed line is a short text; a file name may be a whole path.
   static constexpr std::size_t kMaxLength = 255;
 
   enum class Echo { none, typed, erased, ended };
@@ -21,12 +21,14 @@ class LineEditor {
   // The line without the token that the capacity cut in two, if it did: keys nobody saw
   // refused (piped input) must not make another number of it.
   std::string whole_tokens() const;
-  void clear();
+  // Starts a new line of at most `capacity` characters.
+  void clear(std::size_t capacity = kMaxLength);
 
  private:
   Echo type(std::uint8_t byte);
 
   std::string line_;
+  std::size_t capacity_ = kMaxLength;
   bool after_extended_ = false;
   bool refused_ = false;    // a key came while the line was full
   bool token_cut_ = false;  // the first refused key went on with the line's last token

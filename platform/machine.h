@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/console.h"
+#include "platform/cp852.h"
 #include "platform/files.h"
 #include "platform/launcher.h"
 #include "platform/random.h"
@@ -31,6 +32,9 @@ struct Machine {
   // forms). Natively every program runs on a stack as large as its bounds need; a browser
   // gives less, and its edition measures how much at start.
   std::uint32_t deepest_recursion = kUnboundedRecursion;
+  // Why the stack holds no more, in the machine's words, for a program that offers less
+  // because of it; looked up in the catalogue where it is shown.
+  Cp852Literal deepest_recursion_note = "";
   // Shows a table's chart (an SVG document) while the table grows, where the machine has a
   // place for it: the page beside the browser's terminal. Natively there is none (empty), and
   // no chart is drawn for it.

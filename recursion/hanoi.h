@@ -11,6 +11,8 @@ namespace rectrace {
 
 // Peg names, five characters each: left, middle, right.
 std::array<std::string, 3> RUDNEV();
+// The same names outside the console (the call trees' pictures): UTF-8, without blanks.
+std::array<std::string, 3> peg_names();
 
 // One move in a field of 16 columns; a line that cannot take it whole is ended first.
 void show_move(platform::Console& console, std::int32_t source, std::int32_t target);

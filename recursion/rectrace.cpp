@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/cp852.h"
+#include "platform/files.h"
 #include "platform/language.h"
+#include "recursion/call_tree_drawing.h"
 #include "recursion/hanoi.h"
 #include "toolkit/beolvas.h"
 #include "toolkit/szov.h"
@@ -12,7 +14,13 @@
 
 namespace rectrace {
 
-using toolkit::SZOV;
+using toolkit::SZOV_unsigned;
+
+Rectrace::Rectrace(platform::Machine& machine)
+    : con_(machine.console), folder_(machine.folder), tree_name_(machine.file("--tree")) {
+  // Unattached, the recursions count as they always have, and only count.
+  if (!tree_name_.empty()) calls.record = &record_;
+}
 
 void Rectrace::EREDMENYKIIR(std::string_view label, bool shown, std::uint64_t value) {
   if (con_.where_x() != 1) con_.writeln();
@@ -29,34 +37,53 @@ void Rectrace::EREDMENYKIIR(std::string_view label, bool shown, std::uint64_t va
   con_.read_key();
 }
 
+void Rectrace::reset(Recursion recursion) {
+  calls.reset();
+  if (calls.record != nullptr) record_.begin(recursion);
+}
+
+void Rectrace::keep_tree() {
+  if (calls.record != nullptr) trees_.push_back(record_.take(calls));
+}
+
+void Rectrace::write_trees() {
+  if (tree_name_.empty()) return;
+  platform::TextFile svg;
+  svg.create_whole(folder_, tree_name_);
+  svg.write(svg_call_trees(trees_));
+  svg.close();
+}
+
+void Rectrace::evaluate(Recursion recursion, const Arguments& arguments,
+                        const std::function<std::uint64_t()>& evaluation) {
+  reset(recursion);
+  const std::uint64_t result = evaluation();
+  keep_tree();
+  EREDMENYKIIR(call_label(recursion, arguments) + ":", true, result);
+}
+
 void Rectrace::hanoi_stage() {
+  reset(Recursion::hanoi);
   NYOMKOVETES = N < 7;
   if (NYOMKOVETES) {
     con_.write("\r\n");
-    con_.writeln(platform::tr_fill("Hanoi(%s) nyomkövetése:", {SZOV(N)}));
+    con_.writeln(platform::tr_fill("Hanoi(%s) nyomkövetése:", {SZOV_unsigned(N)}));
   }
   HANOI(calls, NYOMKOVETES ? &con_ : nullptr, static_cast<std::uint8_t>(N), 0, 1, 2);
-  EREDMENYKIIR("Hanoi(" + SZOV(N) + "):", false, 0);
+  keep_tree();
+  // Before the last block: the file is there once the run can end.
+  write_trees();
+  EREDMENYKIIR(call_label(Recursion::hanoi, {.n = N}) + ":", false, 0);
 }
 
 int Rectrace::run() {
-  toolkit::plain::UJLAP(con_, platform::tr("Rekurziók"));
-  calls.reset();
-  toolkit::unsigned_with_bounds::BEOLVAS(con_, "N", N, 0, 20);
-  std::uint64_t result = FAKT(calls, N);
-  EREDMENYKIIR("Fakt(" + SZOV(N) + "):", true, result);
-  calls.reset();
-  result = FIBO(calls, N);
-  EREDMENYKIIR("Fibo(" + SZOV(N) + "):", true, result);
-  toolkit::unsigned_with_bounds::BEOLVAS(con_, "K", K, 0, N);
-  const std::string arguments = SZOV(N) + "," + SZOV(K) + "):";
-  calls.reset();
-  result = BINOMP(calls, N, K);
-  EREDMENYKIIR("BinomP(" + arguments, true, result);
-  calls.reset();
-  result = BINOMS(calls, N, K);
-  EREDMENYKIIR("BinomS(" + arguments, true, result);
-  calls.reset();
+  toolkit::UJLAP_plain(con_, platform::tr("Rekurziók"));
+  toolkit::BEOLVAS_unsigned_with_bounds(con_, "N", N, 0, 20);
+  evaluate(Recursion::fakt, {.n = N}, [this] { return FAKT(calls, N); });
+  evaluate(Recursion::fibo, {.n = N}, [this] { return FIBO(calls, N); });
+  toolkit::BEOLVAS_unsigned_with_bounds(con_, "K", K, 0, N);
+  evaluate(Recursion::binomp, {.n = N, .k = K}, [this] { return BINOMP(calls, N, K); });
+  evaluate(Recursion::binoms, {.n = N, .k = K}, [this] { return BINOMS(calls, N, K); });
   hanoi_stage();
   return 0;
 }

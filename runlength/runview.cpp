@@ -1,5 +1,7 @@
 #include "runlength/runview.h"
 
+#include <utility>
+
 #include "platform/console.h"
 #include "platform/cp852.h"
 #include "platform/language.h"
@@ -15,11 +17,14 @@ namespace runview {
 namespace {
 
 constexpr std::uint8_t kCr = 13;
+constexpr std::uint8_t kLf = 10;
 // A page holds 19 lines; the prefix of line 20 waits for the key.
 constexpr std::int32_t kPageEnd = 20;
 // Large enough that the writes cost little beside the decoding, small enough that a long line
 // still appears as it is decoded.
 constexpr std::size_t kPieceBytes = 4096;
+
+bool ends_line(std::uint8_t byte) { return byte == kCr || byte == kLf; }
 
 }  // namespace
 
@@ -43,7 +48,7 @@ void Runview::ask_for_mode() {
   } while (MOD != 'K' && MOD != 'N');
 }
 
-void Runview::new_page() { toolkit::file_form::UJLAP(con_, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
+void Runview::new_page() { toolkit::UJLAP_file(con_, toolkit::page_title(FAJLNEV, LAPSZAM), 1); }
 
 void Runview::line_prefix() {
   con_.write_int(LAPSOR, 3);
@@ -61,18 +66,78 @@ void Runview::show_piece() {
   piece_.clear();
 }
 
-void Runview::show_run() {
-  if (MOD == 'K') {
-    show_piece();
-    con_.high_video();
-    con_.write_char('"');
-    con_.write_char(KAR);
-    con_.write("\"x" + toolkit::file_form::SZOV(FUTAMHOSSZ));
-    con_.low_video();
-    ++LAPSOR;
+// A coded run of a line-end byte ends a line once after its token, as a lone CR or LF of the
+// text would.
+void Runview::show_token(bool more) {
+  settle_cr(true);
+  show_piece();
+  con_.high_video();
+  con_.write_char('"');
+  con_.write_char(KAR);
+  con_.write("\"x" + toolkit::SZOV_signed(FUTAMHOSSZ));
+  con_.low_video();
+  ++LAPSOR;
+  if (ends_line(KAR)) {
+    take(KAR, more);
   } else {
-    show(KAR, FUTAMHOSSZ);
+    turn_page_if_full(more);
   }
+}
+
+void Runview::show_run(bool more) {
+  if (MOD == 'K') return show_token(more);
+  if (FUTAMHOSSZ == 0) return;
+  if (ends_line(KAR)) {
+    for (std::int32_t i = 1; i <= FUTAMHOSSZ; ++i) take(KAR, i < FUTAMHOSSZ || more);
+    return;
+  }
+  take(KAR, true);
+  show(KAR, FUTAMHOSSZ - 1);
+}
+
+// CR LF, a lone LF and a lone CR each end a line, as the text files' rules read them; a CR is
+// settled by the byte after it.
+void Runview::take(std::uint8_t byte, bool more) {
+  if (after_cr_) {
+    after_cr_ = false;
+    if (byte == kLf) return end_line(more);
+    end_line(true);
+  }
+  if (byte == kCr && more) {
+    after_cr_ = true;
+  } else if (ends_line(byte)) {
+    end_line(more);
+  } else {
+    show(byte);
+  }
+}
+
+void Runview::settle_cr(bool more) {
+  if (std::exchange(after_cr_, false)) end_line(more);
+}
+
+// The next line's prefix only when text follows, so the last line end opens no empty line.
+void Runview::end_line(bool more) {
+  show(kCr);
+  ++LAPSOR;
+  if (more) {
+    show(kLf);
+    show_piece();
+    line_prefix();
+  }
+  turn_page_if_full(more);
+}
+
+// A token of a line-end byte in mode K counts twice and can step over line 20.
+void Runview::turn_page_if_full(bool more) {
+  if (LAPSOR < kPageEnd) return;
+  show_piece();
+  toolkit::BILLENTYUREVAR(con_);
+  if (!more) return;
+  ++LAPSZAM;
+  new_page();
+  LAPSOR = 1;
+  line_prefix();
 }
 
 void Runview::list() {
@@ -81,44 +146,26 @@ void Runview::list() {
   JEL = toolkit::KARAKTEROLVAS(BE);
   LAPSOR = 1;
   line_prefix();
+  after_cr_ = false;
   while (!toolkit::FAJLVEGE(BE)) {
     KAR = toolkit::KARAKTEROLVAS(BE);
     if (KAR == JEL) {
       // A run cut off by the end of the file gets the byte 26 that reading there delivers.
       FUTAMHOSSZ = toolkit::KARAKTEROLVAS(BE);
       KAR = toolkit::KARAKTEROLVAS(BE);
-      show_run();
+      show_run(!toolkit::FAJLVEGE(BE));
     } else {
-      show(KAR);
-    }
-    if (KAR == kCr) {
-      KAR = toolkit::KARAKTEROLVAS(BE);  // taken for the LF of a CR LF line end
-      ++LAPSOR;
-      if (!toolkit::FAJLVEGE(BE)) {
-        show(KAR);
-        show_piece();
-        line_prefix();
-      }
-    }
-    // A coded run of CR bytes in mode K counts twice and can step over line 20.
-    if (LAPSOR >= kPageEnd) {
-      show_piece();
-      toolkit::BILLENTYUREVAR(con_);
-      if (!toolkit::FAJLVEGE(BE)) {
-        ++LAPSZAM;
-        new_page();
-        LAPSOR = 1;
-        line_prefix();
-      }
+      take(KAR, !toolkit::FAJLVEGE(BE));
     }
   }
+  settle_cr(false);  // a CR before a last run of no bytes
   show_piece();
   toolkit::LEZAR(BE);
   con_.writeln();
 }
 
 int Runview::run() {
-  toolkit::file_form::UJLAP(con_, platform::tr("Futamhossz-kódolt fájl-listázás"), 1);
+  toolkit::UJLAP_file(con_, platform::tr("Futamhossz-kódolt fájl-listázás"), 1);
   toolkit::LISTAZANDOFAJL(machine_, BE, FAJLNEV, platform::tr("Listázandó fájl (_.fhk):"), "_.fhk");
   ask_for_mode();
   list();

@@ -29,7 +29,13 @@ class Runview {
   void ask_for_mode();
   void new_page();
   void line_prefix();
-  void show_run();
+  // `more`: the file goes on after what was just read.
+  void show_run(bool more);
+  void show_token(bool more);
+  void take(std::uint8_t byte, bool more);
+  void settle_cr(bool more);
+  void end_line(bool more);
+  void turn_page_if_full(bool more);
   // The decoded bytes go to the console a piece at a time, as the paged lister's lines do: a
   // console operation for each byte would be a write for each byte to a pipe.
   void show(std::uint8_t byte, std::int32_t times = 1);
@@ -43,6 +49,7 @@ class Runview {
   std::int32_t LAPSOR = 0;
   std::int32_t LAPSZAM = 0;
   std::string piece_;
+  bool after_cr_ = false;  // a CR shown by no line end yet: CR LF or a lone CR
 };
 
 int run(platform::Machine& machine);

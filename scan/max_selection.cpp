@@ -24,7 +24,7 @@ std::uint32_t MAXKIVITE(Sequence& s, std::uint32_t n) {
   ++s.CIKLUSSZAM;
   if (n == 1) return 1;
   std::uint32_t m = MAXKIVREK(s, before(n));
-  platform::keep(m);
+  platform::do_not_optimize(m);
   return s.X[n] > s.X[m] ? n : m;
 }
 
@@ -44,7 +44,7 @@ void MAXRENDITE(Sequence& s, std::uint32_t n) {
   const std::uint32_t m = MAXKIVREK(s, n);
   std::swap(s.X[n], s.X[m]);
   MAXRENDREK(s, before(n));
-  platform::keep(n);
+  platform::do_not_optimize(n);
 }
 
 }  // namespace scanbench

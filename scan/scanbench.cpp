@@ -15,6 +15,7 @@
 #include "scan/inversions.h"
 #include "scan/max_selection.h"
 #include "scan/searches.h"
+#include "tables/file_then_screen.h"
 #include "toolkit/number_prompt.h"
 #include "toolkit/text_attributes.h"
 #include "toolkit/timing_loop.h"
@@ -22,7 +23,7 @@
 
 namespace scanbench {
 
-using toolkit::bright::UJLAP;
+using toolkit::UJLAP_bright;
 
 namespace {
 
@@ -91,7 +92,7 @@ void Scanbench::SOROZATKESZIT() {
     con_.write("\n\r" + platform::tr("Sorozathossz") + " [11..");
     con_.write_uint(longest_);
     con_.write("]:");
-    if (longest_ < MAXN) write_under_prompt(platform::tr("(A böngésző vermében legfeljebb ennyi fér el.)"));
+    if (longest_ < MAXN) write_under_prompt(platform::tr(longest_note_));
     const auto value = toolkit::parse_unsigned(con_.read_token());
     con_.discard_line();
     if (value && *value >= 11 && *value <= longest_) {
@@ -212,8 +213,10 @@ std::string Scanbench::search_text() const {
 std::string Scanbench::position_text() const { return std::to_string(SORSZAM); }
 
 void Scanbench::show(const MeasuredForm& form) {
-  // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-  rows_.add(demonstration_, pass_, N, form);
+  tables::file_then_screen([&] { rows_.add(demonstration_, pass_, N, form); }, [&] { write_result(form); });
+}
+
+void Scanbench::write_result(const MeasuredForm& form) {
   con_.write(result_label(form.by));
   con_.writeln(form.result);
   write_time_line(form);
@@ -229,7 +232,7 @@ void Scanbench::write_time_line(const MeasuredForm& form) {
 
 void Scanbench::new_pass(platform::Cp852Literal demonstration) {
   demonstration_ = demonstration.utf8();
-  UJLAP(con_, platform::tr(demonstration) + " (N:" + NSZOV + ").");
+  UJLAP_bright(con_, platform::tr(demonstration) + " (N:" + NSZOV + ").");
 }
 
 void Scanbench::start_search(platform::Cp852Literal demonstration) {
@@ -285,10 +288,10 @@ MeasuredForm Scanbench::measure_sort(const SortForm& form, const std::string& pa
   const std::uint32_t copying = time_copies(sorting.runs);
   // A calibration longer than the sorting runs shows as a negative time.
   const double runs = static_cast<double>(sorting.runs);
-  const MeasuredForm measured{form.by, "",
-                              tables::RunTime(
-                                  static_cast<double>(std::int64_t{sorting.duration} - std::int64_t{copying}) / runs),
-                              static_cast<double>(sorting.loops) / runs};
+  MeasuredForm measured{form.by, "",
+                        tables::RunTime(static_cast<double>(std::int64_t{sorting.duration} - std::int64_t{copying}) /
+                                        runs),
+                        static_cast<double>(sorting.loops) / runs};
   rows_.add(demonstration_, pass_, N, measured, INVSZAM);
   return measured;
 }
@@ -303,7 +306,7 @@ Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Se
     runs = toolkit::time_runs(stopwatch_, EDDIG, [&] {
       seq.X = X0;  // every run sorts the same mixed sequence
       sort(seq, N);
-      platform::touch(&seq);
+      platform::clobber_memory(&seq);
     });
   });
   con_.writeln("OK.");
@@ -317,7 +320,7 @@ Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Se
     stopwatch_.MERESINDULJ();
     for (std::uint64_t i = 0; i < runs; ++i) {
       seq.X = X0;
-      platform::touch(&seq);
+      platform::clobber_memory(&seq);
     }
     stopwatch_.MERESALLJ();
   });
@@ -327,15 +330,15 @@ Scanbench::SortRuns Scanbench::time_sort(std::string_view label, void (*sort)(Se
 void Scanbench::list_when_short(std::string_view listing_title, const std::string& pass_title) {
   if (N > kLongestListing) return;
   SOROZATKIIR(listing_title);
-  UJLAP(con_, pass_title);
+  UJLAP_bright(con_, pass_title);
 }
 
 void Scanbench::maximum_selection_sorts() {
-  UJLAP(con_, platform::tr(kSorts) + " (N:" + NSZOV + ").");
+  UJLAP_bright(con_, platform::tr(kSorts) + " (N:" + NSZOV + ").");
   KEVERES();
   demonstration_ = kSort.utf8();
   const std::string title = sort_title(N, INVSZAM);
-  UJLAP(con_, title);
+  UJLAP_bright(con_, title);
   list_when_short(platform::tr("A kevert sorozat"), title);
   constexpr SortForm forms[] = {
       {kByIteration, kIterativeSorting, kIterativeResult, MAXRENDITE},
@@ -361,7 +364,7 @@ void Scanbench::until_space(void (Scanbench::*pass)()) {
 }
 
 int Scanbench::run() {
-  UJLAP(con_, platform::tr("Iteráció - rekurzió."));
+  UJLAP_bright(con_, platform::tr("Iteráció - rekurzió."));
   SOROZATKESZIT();
   SOROZATKIIR(platform::tr("A sorozat"));
   // The searches run on the ascending sequence; the first mixing is that of demonstration 4.

@@ -16,6 +16,7 @@
 #include "platform/cp852.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "platform/program.h"
 #include "platform/random.h"
 #include "scan/csv_rows.h"
 #include "scan/sequence.h"
@@ -23,8 +24,6 @@
 
 namespace scanbench {
 
-// The recursive forms nest up to N + 1 = 100001 calls.
-constexpr std::size_t kStackBytes = 32000000;
 // The option that names the CSV file of the measured rows.
 inline const std::vector<std::string_view> kFileOptions = {"--csv"};
 // Hundredths of a second that each form is repeated at least.
@@ -40,7 +39,8 @@ class Scanbench {
       : con_(machine.console),
         random_(machine.random),
         stopwatch_(machine.clock),
-        longest_(std::min(MAXN, std::max(machine.deepest_recursion, 1u) - 1)) {}
+        longest_(std::min(MAXN, std::max(machine.deepest_recursion, 1u) - 1)),
+        longest_note_(machine.deepest_recursion_note) {}
   int run();
 
   // Creates the CSV file that every measured form then goes to, a header row first. A failure
@@ -94,9 +94,10 @@ class Scanbench {
   std::string truth_text() const;
   std::string search_text() const;
   std::string position_text() const;
-  // The form's row to the file, then "Iterációval: " or "Rekurzióval: " with the result and
-  // the time line.
+  // The form's row to the file, then its result on the screen.
   void show(const MeasuredForm& form);
+  // "Iterációval: " or "Rekurzióval: " with the result, and the time line.
+  void write_result(const MeasuredForm& form);
   void write_time_line(const MeasuredForm& form);
 
   // A sort, as its lines name it while it runs and when its result is listed.
@@ -122,7 +123,8 @@ class Scanbench {
   platform::Console& con_;
   platform::Random& random_;
   toolkit::Stopwatch stopwatch_;
-  const std::uint32_t longest_;  // the longest sequence offered
+  const std::uint32_t longest_;                // the longest sequence offered
+  const platform::Cp852Literal longest_note_;  // why no longer, when less than MAXN
   // The inversion count merges through these.
   std::array<std::int32_t, 2 * MAXN> merge_scratch_{};
   CsvRows rows_;
@@ -131,5 +133,9 @@ class Scanbench {
 };
 
 int run(platform::Machine& machine);
+
+// Nested calls that the recursive forms may make on the stack: the longest sequence whose
+// recursions `holds` finds fit, with a margin, plus one.
+std::uint32_t recursion_depth_probe(platform::StackHolds holds);
 
 }  // namespace scanbench

@@ -24,7 +24,7 @@ bool LINELDITE(Sequence& s, std::uint32_t n) {
   if (i == 0) return false;
   if (s.X[i] == s.KERESETT) return true;
   bool found = LINELDREK(s, before(i));
-  platform::keep(found);
+  platform::do_not_optimize(found);
   return found;
 }
 
@@ -48,7 +48,7 @@ void LINKERITE(Sequence& s, std::uint32_t n, bool& found, std::uint32_t& positio
     position = i;
   } else {
     LINKERREK(s, before(i), found, position);
-    platform::keep(i);
+    platform::do_not_optimize(i);
   }
 }
 
@@ -73,7 +73,7 @@ bool LOGELDITE(Sequence& s, std::uint32_t e, std::uint32_t u) {
   if (e > u) return false;
   if (s.X[k] == s.KERESETT) return true;
   bool found = s.X[k] > s.KERESETT ? LOGELDREK(s, e, before(k)) : LOGELDREK(s, k + 1, u);
-  platform::keep(found);
+  platform::do_not_optimize(found);
   return found;
 }
 

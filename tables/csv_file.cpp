@@ -18,19 +18,28 @@ std::string significant_text(double value) { return printed("%.6g", value); }
 
 std::string seconds_column(std::string_view name) { return std::string(name) + " (s)"; }
 
-void CsvFile::create(platform::Folder& folder, const std::string& name, const std::vector<std::string>& header) {
-  file_.create(folder, name);
-  add_row(header);
-}
+namespace {
 
-void CsvFile::add_row(const std::vector<std::string>& cells) {
+std::string csv_line(const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) line += ',';
     line += csv_field(cells[i]);
   }
-  file_.write_line(line);
+  return line;
+}
+
+}  // namespace
+
+void CsvFile::create(platform::Folder& folder, const std::string& name, const std::vector<std::string>& header) {
+  file_.create_whole(folder, name);
+  file_.write_line(csv_line(header));
   file_.flush();
+}
+
+void CsvFile::add_row(const std::vector<std::string>& cells) {
+  file_.write_line(csv_line(cells));
+  file_.commit();
 }
 
 }  // namespace tables

@@ -1,6 +1,8 @@
 #pragma once
 // A table as comma-separated values (RFC 4180) in UTF-8: a header row, then the rows one by
-// one, each on the file as soon as it is added, so that a run ended early keeps its rows.
+// one, each on the file as soon as it is added, so that a run ended early keeps its rows. A
+// file of that name stays until the first row takes its place, and a failed write keeps the
+// rows before it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +13,8 @@ namespace tables {
 
 class CsvFile {
  public:
-  // Creates the file, replacing one of that name, and writes the header row. A failure here
-  // or later is an error stop.
+  // Creates the file beside one of that name, with the header row. A failure here or later is
+  // an error stop.
   void create(platform::Folder& folder, const std::string& name, const std::vector<std::string>& header);
   void add_row(const std::vector<std::string>& cells);
   void close() { file_.close(); }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tables/chart_axes.h"
+#include "tables/svg_text.h"
 #include "tables/table_text.h"
 
 namespace tables {
@@ -22,20 +23,6 @@ constexpr double kLegendLine = 22;
 // Told apart also by colour-blind readers (the Okabe-Ito colours) and in grey print (the shapes).
 constexpr std::string_view kColours[] = {"#0072b2", "#d55e00", "#009e73", "#cc79a7", "#e69f00", "#56b4e9"};
 constexpr int kShapes = 4;
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 // A coordinate: a hundredth of a pixel is finer than any screen.
 std::string at(double value) { return printed("%.2f", value); }

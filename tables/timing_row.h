@@ -35,6 +35,9 @@ struct RowLayout {
 
 // Bars in columns 17, 27, 37, 49 and 61.
 inline const RowLayout kKiirLayout = {{15, 7, 7}, 1, " | "};
+// The line under the header of a table in kKiirLayout.
+inline constexpr std::string_view kKiirRule =
+    "         -------+---------+---------+-----------+-----------+-----------";
 
 class TimingRow {
  public:

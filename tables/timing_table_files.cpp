@@ -22,14 +22,13 @@ std::vector<std::string> with_seconds_columns(const std::vector<std::string>& na
 }  // namespace
 
 TimingTableFiles::TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart)
-    : folder_(machine.folder),
-      svg_name_(machine.file("--svg")),
-      show_chart_(machine.show_chart),
-      chart_(std::move(chart)) {
+    : show_chart_(machine.show_chart), chart_(std::move(chart)) {
   chart_.y_label = platform::tr_utf8("egy futás ideje (10⁻⁴ s)");  // RunTime::ten_thousandths()
-  const std::string csv_name = machine.file("--csv");
-  if (csv_name.empty()) return;
-  csv_.create(folder_, csv_name, with_seconds_columns(column_names(header), chart_.forms.size()));
+  if (const std::string csv_name = machine.file("--csv"); !csv_name.empty()) {
+    csv_.create(machine.folder, csv_name, with_seconds_columns(column_names(header), chart_.forms.size()));
+  }
+  if (const std::string svg_name = machine.file("--svg"); !svg_name.empty())
+    svg_.create_whole(machine.folder, svg_name);
 }
 
 void TimingTableFiles::add_row(const TimingRow& row, const std::vector<double>& growths) {
@@ -43,11 +42,9 @@ void TimingTableFiles::add_row(const TimingRow& row, const std::vector<double>& 
 
 void TimingTableFiles::finish() {
   csv_.close();
-  if (svg_name_.empty()) return;
-  platform::TextFile svg;
-  svg.create_whole(folder_, svg_name_);
-  svg.write(svg_chart(chart_));
-  svg.close();
+  if (!svg_.is_open()) return;
+  svg_.write(svg_chart(chart_));
+  svg_.close();
 }
 
 }  // namespace tables

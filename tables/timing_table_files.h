@@ -20,8 +20,10 @@ inline const std::vector<std::string_view> kTableFileOptions = {"--csv", "--svg"
 
 class TimingTableFiles {
  public:
-  // The files the command line named with kTableFileOptions. The CSV file is created at once,
-  // with the header's columns as its first row. `chart` holds the titles and the forms, in the
+  // The files the command line named with kTableFileOptions, both made at once beside what
+  // their names hold, so that a name that cannot be written stops the program before it asks
+  // anything: the CSV with the header's columns as its first row, in its name's place from the
+  // first row on; the chart at the end. `chart` holds the titles and the forms, in the
   // order of the rows' times; the header's last columns are their times, one per form, and in
   // the file each is followed by the same time in seconds.
   TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart);
@@ -36,9 +38,8 @@ class TimingTableFiles {
   Chart& chart() { return chart_; }
 
  private:
-  platform::Folder& folder_;
   CsvFile csv_;
-  std::string svg_name_;
+  platform::TextFile svg_;
   std::function<void(const std::string& svg)> show_chart_;
   Chart chart_;
 };

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # The layers stay visible: platform/ includes only platform/, toolkit/ also platform/,
 # tables/ also toolkit/; a program folder includes the layers below it and itself, never
-# another program's folder, and only the measuring programs include tables/. Every project
+# another program's folder, and only a program that links tables/ includes it. Every project
 # include names its folder, so a quoted include outside the allowed folders is a break.
 # Each machine's units (platform/native, platform/web, platform/windows) include the shared
-# platform and their own folder, never another machine's (Windows but the declaration of the
-# process start, program_main.h, which the programs' main() include); the shared platform, the
-# toolkit, the tables and the programs include none, but for a program's main(), which is the
-# terminal edition's.
+# platform and their own folder, never another machine's; the shared platform, the toolkit, the
+# tables and the programs include none (a program's main() is made by the build, outside its
+# folder).
 # The test doubles (tests/testing, tests/support) stay out of everything shipped: no folder
 # outside tests/, fuzz/ and bench/ includes them or names their libraries in its CMake files.
 # Usage: check_layers.sh <source root> <program folders>
@@ -32,17 +31,15 @@ check() {
       grep -vE "#\s*include\s*\"($allowed)/")
 }
 machine_units() {
-  local folder=$1 pattern=$2 message=$3 exempt=${4:-^$}
+  local folder=$1 pattern=$2 message=$3
   [[ -d $folder ]] || return 0
   report "$message" < <(
-    find "$folder" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE "^\s*#\s*include\s*\"platform/($pattern)/" {} + |
-      grep -vE "$exempt")
+    find "$folder" \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE "^\s*#\s*include\s*\"platform/($pattern)/" {} +)
 }
 check platform 'platform'
 machine_units platform/native 'web|windows' "a native unit includes another machine's unit"
 machine_units platform/web 'native|windows' "a web unit includes another machine's unit"
-machine_units platform/windows 'native|web' "a Windows unit includes another machine's unit" \
-  ':[0-9]+:\s*#\s*include\s*"platform/native/program_main\.h"'
+machine_units platform/windows 'native|web' "a Windows unit includes another machine's unit"
 report "the shared platform includes a machine's unit" < <(
   find platform -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"platform/(native|web|windows)/' {} +)
 check toolkit 'platform|toolkit'
@@ -51,7 +48,7 @@ machine_units toolkit 'native|web|windows' "toolkit/ includes a machine's unit"
 machine_units tables 'native|web|windows' "tables/ includes a machine's unit"
 while read -r program allowed; do
   check "$program" "$allowed"
-  machine_units "$program" 'native|web|windows' "$program/ includes a machine's unit" '_main\.cpp:[0-9]+:\s*#\s*include\s*"platform/native/'
+  machine_units "$program" 'native|web|windows' "$program/ includes a machine's unit"
 done <"$folders"
 
 mapfile -t shipped < <(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \

@@ -13,9 +13,9 @@ using platform::narrow;
   ++calls.HIVDB1;
   if (K == 0 || K == N) return 1;
   std::uint32_t left = BINOMREK1(calls, narrow<std::int16_t>(N - 1), K);
-  platform::keep(left);
+  platform::do_not_optimize(left);
   std::uint32_t right = BINOMREK1(calls, narrow<std::int16_t>(N - 1), narrow<std::int16_t>(K - 1));
-  platform::keep(right);
+  platform::do_not_optimize(right);
   return left + right;
 }
 
@@ -23,7 +23,7 @@ using platform::narrow;
   ++calls.HIVDB2;
   if (K == 0) return 1;
   std::uint32_t previous = BINOMREK2(calls, N, narrow<std::int16_t>(K - 1));
-  platform::keep(previous);
+  platform::do_not_optimize(previous);
   // Multiplying before dividing keeps every quotient exact.
   return narrow<std::uint32_t>(std::int64_t{previous} * (N - K + 1) / K);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/machine.h"
-#include "tables/timing_table_files.h"
+#include "tables/timing_table.h"
 #include "timing/binomial.h"
 #include "toolkit/stopwatch.h"
 
@@ -16,7 +16,7 @@ constexpr std::uint32_t EDDIG = 50;
 
 class Choosebench {
  public:
-  // Creates the CSV file the command line names, before the dialogue starts.
+  // Makes the table files the command line names, before the dialogue starts.
   explicit Choosebench(platform::Machine& machine);
   int run();
 
@@ -30,10 +30,12 @@ class Choosebench {
   // Hundredths per computation of C(N, K) by `form`.
   template <class Form>
   double time_form(Form form);
+  // The row of K, measured.
+  void add_row();
 
   platform::Machine& m_;
   toolkit::Stopwatch stopwatch_;
-  tables::TimingTableFiles files_;
+  tables::TimingTable table_;
 };
 
 int run(platform::Machine& machine);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/machine.h"
-#include "tables/timing_table_files.h"
+#include "tables/timing_table.h"
 #include "timing/fibonacci.h"
 #include "toolkit/stopwatch.h"
 
@@ -12,7 +12,7 @@ namespace fibbench {
 
 class Fibbench {
  public:
-  // Creates the CSV file the command line names, before the dialogue starts.
+  // Makes the table files the command line names, before the dialogue starts.
   explicit Fibbench(platform::Machine& machine);
   int run();
 
@@ -26,10 +26,12 @@ class Fibbench {
   // Hundredths per run of `form` on K.
   template <class Form>
   double time_form(Form form);
+  // The row of K, measured.
+  void add_row();
 
   platform::Machine& m_;
   toolkit::Stopwatch stopwatch_;
-  tables::TimingTableFiles files_;
+  tables::TimingTable table_;
 };
 
 int run(platform::Machine& machine);

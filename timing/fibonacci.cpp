@@ -10,9 +10,9 @@ namespace fibbench {
   ++HIVDB;
   if (n < 2) return n;
   std::int32_t previous = FIBREK(HIVDB, static_cast<std::uint16_t>(n - 1));
-  platform::keep(previous);
+  platform::do_not_optimize(previous);
   std::int32_t before = FIBREK(HIVDB, static_cast<std::uint16_t>(n - 2));
-  platform::keep(before);
+  platform::do_not_optimize(before);
   return previous + before;
 }
 

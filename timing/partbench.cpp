@@ -10,25 +10,21 @@
 #include "toolkit/beolvas.h"
 #include "toolkit/szov.h"
 #include "toolkit/timing_loop.h"
-#include "toolkit/ujlap.h"
 
 namespace partbench {
 namespace {
 
 constexpr platform::Cp852Literal kTitle = "QuickSort idők";
 constexpr platform::Cp852Literal kHeader = "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
+const tables::TableLook kLook = {kTitle, kHeader, tables::kKiirRule, tables::kKiirLayout};
 
 tables::Chart chart() {
-  tables::Chart chart{.title = std::string(platform::tr_utf8(kTitle.utf8())),
-                      .x_label = std::string(platform::tr_utf8("N: a sorozat hossza")),
-                      .x_name = "N"};
+  tables::Chart chart{.x_label = std::string(platform::tr_utf8("N: a sorozat hossza")), .x_name = "N"};
   for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({.name = form, .growth = "N·log₂N"});
   return chart;
 }
 
 }  // namespace
-
-using platform::to_cp852;
 
 void Partbench::SOROZATOTGENERAL() {
   m_.random.seed(m_.clock.tick_ms());
@@ -45,7 +41,7 @@ void Partbench::restore(std::uint64_t repetition) { sorting.R = R0[repetition % 
   stopwatch_.MERESINDULJ();
   for (std::uint64_t J = 0; J < sorts; ++J) {
     restore(J);
-    platform::touch(&sorting.R);
+    platform::clobber_memory(&sorting.R);
   }
   stopwatch_.MERESALLJ();
   // Restorations that happen to take longer than the sorts leave no negative time.
@@ -59,47 +55,42 @@ double Partbench::time_sort(Sort sort) {
   const std::uint64_t sorts = toolkit::time_runs(stopwatch_, 100, [&] {
     restore(repetition++);
     sort(static_cast<std::uint16_t>(K * LEPES));
-    platform::touch(&sorting);
+    platform::clobber_memory(&sorting);
   });
   return IDOSZAMITAS(sorts);
 }
 
 Partbench::Partbench(platform::Machine& machine)
-    : m_(machine), stopwatch_(machine.clock), files_(machine, platform::tr_utf8(kHeader.utf8()), chart()) {}
+    : m_(machine), stopwatch_(machine.clock), table_(machine, kLook, chart()) {}
+
+void Partbench::add_row() {
+  SOROZATOTGENERAL();
+  toolkit::measure_unstopped(stopwatch_, [&] {
+    E1 = time_sort([&](std::uint16_t last) {
+      sorting.HIVDB1 = 0;
+      QSREK1(sorting, 1, last);
+    });
+    E2 = time_sort([&](std::uint16_t last) {
+      sorting.HIVDB2 = 0;
+      QSREK2(sorting, 1, last);
+    });
+    E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
+  });
+  const auto length = static_cast<std::int16_t>(K * LEPES);
+  const double n_log_n = length * std::log2(length);
+  table_.add_row(tables::TimingRow({length, static_cast<std::uint32_t>(sorting.HIVDB1),
+                                    static_cast<std::uint32_t>(sorting.HIVDB2)},
+                                   {E1, E2, E3}),
+                 {n_log_n, n_log_n, n_log_n});
+}
 
 int Partbench::run() {
-  platform::Console& con = m_.console;
-  toolkit::plain::UJLAP(con, platform::tr(kTitle));
-  toolkit::signed_form::BEOLVAS(con, " N [1.." + toolkit::SZOV(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
-  con.write("\r\n");
-  con.writeln(platform::tr(kHeader));
-  con.writeln("         -------+---------+---------+-----------+-----------+-----------");
-  for (K = 1; K <= N; ++K) {
-    SOROZATOTGENERAL();
-    toolkit::measure_unstopped(stopwatch_, [&] {
-      E1 = time_sort([&](std::uint16_t last) {
-        sorting.HIVDB1 = 0;
-        QSREK1(sorting, 1, last);
-      });
-      E2 = time_sort([&](std::uint16_t last) {
-        sorting.HIVDB2 = 0;
-        QSREK2(sorting, 1, last);
-      });
-      E3 = time_sort([&](std::uint16_t last) { QSITE(sorting, 1, last); });
-    });
-    const auto length = static_cast<std::int16_t>(K * LEPES);
-    const tables::TimingRow row({length, static_cast<std::uint32_t>(sorting.HIVDB1),
-                                 static_cast<std::uint32_t>(sorting.HIVDB2)},
-                                {E1, E2, E3});
-    // The file first: a row the user has seen is in the file, also after a Ctrl-C.
-    const double n_log_n = length * std::log2(length);
-    files_.add_row(row, {n_log_n, n_log_n, n_log_n});
-    row.write(con, tables::kKiirLayout);
-  }
-  con.writeln();
-  files_.finish();
-  con.read_key();
-  return 0;
+  const auto ask = [&] {
+    toolkit::BEOLVAS_signed(m_.console, " N [1.." + toolkit::SZOV_unsigned(MAXN / LEPES) + "]:", N, 1, MAXN / LEPES);
+  };
+  return table_.run(ask, [&] {
+    for (K = 1; K <= N; ++K) add_row();
+  });
 }
 
 int run(platform::Machine& machine) {

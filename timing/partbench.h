@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/machine.h"
-#include "tables/timing_table_files.h"
+#include "tables/timing_table.h"
 #include "timing/quicksort.h"
 #include "toolkit/stopwatch.h"
 
@@ -17,7 +17,7 @@ constexpr int kPoolSize = 16;
 
 class Partbench {
  public:
-  // Creates the CSV file the command line names, before the dialogue starts.
+  // Makes the table files the command line names, before the dialogue starts.
   explicit Partbench(platform::Machine& machine);
   int run();
 
@@ -37,10 +37,12 @@ class Partbench {
   void restore(std::uint64_t repetition);
   template <class Sort>
   double time_sort(Sort sort);
+  // The row of K thousand numbers, generated and measured.
+  void add_row();
 
   platform::Machine& m_;
   toolkit::Stopwatch stopwatch_;
-  tables::TimingTableFiles files_;
+  tables::TimingTable table_;
 };
 
 int run(platform::Machine& machine);

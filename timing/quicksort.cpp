@@ -1,14 +1,11 @@
 #include "timing/quicksort.h"
 
-#include "platform/optimiser_barrier.h"
+#include "timing/quicksort_forms.h"
 
 namespace partbench {
 
-using platform::narrow;
-
-void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K) {
-  if (s.partitions != nullptr) [[unlikely]]
-    s.partitions->emplace_back(E, V);
+// A function of its own, which all three forms call alike, also where inlining would pay.
+[[gnu::noinline]] void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K) {
   // BAL and JOBB never leave E..V, so checking that range covers every index below.
   std::uint16_t* const R = s.R.checked_range(E, V);
   std::uint16_t BAL = E;
@@ -30,63 +27,8 @@ void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K)
   K = BAL;
 }
 
-// noinline and the barrier after each recursive call keep every call a real one: no
-// inlining of the recursion into itself and no call turned into a jump.
-[[gnu::noinline]] void QSREK1(Sorting& s, std::uint16_t E, std::uint16_t V) {
-  ++s.HIVDB1;
-  std::uint16_t K = 0;
-  SZETVALOGAT(s, E, V, K);
-  if (std::int32_t{K} - E > 1) {
-    QSREK1(s, E, narrow<std::uint16_t>(K - 1));
-    platform::touch(&s);
-  }
-  if (std::int32_t{V} - K > 1) {
-    QSREK1(s, narrow<std::uint16_t>(K + 1), V);
-    platform::touch(&s);
-  }
-}
-
-[[gnu::noinline]] void QSREK2(Sorting& s, std::uint16_t E, std::uint16_t V) {
-  ++s.HIVDB2;
-  do {
-    std::uint16_t K = 0;
-    SZETVALOGAT(s, E, V, K);
-    if (std::int32_t{K} - E > 1) {
-      QSREK2(s, E, narrow<std::uint16_t>(K - 1));
-      platform::touch(&s);
-    }
-    E = narrow<std::uint16_t>(K + 1);
-  } while (std::int32_t{V} - E > 0);
-}
-
-void QSITE(Sorting& s, std::uint16_t E, std::uint16_t V) {
-  struct Pair {
-    std::uint16_t X, Y;
-  };
-  platform::RangeArray<Pair, 1, MAXN + 1> VEREM;
-  std::uint16_t TETO = 0;
-  auto URES = [&] { TETO = 0; };
-  auto VEREMBE = [&](std::uint16_t X, std::uint16_t Y) {
-    TETO = narrow<std::uint16_t>(TETO + 1);
-    VEREM[TETO] = Pair{X, Y};
-  };
-  auto VEREMBOL = [&](std::uint16_t& X, std::uint16_t& Y) {
-    X = VEREM[TETO].X;
-    Y = VEREM[TETO].Y;
-    TETO = narrow<std::uint16_t>(TETO - 1);
-  };
-
-  URES();
-  VEREMBE(0, 0);  // the end marker
-  do {
-    do {
-      std::uint16_t K = 0;
-      SZETVALOGAT(s, E, V, K);
-      if (std::int32_t{V} - K > 1) VEREMBE(narrow<std::uint16_t>(K + 1), V);
-      V = narrow<std::uint16_t>(K - 1);
-    } while (std::int32_t{V} - E > 0);
-    VEREMBOL(E, V);
-  } while (E != 0);
-}
+template void QSREK1<Sorting>(Sorting& s, std::uint16_t E, std::uint16_t V);
+template void QSREK2<Sorting>(Sorting& s, std::uint16_t E, std::uint16_t V);
+template void QSITE<Sorting>(Sorting& s, std::uint16_t E, std::uint16_t V);
 
 }  // namespace partbench

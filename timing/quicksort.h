@@ -3,8 +3,6 @@
 // partition the same ranges in the same order; they differ only in how they keep the
 // parts still to be sorted.
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 #include "platform/range_checked.h"
 
@@ -17,14 +15,23 @@ struct Sorting {
   TEGESZEK R{};
   std::int32_t HIVDB1 = 0;
   std::int32_t HIVDB2 = 0;
-  // When set, every partitioned range (E, V) is appended, for tests.
-  std::vector<std::pair<std::uint16_t, std::uint16_t>>* partitions = nullptr;
 };
 
 // Partitions R[E..V] around R[E]; K receives the pivot's final index.
 void SZETVALOGAT(Sorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K);
-void QSREK1(Sorting& s, std::uint16_t E, std::uint16_t V);
-void QSREK2(Sorting& s, std::uint16_t E, std::uint16_t V);
-void QSITE(Sorting& s, std::uint16_t E, std::uint16_t V);
+
+// Each form partitions through the SZETVALOGAT that its state's type finds: Sorting's, timed
+// by the program, or a test's own that records each range (timing/quicksort_forms.h).
+template <class State>
+void QSREK1(State& s, std::uint16_t E, std::uint16_t V);
+template <class State>
+void QSREK2(State& s, std::uint16_t E, std::uint16_t V);
+template <class State>
+void QSITE(State& s, std::uint16_t E, std::uint16_t V);
+
+// Compiled once, in quicksort.cpp, apart from the timing loops that call them.
+extern template void QSREK1<Sorting>(Sorting& s, std::uint16_t E, std::uint16_t V);
+extern template void QSREK2<Sorting>(Sorting& s, std::uint16_t E, std::uint16_t V);
+extern template void QSITE<Sorting>(Sorting& s, std::uint16_t E, std::uint16_t V);
 
 }  // namespace partbench

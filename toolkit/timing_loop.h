@@ -57,9 +57,9 @@ template <class Result, class Form, class... Args>
 FormTiming time_form(Stopwatch& stopwatch, std::uint32_t limit, Result& result, Form&& form, Args... args) {
   const std::uint64_t runs = time_runs(stopwatch, limit, [&] {
     std::tuple<Args...> inputs{args...};
-    std::apply([](auto&... input) { (platform::keep(input), ...); }, inputs);
+    std::apply([](auto&... input) { (platform::do_not_optimize(input), ...); }, inputs);
     result = std::apply(form, inputs);
-    platform::keep(result);
+    platform::do_not_optimize(result);
   });
   return {runs, per_run(stopwatch.IDOTARTAM, runs)};
 }

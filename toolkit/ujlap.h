@@ -1,5 +1,5 @@
 #pragma once
-// A new screen with a centred title.
+// A new screen with a centred title, in each of its forms.
 #include <cstdint>
 #include <string_view>
 
@@ -10,20 +10,15 @@ namespace toolkit {
 // The title right-aligned in a field of (length div 2) + 40, which centres it on 80 columns.
 void write_centred(platform::Console& console, std::string_view title);
 
-namespace plain {
 // Title, then an empty line; the attribute is left as it is.
-void UJLAP(platform::Console& console, std::string_view C);
-}  // namespace plain
+void UJLAP_plain(platform::Console& console, std::string_view C);
 
-namespace bright {
 // Title in high intensity and one line end only.
-void UJLAP(platform::Console& console, std::string_view C);
-}  // namespace bright
+void UJLAP_bright(platform::Console& console, std::string_view C);
+
+// The file programs' form. Black on light grey over the whole screen: the pause of TIZEDMP
+// tenths of a second (a key wait when 0 or less) with the old screen still shown, then the
+// cleared screen and the title.
+void UJLAP_file(platform::Console& console, std::string_view C, std::int32_t TIZEDMP);
 
 }  // namespace toolkit
-
-namespace toolkit::file_form {
-// Black on light grey over the whole screen: the pause of TIZEDMP tenths of a second (a key
-// wait when 0 or less) with the old screen still shown, then the cleared screen and the title.
-void UJLAP(platform::Console& console, std::string_view C, std::int32_t TIZEDMP);
-}  // namespace toolkit::file_form

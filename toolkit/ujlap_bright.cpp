@@ -1,9 +1,9 @@
 #include "toolkit/text_attributes.h"
 #include "toolkit/ujlap.h"
 
-namespace toolkit::bright {
+namespace toolkit {
 
-void UJLAP(platform::Console& console, std::string_view C) {
+void UJLAP_bright(platform::Console& console, std::string_view C) {
   console.clear_screen();
   high_intensity(console);
   write_centred(console, C);
@@ -11,4 +11,4 @@ void UJLAP(platform::Console& console, std::string_view C) {
   normal_intensity(console);
 }
 
-}  // namespace toolkit::bright
+}  // namespace toolkit

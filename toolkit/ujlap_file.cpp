@@ -1,9 +1,9 @@
 #include "toolkit/billentyurevar.h"
 #include "toolkit/ujlap.h"
 
-namespace toolkit::file_form {
+namespace toolkit {
 
-void UJLAP(platform::Console& console, std::string_view C, std::int32_t TIZEDMP) {
+void UJLAP_file(platform::Console& console, std::string_view C, std::int32_t TIZEDMP) {
   console.set_window(1, 1, 80, 25);
   console.text_background(15);  // only the three low bits count: light grey
   console.text_color(0);
@@ -17,4 +17,4 @@ void UJLAP(platform::Console& console, std::string_view C, std::int32_t TIZEDMP)
   console.writeln();
 }
 
-}  // namespace toolkit::file_form
+}  // namespace toolkit

@@ -1,12 +1,12 @@
 #include "toolkit/ujlap.h"
 
-namespace toolkit::plain {
+namespace toolkit {
 
-void UJLAP(platform::Console& console, std::string_view C) {
+void UJLAP_plain(platform::Console& console, std::string_view C) {
   console.clear_screen();
   write_centred(console, C);
   console.writeln();
   console.writeln();
 }
 
-}  // namespace toolkit::plain
+}  // namespace toolkit

@@ -2,10 +2,13 @@
 // the terminal for the page's controls; the focus comes back to the terminal when a program
 // starts or is stopped. xterm.js's screen-reader mode, which reads out each line a program
 // writes, is switched on from the page and remembered.
-'use strict';
+import { named, say, t } from './language.js';
+import { term } from './terminal.js';
 
 const LEAVE_KEY = 'F10';
 const SCREEN_READER_KEY = 'screen-reader';
+const stopButton = document.getElementById('stop');
+const restartButton = document.getElementById('restart');
 
 // The first of the page's controls after the terminal that takes the focus now.
 function leaveTerminal() {

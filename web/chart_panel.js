@@ -2,11 +2,9 @@
 // after each row (an SVG document), shown here beside the terminal. It is shown as an image,
 // which runs no script and keeps its styles to itself, and it stays after the table ends, for
 // the projector, until the next program starts.
-'use strict';
-self.t ??= (text) => text;
+import { t } from './language.js';
 
-// biome-ignore lint/correctness/noUnusedVariables: the page's script (page.js) uses it
-const chartPanel = (() => {
+export const chartPanel = (() => {
   const panel = document.getElementById('chart-panel');
   const heading = document.createElement('h2');
   const image = document.createElement('img');

@@ -1,12 +1,9 @@
 // What the file panel shows of a file and asks before it changes one: a name as a file manager
 // shows it (on one line, cut with an ellipsis where it does not fit, blanks at its ends marked),
 // sizes in B, KB and MB, and a question the page's own dialog asks.
-'use strict';
+import { t } from './language.js';
 
-self.t ??= (text) => text; // the page's translation, where it is not loaded
-
-// biome-ignore lint/correctness/noUnusedVariables: the page's script (page.js) uses it
-const filePanel = (() => {
+export const filePanel = (() => {
   const BLANK = '\u2423'; // ␣, in place of a blank at either end of a name
 
   // The name as shown, and the whole name for hover and for screen readers.

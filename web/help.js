@@ -1,7 +1,9 @@
 // Each program's help beside the list: what its --help says, from the same text (programs.js
 // holds the help paragraphs the build gives --help), and the page's notes on what to look for
 // and the keys it takes, in the page's language.
-'use strict';
+import { named, onLanguageChange, pageLanguage, say, t } from './language.js';
+import './program_list.js'; // the list the help buttons go into
+import { PROGRAMS } from './programs.js';
 
 const helpPanel = document.getElementById('help');
 let helpShown = null; // the program whose help is open
@@ -46,5 +48,5 @@ for (const item of document.querySelectorAll('#program-list li')) {
   };
   item.querySelector('button').after(' ', button);
 }
-languageHooks.push(showHelp);
+onLanguageChange(showHelp);
 showHelp();

@@ -3,7 +3,7 @@
 // the browser's preferred languages, Hungarian when neither is. Every text of the page goes
 // through t(), looked up by the Hungarian text itself in the catalogues the build makes from the
 // programs' PO files (catalogues.js), and a program started runs in the same language.
-'use strict';
+import { CATALOGUES } from './catalogues.js';
 
 const LANGUAGES = ['hu', 'en'];
 const LANGUAGE_KEY = 'language';
@@ -40,11 +40,11 @@ function firstLanguage() {
   return 'hu';
 }
 
-let pageLanguage = firstLanguage();
+export let pageLanguage = firstLanguage();
 document.documentElement.lang = pageLanguage;
 
 // The text in the page's language, each "%s" filled in order.
-function t(hungarian, ...fills) {
+export function t(hungarian, ...fills) {
   const text = (pageLanguage === 'hu' ? undefined : CATALOGUES[pageLanguage]?.[hungarian]) ?? hungarian;
   let next = 0;
   return text.replace(/%s/g, () => String(fills[next++] ?? ''));
@@ -56,9 +56,11 @@ const shownTexts = new WeakMap(); // element -> () => text
 const shownNames = new WeakMap(); // element -> () => its accessible name
 const languageHooks = [];
 
+// Runs hook(language) after every change of language, for what the page shows other than by say().
+export const onLanguageChange = (hook) => languageHooks.push(hook);
+
 // Shows text() in element now and after every change of language; null empties it.
-// biome-ignore lint/correctness/noUnusedVariables: the page's other scripts use it
-const say = (element, text) => {
+export const say = (element, text) => {
   if (text === null) {
     delete element.dataset.said;
     element.textContent = '';
@@ -70,8 +72,7 @@ const say = (element, text) => {
 };
 
 // Names element (for screen readers) with text() now and after every change of language.
-// biome-ignore lint/correctness/noUnusedVariables: the page's other scripts use it
-const named = (element, text) => {
+export const named = (element, text) => {
   shownNames.set(element, text);
   element.dataset.named = '';
   element.setAttribute('aria-label', text());

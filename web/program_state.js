@@ -1,7 +1,10 @@
 // Which program runs, said on the page and in the address (?program=Partbench), so that Back
 // and Forward move between programs; a run is never left without a question: choosing another
 // program, moving in the history or leaving the page while one runs asks first.
-'use strict';
+import { say, t } from './language.js';
+import { onProgram, running, setState, start, stop } from './program_run.js';
+import { PROGRAMS } from './programs.js';
+import { term } from './terminal.js';
 
 const knownProgram = (name) => PROGRAMS.some((p) => p.name === name);
 const addressProgram = () => new URLSearchParams(location.search).get('program');
@@ -57,40 +60,39 @@ async function stopAsked(instead) {
   return true;
 }
 
-programHooks.chosen = async (name) => {
+// A program chosen from the list: started, once the running one may be stopped.
+export async function choose(name) {
   if (document.body.dataset.state === 'loading') return;
   if (running?.program === name) return term.focus();
   if (!(await stopAsked(name))) return;
   start(name);
-};
+}
 
-programHooks.started = (name) => {
+onProgram('started', (name) => {
   markRunning(name);
   say(document.getElementById('page-message'), null);
   if (addressProgram() !== name) showAddress(name);
-};
+});
 
-programHooks.ended = () => markRunning(null);
+onProgram('ended', () => markRunning(null));
 
 // A converter's lister runs in the converter's worker: the status says both.
-programHooks.listerRuns = (lister, runs) => {
+onProgram('listerRuns', (lister, runs) => {
   const converter = running.program;
   setState(
     'running',
     runs ? () => t('A %s fut.', t('%s (indította: %s)', lister, converter)) : () => t('A %s fut.', converter),
   );
-};
+});
 
 // The program the address names: started, or the list with a line saying there is none such.
-function followAddress() {
+export function followAddress() {
   const wanted = addressProgram();
   if (wanted === null) return;
   if (knownProgram(wanted)) return start(wanted);
   say(document.getElementById('page-message'), () => t('Nincs „%s” nevű program: válasszon a listából!', wanted));
   showAddress(null, { replace: true });
 }
-
-programHooks.loaded = followAddress;
 
 // Back and Forward: the program of that address, once the running one may be stopped; if not,
 // the address of the running one comes back.

@@ -1,9 +1,14 @@
 // One program run: the module, its keys and its files, inside a Web Worker so that the page
-// stays responsive while the program measures. The page starts a fresh worker for every run
-// and hands it the folder's files; every file the program closes goes back to the page, which
-// stores it. The folder itself is the page's business: this worker never opens the database.
-'use strict';
-if (typeof createEdition !== 'function') importScripts('stop_numbers.js', 'edition.js');
+// stays responsive while the program measures. The page starts a fresh worker for every run;
+// a file the program opens is asked of the page then, and every file the program closes goes
+// back to the page, which stores it. The folder itself is the page's business: this worker
+// never opens the database.
+import * as messages from './messages.js';
+import { STOP } from './stop_numbers.js';
+
+// The module's glue (edition.js) is a classic script, so the build bundles this worker into one
+// classic script that loads it; the single file puts the glue in front of the bundle instead.
+if (typeof self.createEdition !== 'function') importScripts('edition.js');
 
 const FOLDER = '/files';
 
@@ -16,6 +21,7 @@ class ProgramEnd {
 const keys = [];
 let waiting = null; // the program's key wait: { wakeUp, timer }
 let storing = null; // the wake-up of the store the page is doing
+let fetching = null; // { name, wakeUp } of the file the page is reading
 let module = null;
 
 // Chromium's stack overflow is a RangeError, Firefox's an InternalError ("too much recursion").
@@ -25,7 +31,7 @@ const stackExhausted = (error) => error instanceof RangeError || error?.name ===
 self.edition = {
   ProgramEnd,
   output(bytes) {
-    postMessage({ type: 'output', bytes }, [bytes.buffer]);
+    postMessage(messages.output(bytes), [bytes.buffer]);
   },
   nextByte(timeoutMs, wakeUp) {
     if (keys.length > 0) return wakeUp(keys.shift());
@@ -39,24 +45,47 @@ self.edition = {
   },
   // A program started by the one running (a converter's lister), and its end.
   programRuns(name, runs) {
-    postMessage({ type: 'started', name, runs: runs !== 0 });
+    postMessage(messages.started(name, runs !== 0));
   },
   // A timing table's chart so far, an SVG document, for the page to show beside the terminal.
   showChart(bytes) {
-    postMessage({ type: 'chart', bytes }, [bytes.buffer]);
+    postMessage(messages.chart(bytes), [bytes.buffer]);
   },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {
-    postMessage({ type: 'writing', name, open: open !== 0 });
+    postMessage(messages.writing(name, open !== 0));
   },
-  // A closed file, stored by the page as one change of the folder; wakes up with 0 when the
-  // browser refused it (its quota full).
-  storeFile(name, wakeUp) {
-    const bytes = module.FS.readFile(name);
+  // Closed files, stored by the page as one change of the folder; wakes up with 0 when the
+  // browser refused them (its quota full).
+  storeFiles(names, wakeUp) {
+    const files = names.map((name) => ({ name, bytes: module.FS.readFile(name) }));
     storing = wakeUp;
-    postMessage({ type: 'store', name, bytes }, [bytes.buffer]);
+    postMessage(
+      messages.store(files),
+      files.map((file) => file.bytes.buffer),
+    );
+  },
+  // A file the program opens, as the stored folder holds it now.
+  fetchFile(name, wakeUp) {
+    fetching = { name, wakeUp };
+    postMessage(messages.read(name));
   },
 };
+
+// The fetched file in place of the worker's copy: a new file, so that one the program still
+// reads keeps its contents; none where the stored folder has none.
+function fetched(bytes) {
+  const { name, wakeUp } = fetching;
+  fetching = null;
+  const { FS } = module;
+  try {
+    if (FS.analyzePath(name).exists) FS.unlink(name);
+    if (bytes !== null) FS.writeFile(name, bytes);
+  } catch {
+    // the program finds no such file, as for any file it cannot open
+  }
+  wakeUp(1);
+}
 
 function keysArrived(bytes) {
   keys.push(...bytes);
@@ -67,10 +96,9 @@ function keysArrived(bytes) {
   wakeUp(keys.shift());
 }
 
-function openFolder(files) {
+function openFolder() {
   const { FS } = module;
   FS.mkdir(FOLDER);
-  for (const { name, bytes } of files) FS.writeFile(`${FOLDER}/${name}`, bytes);
   FS.chdir(FOLDER);
 }
 
@@ -91,21 +119,22 @@ function endStatus(error, stackTop) {
       module._edition_stack_exhausted(moduleOffset(error));
     } catch (stop) {
       if (stop instanceof ProgramEnd) return stop.status;
-      postMessage({ type: 'failure', text: String(stop) });
+      postMessage(messages.failure(String(stop)));
     }
     return STOP.STACK_OVERFLOW;
   }
-  postMessage({ type: 'failure', text: String(error) });
+  postMessage(messages.failure(String(error)));
   return 255;
 }
 
 // language: the page's, which the program's texts follow; deepestRecursion: 0, or the nested
 // calls the stack is taken to hold instead of the measured (tests).
-async function run(program, language, files, deepestRecursion = 0) {
-  openFolder(files);
-  const stackTop = module.stackSave();
+async function runProgram(program, language, deepestRecursion = 0) {
   let status;
+  let stackTop;
   try {
+    openFolder();
+    stackTop = module.stackSave();
     status = await module.ccall(
       'edition_run',
       'number',
@@ -118,35 +147,45 @@ async function run(program, language, files, deepestRecursion = 0) {
   } catch (error) {
     status = endStatus(error, stackTop);
   }
-  postMessage({ type: 'ended', status });
+  postMessage(messages.ended(status));
 }
 
 const requests = {
-  run: (message) => run(message.program, message.language, message.files, message.deepestRecursion),
-  keys: (message) => keysArrived(message.bytes),
-  stored: (message) => {
+  [messages.ToWorker.RUN]: (run) => runProgram(run.program, run.language, run.deepestRecursion),
+  [messages.ToWorker.FILE]: (file) => fetched(file.bytes),
+  [messages.ToWorker.KEYS]: (keys) => keysArrived(keys.bytes),
+  [messages.ToWorker.STORED]: (stored) => {
     const wakeUp = storing;
     storing = null;
-    wakeUp(message.ok ? 1 : 0);
+    wakeUp(stored.ok ? 1 : 0);
   },
   // Whether a program can open a file of that name: asked of a worker that runs nothing yet.
-  check: (message) => {
-    const usable = module.ccall('edition_name_usable', 'number', ['string'], [message.name]) === 1;
-    postMessage({ type: 'checked', id: message.id, usable });
+  [messages.ToWorker.CHECK]: (check) => {
+    const usable = module.ccall('edition_name_usable', 'number', ['string'], [check.name]) === 1;
+    postMessage(messages.checked(check.id, usable));
   },
+};
+
+// What a worker whose module did not load answers: the page ends its run, saying why; a
+// name it cannot check is one the programs cannot open.
+const unloaded = {
+  [messages.ToWorker.CHECK]: (check) => postMessage(messages.checked(check.id, false)),
 };
 
 // The page's first message brings the module's code; the rest wait until it is ready.
 let ready = null;
 self.onmessage = (event) => {
-  const message = event.data;
+  const received = event.data;
   if (ready === null) {
-    ready = createEdition({ wasmBinary: message.wasm }).then((instance) => {
-      module = instance;
-      postMessage({ type: 'ready' });
-    });
+    ready = self.createEdition({ wasmBinary: received.wasm }).then(
+      (instance) => {
+        module = instance;
+        postMessage(messages.ready());
+      },
+      (error) => postMessage(messages.broken(String(error))),
+    );
     return;
   }
-  if (module !== null) return requests[message.type](message);
-  ready.then(() => requests[message.type](message));
+  if (module !== null) return requests[received.type](received);
+  ready.then(() => (module === null ? unloaded[received.type]?.(received) : requests[received.type](received)));
 };

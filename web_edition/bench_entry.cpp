@@ -1,5 +1,6 @@
-// The measured forms timed in the browser, for the growth checks the native benchmark makes:
-// each call returns the milliseconds of one run, averaged over `runs` runs.
+// The measured forms timed alone in the browser, linked beside the edition's programs, for the
+// growth checks the native benchmark makes and for the page's times against them: each call
+// returns the milliseconds of one run, averaged over `runs` runs.
 #include <cstdint>
 #include <emscripten.h>
 #include <vector>
@@ -47,7 +48,7 @@ EMSCRIPTEN_KEEPALIVE double bench_stopwatch(int readings) {
   stopwatch.MERESINDULJ();
   return ms_per_run(readings, [&stopwatch] {
     std::uint32_t reading = stopwatch.ELTELTSZMP();
-    platform::keep(reading);
+    platform::do_not_optimize(reading);
   });
 }
 
@@ -55,9 +56,9 @@ EMSCRIPTEN_KEEPALIVE double bench_fibrek(int n, int runs) {
   return ms_per_run(runs, [n] {
     std::int32_t calls = 0;
     auto argument = static_cast<std::uint16_t>(n);
-    platform::keep(argument);
+    platform::do_not_optimize(argument);
     std::int32_t result = fibbench::FIBREK(calls, argument);
-    platform::keep(result);
+    platform::do_not_optimize(result);
   });
 }
 
@@ -65,10 +66,10 @@ EMSCRIPTEN_KEEPALIVE double bench_binomrek1(int n, int k, int runs) {
   return ms_per_run(runs, [n, k] {
     choosebench::Calls calls{};
     auto n_arg = static_cast<std::int16_t>(n), k_arg = static_cast<std::int16_t>(k);
-    platform::keep(n_arg);
-    platform::keep(k_arg);
+    platform::do_not_optimize(n_arg);
+    platform::do_not_optimize(k_arg);
     std::uint32_t result = choosebench::BINOMREK1(calls, n_arg, k_arg);
-    platform::keep(result);
+    platform::do_not_optimize(result);
   });
 }
 
@@ -80,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE double bench_qsrek1(int length, int runs) {
     const auto& values = pool()[turn++ % kPool];
     for (long i = 1; i <= length; ++i) sorting.R[i] = values[i];
     partbench::QSREK1(sorting, 1, static_cast<std::uint16_t>(length));
-    platform::touch(&sorting);
+    platform::clobber_memory(&sorting);
   });
 }
 }

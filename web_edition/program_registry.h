@@ -7,6 +7,6 @@
 namespace web_edition {
 
 // The program of exactly that name, or nullptr.
-const platform::EditionProgram* find_program(std::string_view name);
+const platform::Program* find_program(std::string_view name);
 
 }  // namespace web_edition

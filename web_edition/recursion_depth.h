@@ -1,11 +1,12 @@
 #pragma once
-// How deep Scanbench's recursive forms can nest in this browser's worker.
+// Trials of a program's recursions on this browser's worker stack, for its depth probe.
 #include <cstdint>
+
+#include "platform/program.h"
 
 namespace web_edition {
 
-// Nested calls of the forms that the stack holds, with a margin for the frames of the dialogue
-// below them and for an engine that compiles them anew; measured by running them.
-std::uint32_t scan_recursion_depth();
+// Whether trial(size) ran to its end: a stack that runs out ends only the trial.
+bool stack_holds(platform::StackTrial trial, std::uint32_t size);
 
 }  // namespace web_edition

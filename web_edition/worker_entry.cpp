@@ -7,23 +7,22 @@
 #include "platform/files.h"
 #include "platform/language.h"
 #include "platform/web/web_program_start.h"
-#include "scan/scanbench.h"
 #include "web_edition/program_registry.h"
 #include "web_edition/recursion_depth.h"
 
 extern "C" {
 
 // The program's status; -1 for a name that is none of the nine. It shows its texts in the
-// page's language (Hungarian where the module has no catalogue for it). Only Scanbench's
-// recursions nest deeper than a few hundred calls: for it the stack is measured first, unless
-// the caller gives the depth (nonzero).
+// page's language (Hungarian where the module has no catalogue for it). A program whose
+// recursions nest deeper than a few hundred calls has its depth probe, which measures the
+// stack first, unless the caller gives the depth (nonzero).
 EMSCRIPTEN_KEEPALIVE int edition_run(const char* program, const char* language, unsigned deepest_recursion) {
-  const platform::EditionProgram* found = web_edition::find_program(program);
+  const platform::Program* found = web_edition::find_program(program);
   if (found == nullptr) return -1;
   platform::use_language(language);
   if (deepest_recursion == 0) {
     deepest_recursion =
-        found->body == scanbench::run ? web_edition::scan_recursion_depth() : platform::kUnboundedRecursion;
+        found->depth_probe != nullptr ? found->depth_probe(web_edition::stack_holds) : platform::kUnboundedRecursion;
   }
   return platform::start_in_browser(*found, {}, web_edition::find_program, deepest_recursion);
 }

@@ -136,21 +136,20 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
   return job.result;
 }
 
-int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help,
-                 const std::vector<std::string_view>& file_options, Parameters parameters) {
+int program_main(int argc, char** argv, const Program& declared) {
   fill_closed_standard_descriptors();
   reserve = new (std::nothrow) char[kReserveBytes];
   std::set_new_handler(on_heap_overflow);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const std::string_view path = argc > 0 ? argv[0] : "";
   const std::string_view program = path.substr(path.find_last_of('/') + 1);
-  if (const auto answer = standard_option_answer(arguments, program, help)) {
+  if (const auto answer = standard_option_answer(arguments, program, declared.help)) {
     return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : stop_number::kWriteError;
   }
-  const CommandLine line = read_command_line(file_options, arguments, parameters);
+  const CommandLine line = read_command_line(declared.file_options, arguments, declared.parameters);
   if (!line.problem.empty()) {
-    (void)write_all(STDERR_FILENO,
-                    usage_line(program, file_options, line.problem, parameters) + "\n");  // the status tells it too
+    const std::string usage = usage_line(program, declared.file_options, line.problem, declared.parameters);
+    (void)write_all(STDERR_FILENO, usage + "\n");  // the status tells it too
     return kUsageStatus;
   }
   use_language(language_from_environment([](const char* name) -> const char* { return std::getenv(name); }));
@@ -161,7 +160,7 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
   SystemFolder folder;
   SystemLauncher launcher(console);
   Machine machine{console, clock, random, line.arguments, folder, launcher, line.files};
-  return run_on_large_stack(stack_bytes, [&] { return body(machine); });
+  return run_on_large_stack(declared.stack_bytes, [&] { return declared.body(machine); });
 }
 
 }  // namespace platform

@@ -12,11 +12,13 @@ namespace platform {
 class Console;
 
 // The program is looked up next to the running executable first, then on PATH; the console
-// hands the terminal over while it runs.
+// hands the terminal over while it runs. Where the system allows, the started program ends
+// with this one however this one ends, SIGKILL included; one stopped alone is ended, so that
+// the wait ends and this one takes the terminal back.
 class SystemLauncher final : public Launcher {
  public:
   explicit SystemLauncher(Console& console) : console_(console) {}
-  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override;
+  bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override;
 
  private:
   Console& console_;

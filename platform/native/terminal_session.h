@@ -30,7 +30,7 @@ bool take_back();
 
 // The cursor stands after text on its row: a way out ends the line, so the shell's prompt
 // starts on a row of its own.
-void set_mid_line(bool mid_line);
+void set_mid_line(bool on);
 
 // Readable after a resize or a continue from a stop; drain_wake empties it.
 int wake_fd();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/cp852.h"
 #include "platform/launcher.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_clock.h"
@@ -23,15 +24,16 @@ class WebLauncher final : public Launcher {
  public:
   WebLauncher(Console& console, ProgramLookup lookup, std::uint32_t deepest_recursion)
       : console_(console), lookup_(lookup), deepest_recursion_(deepest_recursion) {}
-  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
+  bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     const std::string name = executable_name(program);
-    const EditionProgram* started = lookup_(name);
-    if (started == nullptr) return;
+    const Program* started = lookup_(name);
+    if (started == nullptr) return false;
     console_.hand_over_terminal();
     web_program_runs(name.c_str(), 1);
     start_in_browser(*started, arguments, lookup_, deepest_recursion_);
     web_program_runs(name.c_str(), 0);
     console_.take_back_terminal();
+    return true;
   }
 
  private:
@@ -40,27 +42,46 @@ class WebLauncher final : public Launcher {
   std::uint32_t deepest_recursion_;
 };
 
+// The ending of the file an option names: the option's own name ("--csv": csv), but the call
+// trees ("--tree") are a picture, read as one.
+std::string_view ending_for(std::string_view option) {
+  const std::string_view name = option.substr(option.find_first_not_of('-'));
+  return name == "tree" ? "svg" : name;
+}
+
 // The file each of the program's file options names: "--csv" names "Fibbench.csv".
-NamedFiles files_named_after(const EditionProgram& program) {
+NamedFiles files_named_after(const Program& program) {
   NamedFiles files;
   for (const std::string_view option : program.file_options) {
-    files.emplace(option, std::string(program.name) + "." + std::string(option.substr(option.find_first_not_of('-'))));
+    files.emplace(option, std::string(program.name) + "." + std::string(ending_for(option)));
   }
   return files;
 }
+
+// The table files of a run, stored together.
+std::vector<std::string> names_of(const NamedFiles& files) {
+  std::vector<std::string> names;
+  for (const auto& [option, name] : files) names.push_back(name);
+  return names;
+}
+
+// What a program that offers less for the stack says of it.
+constexpr Cp852Literal kStackNote = "(A böngésző vermében legfeljebb ennyi fér el.)";
 
 void show_chart(const std::string& svg) { web_show_chart(svg.data(), static_cast<int>(svg.size())); }
 
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
 // unwinds past the run and still reports the error stop through this console.
 struct Run {
-  Run(const EditionProgram& program, const std::vector<std::string>& args, ProgramLookup lookup,
+  Run(const Program& program, const std::vector<std::string>& args, ProgramLookup lookup,
       std::uint32_t deepest_recursion)
       : console(backend),
         arguments(args),
         files(files_named_after(program)),
+        folder(names_of(files)),
         launcher(console, lookup, deepest_recursion) {
     machine.deepest_recursion = deepest_recursion;
+    machine.deepest_recursion_note = kStackNote;
     machine.show_chart = show_chart;
   }
   WebBackend backend;
@@ -76,7 +97,7 @@ struct Run {
 
 }  // namespace
 
-int start_in_browser(const EditionProgram& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
+int start_in_browser(const Program& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
                      std::uint32_t deepest_recursion) {
   const auto run = std::make_unique<Run>(program, arguments, lookup, deepest_recursion);
   return program.body(run->machine);

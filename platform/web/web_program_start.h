@@ -6,26 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/program.h"
 
 namespace platform {
 
-inline const std::vector<std::string_view> kNoFileOptions;
-
-// A program of the edition. The page has no command line: the files its options name
-// ("--csv") are named after the program ("Fibbench.csv"), and its chart is shown on the page.
-struct EditionProgram {
-  std::string_view name;
-  ProgramBody body = nullptr;
-  const std::vector<std::string_view>& file_options = kNoFileOptions;
-};
-
 // The program of that name, or nullptr.
-using ProgramLookup = const EditionProgram* (*)(std::string_view name);
+using ProgramLookup = const Program* (*)(std::string_view name);
 
 // Runs the program to its end and returns its status; an error stop or Ctrl-C never returns
-// here. deepest_recursion: what the stack holds (see Machine), for a program it starts as well.
-int start_in_browser(const EditionProgram& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
+// here. The page has no command line: the files its options name ("--csv") are named after the
+// program ("Fibbench.csv"), and its chart is shown on the page. deepest_recursion: what the
+// stack holds (see Machine), for a program it starts as well.
+int start_in_browser(const Program& program, const std::vector<std::string>& arguments, ProgramLookup lookup,
                      std::uint32_t deepest_recursion);
 
 }  // namespace platform

@@ -13,30 +13,20 @@ using test_doubles::ControlledClock;
 using testing_support::ProgramRun;
 using testing_support::run_program;
 
-const std::string kPrompt = " N [1..25]:";
-const std::string kHeader = "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő";
-const std::string kSeparator = "         -------+---------+---------+-----------+-----------+-----------";
-
 // With a reading one hundredth after the other, a loop of 50 hundredths makes 49 runs
-// and lasts 51: 51 / 49 hundredths, shown as 104.08163 ten-thousandths.
-TEST(ChoosebenchDialogue, WholeScreenShowsTheTimeOfOneComputation) {
+// and lasts 51: 51 / 49 hundredths, shown as 104.08163 ten-thousandths. (The title, the
+// prompt and the header are the main path's screen.)
+TEST(ChoosebenchDialogue, TableShowsTheTimeOfOneComputation) {
   ControlledClock clock(0, 1);
   const ProgramRun run = run_program(choosebench::run, "1\nx", clock);
   EXPECT_EQ(run.status, 0);
   const std::vector<std::string> expected{
-      "              Binomiális együtthatók (N-alatt-a-K) számítási idői",
-      "",
-      "",
-      kPrompt + "1",
-      "",
-      kHeader,
-      kSeparator,
       "              0 |       1 |       1 | 104.08163 | 104.08163 | 104.08163",
       "              1 |       1 |       2 | 104.08163 | 104.08163 | 104.08163",
       "",
       "",
   };
-  EXPECT_EQ(run.rows(1, 11), expected) << run.screen_text();
+  EXPECT_EQ(run.rows(8, 11), expected) << run.screen_text();
   EXPECT_EQ(run.screen.where_y(), 11);
   EXPECT_EQ(run.screen.where_x(), 1);
 }

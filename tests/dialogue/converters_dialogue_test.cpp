@@ -25,7 +25,8 @@ struct Converter {
   platform::ProgramBody body;
   std::string title;
   std::string prompt;
-  std::string keys_to_end;  // after the name: every key wait up to the end
+  std::string keys_to_end;        // after the name: every key wait up to the end
+  std::string keys_to_converted;  // after the name: up to the wait once the output is written
   std::string text, converted;
   std::string ending;                                     // of the output's name
   std::string lister;                                     // the program started, as the converter names it
@@ -35,10 +36,10 @@ struct Converter {
 void PrintTo(const Converter& c, std::ostream* os) { *os << c.name; }
 
 const Converter kConverters[] = {
-    {"Leafmake", leafmake::run, "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):", "abc",
+    {"Leafmake", leafmake::run, "Szövegfájl -> lapozott szövegfájl", "Listázandó fájl (Proba):", "abc", "",
      "Hello world\r\n", "Hello world\r\n", ".page", "Leafview.exe ", "Lapozott listázó program indítása a \"",
      "\" fájlhoz"},
-    {"Runpack", runpack::run, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw", "AAAAAB\r\n",
+    {"Runpack", runpack::run, "Futamhossz-kódolás", "A tömörítendő fájl (Proba):", "xyzw", "x", "AAAAAB\r\n",
      std::string("\0\0\5AB\r\n", 7), ".fhk", "Runview.exe", "Futamhossz-kódolt fájlt listázó program indítása a \"",
      "\" fájlhoz"},
 };
@@ -89,16 +90,44 @@ TEST_P(ConverterDialogue, ATypedNameIsOneFileNameWhateverItHolds) {
       << "a title longer than a row goes on in the next";
 }
 
-// Cut after 255 characters, the name with its ending appended would be the input's own.
-TEST_P(ConverterDialogue, ANameWhoseOutputWouldBeTheInputIsAskedAgain) {
+// An input name that fits, but not with its ending appended: the output is refused with error
+// 3, as any name too long is, never cut into the input's name or another file's.
+TEST_P(ConverterDialogue, AnOutputNameThatWouldHaveToBeCutIsErrorThree) {
   const Converter& c = GetParam();
-  const std::string name(platform::kMaxNameLength, 'n');
-  folder_.files[name] = "megmarad\r\n";
-  folder_.files["Proba"] = c.text;
-  const auto run = convert(name + "\r\r" + c.keys_to_end);
-  EXPECT_EQ(run.status, 0) << run.screen_text();
-  EXPECT_EQ(run.files.at(name), "megmarad\r\n");
-  EXPECT_EQ(run.started, (Starts{{c.lister, {"Proba" + c.ending}}}));
+  for (const std::size_t length : {platform::kMaxNameLength + 1 - c.ending.size(), platform::kMaxNameLength}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    const std::string cut = (name + c.ending).substr(0, platform::kMaxNameLength);
+    folder_.files = {{name, c.text}, {cut, "megmarad\r\n"}};
+    const auto before = folder_.files;
+    const auto run = convert(name + "\r" + c.keys_to_end);
+    EXPECT_EQ(run.status, platform::stop_number::kPathNotFound) << run.screen_text();
+    EXPECT_NE(run.screen_text().find("Runtime error 3 at $"), std::string::npos) << run.screen_text();
+    EXPECT_EQ(run.files, before);
+    EXPECT_TRUE(run.started.empty());
+  }
+}
+
+// A byte 26 ends the text, as in every text file here: where it stands before the file's
+// physical end, the screen after the conversion says so; a text to the end says nothing.
+TEST_P(ConverterDialogue, ATextEndedByAByte26BeforeTheFilesEndIsTold) {
+  const Converter& c = GetParam();
+  const std::string told = "A szöveg a 26-os kódú bájtnál véget ért, a fájl többi része kimaradt.";
+  const std::vector<std::pair<std::string, bool>> tails = {{"", false},
+                                                           {"\x1a", true},
+                                                           {"\x1a"
+                                                            "a többi\r\n",
+                                                            true}};
+  for (const auto& [tail, tells] : tails) {
+    SCOPED_TRACE(testing::PrintToString(tail));
+    folder_.files["Proba"] = c.text + tail;
+    const auto at_wait = convert("\r" + c.keys_to_converted);
+    EXPECT_EQ(at_wait.status, 100) << "the end of input at the wait";
+    EXPECT_EQ(at_wait.row(2) == told, tells) << at_wait.screen_text();
+    const auto run = convert("\r" + c.keys_to_end);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.files.at("Proba" + c.ending), c.converted) << "the text up to the byte 26";
+  }
 }
 
 TEST_P(ConverterDialogue, AnOutputThatCannotBeCreatedIsAnErrorStop) {

@@ -13,23 +13,14 @@ using test_doubles::ControlledClock;
 using testing_support::ProgramRun;
 using testing_support::run_program;
 
-const std::string kPrompt = " N [0..30]:";
-const std::string kHeader = "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő";
-
 // With a reading one hundredth after the other, a loop of one second makes 99 runs and
-// lasts 101: 101 / 99 hundredths, shown as 102.02020 ten-thousandths.
-TEST(FibbenchDialogue, WholeScreenShowsValuesCallsAndTheTimeOfOneRun) {
+// lasts 101: 101 / 99 hundredths, shown as 102.02020 ten-thousandths. (The title, the prompt
+// and the header, and the colours of a row, are the main path's screen.)
+TEST(FibbenchDialogue, TableShowsValuesCallsAndTheTimeOfOneRun) {
   ControlledClock clock(0, 1);
   const ProgramRun run = run_program(fibbench::run, "5\nx", clock);
   EXPECT_EQ(run.status, 0);
   const std::vector<std::string> expected{
-      "                                 Fibonacci idők",
-      "",
-      "",
-      kPrompt + "5",
-      "",
-      kHeader,
-      " ----+---------+---------+-----------+-----------",
       "   0 |      0  |       1 | 102.02020 | 102.02020",
       "   1 |      1  |       1 | 102.02020 | 102.02020",
       "   2 |      1  |       3 | 102.02020 | 102.02020",
@@ -39,12 +30,8 @@ TEST(FibbenchDialogue, WholeScreenShowsValuesCallsAndTheTimeOfOneRun) {
       "",
       "",
   };
-  EXPECT_EQ(run.rows(1, 15), expected) << run.screen_text();
+  EXPECT_EQ(run.rows(8, 15), expected) << run.screen_text();
   EXPECT_EQ(run.screen.where_y(), 15);
-  for (int x : {6, 16, 26, 38}) EXPECT_EQ(run.row(13)[static_cast<std::size_t>(x - 1)], '|') << "column " << x;
-  // The argument and the value stand out; the rest of the row is normal.
-  for (int x = 1; x <= 13; ++x) EXPECT_EQ(run.attr(x, 13), 0x0F) << "column " << x;
-  for (int x = 14; x <= 48; ++x) EXPECT_EQ(run.attr(x, 13), 0x07) << "column " << x;
 }
 
 TEST(FibbenchDialogue, LargestArgumentFillsTheValueAndCountFields) {

@@ -28,8 +28,8 @@ TEST(LeafmakeDialogue, TheConversionMessageStaysUntilAKey) {
   EXPECT_EQ(run.files.at("Proba.page"), "x\r\n") << "written and closed before the wait";
 }
 
-// The file system and the lister get the name cut after 255 characters; the titles show it whole.
-TEST(LeafmakeDialogue, TheTitlesNameTheOutputWholeWhereTheFileSystemCutsIt) {
+// The title names the output whole, then the file system refuses a name that long: error 3.
+TEST(LeafmakeDialogue, TheTitleNamesTheOutputWholeWhereTheFileSystemRefusesIt) {
   test_doubles::MemoryFolder folder;
   const std::string name(251, 'n');
   folder.files[name] = "a\r\n";
@@ -42,10 +42,7 @@ TEST(LeafmakeDialogue, TheTitlesNameTheOutputWholeWhereTheFileSystemCutsIt) {
   EXPECT_NE(title_of(converting).find("\"" + name + "\" fájl konverziója a lapozott \"" + name + ".page\" fájlba"),
             std::string::npos)
       << converting.screen_text();
-  const auto run = make(folder, name + "\rabc");
-  EXPECT_NE(title_of(run).find("indítása a \"" + name + ".page\" fájlhoz"), std::string::npos) << run.screen_text();
-  EXPECT_EQ(run.files.at(name + ".pag"), "a\r\n");
-  EXPECT_EQ(run.started.at(0).arguments, std::vector<std::string>{name + ".pag"});
+  EXPECT_EQ(converting.status, platform::stop_number::kPathNotFound);
 }
 
 }  // namespace

@@ -70,6 +70,18 @@ TEST_P(ListerDialogue, ANameWithABlankOrHungarianLettersIsShownInTheHeader) {
   EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{page_header(name, 1), "  1|x"}));
 }
 
+// Control bytes in a name are shown as the screen shows them elsewhere, as symbols: a CR or a
+// LF there would move the cursor and a backspace would eat the title.
+TEST_P(ListerDialogue, ControlBytesInANameAreShownAsSymbols) {
+  const Lister& l = GetParam();
+  const std::string name = "a\rb\nc\bd\ae\x1b" + l.default_file.substr(1);
+  folder_.files[name] = l.one_line;
+  const auto run = list({name}, l.mode);
+  EXPECT_EQ(run.status, 0) << run.screen_text();
+  // Each byte in a cell of its own (a row's text gives the cells' bytes as they are).
+  EXPECT_EQ(run.rows(1, 2), (std::vector<std::string>{page_header(name, 1), "  1|x"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, ListerDialogue, ::testing::ValuesIn(kListers),
                          [](const auto& test) { return test.param.name; });
 

@@ -49,27 +49,19 @@ TEST(PartbenchDialogue, RejectedAnswersThenTwoRows) {
   test_doubles::ControlledClock clock(3600000, 1);
   const auto run = testing_support::run_program(partbench::run, "0\n17\nabc\n2\nx", clock);
   EXPECT_EQ(run.status, 0);
-  const std::vector<std::string> expected = {
-      std::string(33, ' ') + "QuickSort idők",
-      "",
-      "",
-      " N [1..16]:0",
-      " N [1..16]:17",
-      " N [1..16]:abc",
-      " N [1..16]:2",
-      "",
-      "             N  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő",
-      "         -------+---------+---------+-----------+-----------+-----------",
+  // Each refused answer on a row of its own, the table below them (its title and header are
+  // the main path's screen).
+  const std::vector<std::string> answers = {" N [1..16]:0", " N [1..16]:17", " N [1..16]:abc", " N [1..16]:2", ""};
+  EXPECT_EQ(run.rows(4, 8), answers) << run.screen_text();
+  const std::vector<std::string> table = {
       // The 99th sort of each form sorts the third sequence of the pool.
       table_row(1000, calls_of_one_sort(2, 1000, 2, 2)),
       table_row(2000, calls_of_one_sort(2, 2000, 2, 2)),
       "",
       "",
   };
-  EXPECT_EQ(run.rows(1, 14), expected) << run.screen_text();
+  EXPECT_EQ(run.rows(11, 14), table) << run.screen_text();
   EXPECT_EQ(run.screen.cursor_y(), 14) << "the key is awaited below the empty line";
-  EXPECT_EQ(run.attr(15, 11), 0x0F) << "the length in high intensity";
-  EXPECT_EQ(run.attr(20, 11), 0x07);
 }
 
 // The program of the last observed run, kept for reading its pool afterwards.

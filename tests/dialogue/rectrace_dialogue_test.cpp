@@ -6,7 +6,9 @@
 
 #include "recursion/rectrace.h"
 #include "support/program_run.h"
+#include "support/svg_document.h"
 #include "testing/controlled_clock.h"
+#include "testing/memory_folder.h"
 
 namespace {
 
@@ -134,6 +136,90 @@ TEST(RectraceDialogue, EdgesOfTheInputRange) {
     EXPECT_EQ(run.status, 0) << edge.typed;
     EXPECT_EQ(run.rows(4, 3 + static_cast<int>(edge.rows.size())), edge.rows) << run.screen_text();
   }
+}
+
+// A run that names a file for its call trees, in `folder`.
+testing_support::ProgramRun run_with_trees(const std::string& typed, test_doubles::MemoryFolder& folder) {
+  testing_support::RunOptions options;
+  options.typed = typed;
+  options.arguments = {"--tree", "hívásfák.svg"};
+  options.file_options = rectrace::kFileOptions;
+  options.folder = &folder;
+  return testing_support::run_program(rectrace::run, options);
+}
+
+struct Block {
+  std::string label;  // without its colon
+  std::string calls;
+  std::string depth;
+};
+
+// Each result block on the screen: its label, its count and its depth as the screen shows them.
+std::vector<Block> blocks(const testing_support::ProgramRun& run) {
+  std::vector<Block> found;
+  for (int y = 2; y <= platform::Screen::kRows; ++y) {
+    unsigned calls = 0, depth = 0;
+    if (std::sscanf(run.row(y).c_str(), "    hívásszám:%u, max.mélység:%u", &calls, &depth) != 2) continue;
+    const std::string label = run.row(y - 1);
+    found.push_back({label.substr(0, label.find(':')), std::to_string(calls), std::to_string(depth)});
+  }
+  return found;
+}
+
+// The picture's sections: one for each block, in the screen's order, with the screen's numbers.
+TEST(RectraceDialogue, TheTreeFileHasASectionForEachBlockWithItsCounts) {
+  for (const std::string& typed :
+       {kWorkedExample, std::string("0\rab0\rcde"), std::string("7\rab7\rcde"), std::string("20\rab10\rcde")}) {
+    SCOPED_TRACE(typed);
+    test_doubles::MemoryFolder folder;
+    const auto run = run_with_trees(typed, folder);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.rows(1, 25), run_rectrace(typed).rows(1, 25)) << "the screen is the same without the file";
+    ASSERT_TRUE(folder.files.contains("hívásfák.svg"));
+    const testing_support::Svg svg(folder.files["hívásfák.svg"]);
+    ASSERT_TRUE(svg.well_formed());
+    const auto sections = svg.find("/s:svg/s:g[@class='evaluation']");
+    const std::vector<Block> shown = blocks(run);
+    ASSERT_EQ(shown.size(), 5u) << run.screen_text();
+    ASSERT_EQ(sections.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(testing_support::Svg::attribute(sections[i], "data-call"), shown[i].label);
+      EXPECT_EQ(testing_support::Svg::attribute(sections[i], "data-calls"), shown[i].calls) << shown[i].label;
+      EXPECT_EQ(testing_support::Svg::attribute(sections[i], "data-depth"), shown[i].depth) << shown[i].label;
+    }
+  }
+}
+
+// Written whole before the last block, or not at all: a run ended earlier leaves the file that
+// was there as it was.
+TEST(RectraceDialogue, TheTreeFileIsThereOnceTheLastBlockIsAndAnOldOneStaysUntilThen) {
+  const struct {
+    std::string typed;
+    int status;
+    bool written;
+  } cases[] = {
+      {kWorkedExample, 0, true},
+      {kWorkedExample.substr(0, kWorkedExample.size() - 1), 100, true},
+      {kWorkedExample.substr(0, kWorkedExample.size() - 2), 100, false},
+      {"4\rab", 100, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test_doubles::MemoryFolder folder;
+    folder.files["hívásfák.svg"] = "old";
+    const auto run = run_with_trees(c.typed, folder);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(folder.files["hívásfák.svg"].starts_with("<?xml"), c.written);
+    if (!c.written) {
+      EXPECT_EQ(folder.files["hívásfák.svg"], "old");
+    }
+  }
+  test_doubles::MemoryFolder folder;
+  folder.fail_create("hívásfák.svg", 5);
+  const auto run = run_with_trees(kWorkedExample, folder);
+  EXPECT_EQ(run.status, 5);
+  EXPECT_TRUE(run.row(20).starts_with("Runtime error 5 at $")) << "where the Hanoi block would stand\n"
+                                                               << run.screen_text();
 }
 
 }  // namespace

@@ -54,12 +54,14 @@ TEST(ScanbenchConstruction, LengthPromptAsksAgainOnEveryBadAnswer) {
 }
 
 // Where the stack holds fewer nested calls than the recursive forms make at 100000 elements
-// (N + 1), the prompt offers what it holds and says why on the line under it.
+// (N + 1), the prompt offers what it holds and says why, in the machine's words, on the line
+// under it.
 TEST(ScanbenchConstruction, AStackThatHoldsLessBoundsTheLengthAndTheLineUnderThePromptSaysWhy) {
   const std::string prompt = "Sorozathossz [11..7999]:";
-  const std::string why = "(A böngésző vermében legfeljebb ennyi fér el.)";
+  const std::string why = "(Ennyit bír a verem.)";
   ScanRun r("8000\r7999\r");
   r.runner.machine.deepest_recursion = 8000;
+  r.runner.machine.deepest_recursion_note = "(Ennyit bír a verem.)";
   r.program = std::make_unique<Scanbench>(r.runner.machine);
   EXPECT_EQ(r.run([](Scanbench& p) { p.SOROZATKESZIT(); }), 0);
   EXPECT_EQ(rows(r.at(0), 1, 3), (std::vector<std::string>{"", prompt, why}));

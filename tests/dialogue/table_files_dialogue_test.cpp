@@ -1,20 +1,18 @@
 // The timing tables also as files: the CSV of the rows and the chart of the times, written
 // by Partbench, Choosebench and Fibbench when the command line names them.
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "support/csv_table.h"
 #include "support/program_run.h"
+#include "support/svg_document.h"
 #include "tables/timing_table_files.h"
 #include "testing/memory_folder.h"
 #include "timing/choosebench.h"
@@ -24,6 +22,7 @@
 namespace {
 
 using testing_support::ProgramRun;
+using testing_support::Svg;
 using testing_support::Cells;
 using testing_support::csv_table;
 using testing_support::split;
@@ -164,92 +163,36 @@ int row_after_table(const ProgramRun& run) {
   return y + 1;
 }
 
-TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheTableWhole) {
+TEST(TableFiles, AFileThatCannotBeWrittenIsAnErrorStopThatLeavesTheRowsBeforeIt) {
   for (const TableProgram& program : programs()) {
     SCOPED_TRACE(program.name);
-    {
-      // Before the title: the user learns it before typing anything.
+    for (const std::string failing : {"t.csv", "t.svg"}) {
+      // Either file, before the title: the user learns it before typing anything.
       test_doubles::MemoryFolder folder;
-      folder.fail_create("t.csv", 5);
-      const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
+      folder.files = {{"t.csv", "old table"}, {"t.svg", "old chart"}};
+      folder.fail_create(failing, 5);
+      const ProgramRun result = run(program, {"--csv", "t.csv", "--svg", "t.svg"}, folder);
       EXPECT_EQ(result.status, 5);
       EXPECT_TRUE(result.row(1).starts_with("Runtime error 5 at $")) << result.screen_text();
       EXPECT_EQ(result.rows(2, 25), std::vector<std::string>(24)) << result.screen_text();
-    }
-    {
-      // After the table, on the line where the key would be awaited.
-      test_doubles::MemoryFolder folder;
-      folder.fail_create("t.svg", 5);
-      const ProgramRun result = run(program, {"--csv", "t.csv", "--svg", "t.svg"}, folder);
-      EXPECT_EQ(result.status, 5);
-      const std::vector<Cells> table = screen_table(result);
-      EXPECT_EQ(table.size(), program.rows + 1) << result.screen_text();
-      const int after = row_after_table(result);
-      EXPECT_EQ(result.row(after), "") << result.screen_text();
-      EXPECT_TRUE(result.row(after + 1).starts_with("Runtime error 5 at $")) << result.screen_text();
-      EXPECT_EQ(without_seconds(csv_table(folder.files["t.csv"])), table) << "the rows written stay";
+      EXPECT_EQ(folder.files, (std::map<std::string, std::string>{{"t.csv", "old table"}, {"t.svg", "old chart"}}));
     }
     {
       // A disk that fills at the last row: the file gets each row before the screen does, so
-      // the stop stands right below the rows before it.
+      // the stop stands right below the rows before it, which the file keeps.
       test_doubles::MemoryFolder whole;
       run(program, {"--csv", "t.csv"}, whole);
       test_doubles::MemoryFolder folder;
       folder.fill_disk_after(whole.files["t.csv"].size() - 1);
       const ProgramRun result = run(program, {"--csv", "t.csv"}, folder);
       EXPECT_EQ(result.status, 101);
-      EXPECT_EQ(screen_table(result).size(), program.rows) << result.screen_text();
+      const std::vector<Cells> shown = screen_table(result);
+      EXPECT_EQ(shown.size(), program.rows) << result.screen_text();
       EXPECT_TRUE(result.row(row_after_table(result)).starts_with("Runtime error 101 at $")) << result.screen_text();
-      EXPECT_FALSE(folder.files.contains("t.csv")) << "a failed write removes the file";
+      EXPECT_EQ(without_seconds(csv_table(folder.files["t.csv"])), shown) << "the rows before the failed one stay";
     }
   }
 }
-
-// The chart read back with a real XML parser.
-class Svg {
- public:
-  explicit Svg(const std::string& text)
-      : doc_(xmlReadMemory(text.data(), static_cast<int>(text.size()), "chart.svg", nullptr, XML_PARSE_NONET),
-             xmlFreeDoc) {
-    if (doc_ == nullptr) return;
-    xpath_.reset(xmlXPathNewContext(doc_.get()));
-    xmlXPathRegisterNs(xpath_.get(), BAD_CAST "s", BAD_CAST "http://www.w3.org/2000/svg");
-  }
-  bool well_formed() const { return doc_ != nullptr; }
-
-  // The nodes an XPath expression finds, below `under` or in the whole document.
-  std::vector<xmlNodePtr> find(const std::string& expression, xmlNodePtr under = nullptr) const {
-    std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> found(
-        under != nullptr ? xmlXPathNodeEval(under, BAD_CAST expression.c_str(), xpath_.get())
-                         : xmlXPathEvalExpression(BAD_CAST expression.c_str(), xpath_.get()),
-        xmlXPathFreeObject);
-    std::vector<xmlNodePtr> nodes;
-    if (found != nullptr && found->nodesetval != nullptr) {
-      for (int i = 0; i < found->nodesetval->nodeNr; ++i) nodes.push_back(found->nodesetval->nodeTab[i]);
-    }
-    return nodes;
-  }
-  xmlNodePtr one(const std::string& expression, xmlNodePtr under = nullptr) const {
-    const auto nodes = find(expression, under);
-    EXPECT_EQ(nodes.size(), 1u) << expression;
-    return nodes.empty() ? nullptr : nodes.front();
-  }
-
-  static std::string attribute(xmlNodePtr node, const char* name) {
-    if (node == nullptr) return {};
-    std::unique_ptr<xmlChar, void (*)(void*)> value(xmlGetProp(node, BAD_CAST name), xmlFree);
-    return value ? reinterpret_cast<const char*>(value.get()) : "";
-  }
-  static double number(xmlNodePtr node, const char* name) { return std::stod(attribute(node, name)); }
-  static std::string text(xmlNodePtr node) {
-    std::unique_ptr<xmlChar, void (*)(void*)> value(xmlNodeGetContent(node), xmlFree);
-    return value ? reinterpret_cast<const char*>(value.get()) : "";
-  }
-
- private:
-  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc_;
-  std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> xpath_{nullptr, xmlXPathFreeContext};
-};
 
 struct Point {
   double x, y;

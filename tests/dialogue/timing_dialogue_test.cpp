@@ -22,7 +22,6 @@ struct TimingProgram {
   const char* name;
   platform::ProgramBody body;
   std::string prompt;
-  std::string header;
   std::vector<std::string> refused;  // answers out of the bounds or no number
   std::string answer;                // a good one
   // Readings of the clock that make the first run of the first row outlast the loop's limit,
@@ -37,7 +36,6 @@ const TimingProgram kPrograms[] = {
     {"Fibbench",
      fibbench::run,
      " N [0..30]:",
-     "   N |  Fib(N) |  hívDb  |  Rek-idő  |  Ite-idő",
      {"31", "-1", "abc"},
      "0",
      // Start, check before the run, check after it, stop: 150 hundredths beyond the second.
@@ -46,7 +44,6 @@ const TimingProgram kPrograms[] = {
     {"Choosebench",
      choosebench::run,
      " N [1..25]:",
-     "             K  |  hívDb1 |  hívDb2 |  Rek1-idő | Rek2-idő  |  Ite-idő",
      {"0", "26", "abc"},
      "1",
      // 70 hundredths beyond the half second.
@@ -63,8 +60,7 @@ TEST_P(TimingDialogue, RefusedAnswerRewritesThePromptOnTheNextLine) {
     ControlledClock clock(0, 100);
     const ProgramRun run = run_program(p.body, bad + "\n" + p.answer + "\nx", clock);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.rows(4, 7), (std::vector<std::string>{p.prompt + bad, p.prompt + p.answer, "", p.header}))
-        << run.screen_text();
+    EXPECT_EQ(run.rows(4, 6), (std::vector<std::string>{p.prompt + bad, p.prompt + p.answer, ""})) << run.screen_text();
   }
 }
 

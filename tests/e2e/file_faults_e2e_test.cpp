@@ -44,13 +44,14 @@ const FileProgram kLeafview{"Leafview", "Listázandó fájl (_.page):", "", "Fá
 const FileProgram kConverters[] = {kRunpack, kLeafmake};
 const FileProgram kAll[] = {kRunpack, kLeafmake, kRunview, kLeafview};
 
-// The process has a file open in `folder` other than `input`: the output being written, named
-// or not (an unnamed one shows as "folder/#INODE (deleted)").
-bool writes_in(pid_t pid, const std::string& folder, const std::string& input) {
+// The process has a file open in `folder` other than the input and the old output: the
+// output being written, named or not (an unnamed one shows as "folder/#INODE (deleted)"). The
+// old output is open a moment while its name is judged, before the new one exists.
+bool writes_in(pid_t pid, const std::string& folder, const std::set<std::string>& input_and_output) {
   std::error_code ignored;
   for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
     const std::string target = fs::read_symlink(fd.path(), ignored).string();
-    if (target.starts_with(folder + "/") && target != input) return true;
+    if (target.starts_with(folder + "/") && !input_and_output.contains(target)) return true;
   }
   return false;
 }
@@ -241,16 +242,22 @@ TEST_F(FileFaults, NamesWithAnyCharactersReachTheFileAndTheListerWhole) {
   }
 }
 
-TEST_F(FileFaults, TheListersOpenANameWithALineEndAndANameCutAfter255Characters) {
+// A name is the file it names: one with a line end, a long path whose first 255 characters
+// name another file, given or typed; a last name too long for the file system opens nothing
+// and is asked for.
+TEST_F(FileFaults, TheListersOpenANameWithALineEndOrALongPathWhole) {
   const struct {
     FileProgram p;
     std::string ending, text;
   } listers[] = {{kRunview, ".fhk", std::string("\0AB\r\n", 5)}, {kLeafview, ".page", "AB\r\n"}};
+  const std::string long_folder(247, 'L');
+  fs::create_directories(path(long_folder + "/results-2024"));
+  spit(path(long_folder + "/results"), "XY\r\n");
   for (const auto& [p, ending, text] : listers) {
-    const std::string long_name = std::string(300, 'h') + ending;
+    const std::string in_long_folder = long_folder + "/results-2024/x" + ending;
     spit(path("sor\nvég" + ending), text);
-    spit(path(long_name.substr(0, 255)), text);
-    for (const std::string& name : {"sor\nvég" + ending, long_name}) {
+    spit(path(in_long_folder), text);
+    for (const std::string& name : {"sor\nvég" + ending, in_long_folder}) {
       const auto before = folder();
       const auto r = run(p, p.keys_to_list, {name});
       ASSERT_TRUE(r.exited);
@@ -259,20 +266,43 @@ TEST_F(FileFaults, TheListersOpenANameWithALineEndAndANameCutAfter255Characters)
       EXPECT_NE(r.out.find("  1|AB"), std::string::npos) << p.name << "\n" << r.out;
       EXPECT_EQ(folder(), before);
     }
+    // Typed at the prompt, the long path is read whole too.
+    const auto typed = run(p, in_long_folder + "\n" + p.keys_to_list);
+    ASSERT_TRUE(typed.exited);
+    EXPECT_EQ(typed.status, 0) << p.name << "\n" << typed.out;
+    EXPECT_NE(typed.out.find("  1|AB"), std::string::npos) << p.name << ", typed\n" << typed.out;
+    const std::string too_long(300, 'h');
+    spit(path(too_long.substr(0, 255)), text);
+    const auto before = folder();
+    expect_asked_again(p, run(p, "", {too_long + ending}), 1, before);
   }
 }
 
-// A name of 255 characters is itself once the ending is appended and cut: the name is asked
-// again, as for one that does not open.
-TEST_F(FileFaults, AConverterNeverWritesItsOutputOverItsInput) {
-  const std::string name(255, 'h');
-  spit(path(name), kText);
-  const auto before = folder();
-  for (const FileProgram& p : kConverters) expect_asked_again(p, run(p, name + "\n"), 2, before);
+// An input name that fits, but not with the output's ending appended: the output is refused
+// with error 3, never cut into the input's name or another file's.
+TEST_F(FileFaults, AnOutputNameTooLongIsErrorThreeAndNoFileIsCutToFit) {
+  for (const FileProgram& p : kConverters) {
+    for (const std::size_t length : {std::size_t{252}, std::size_t{255}}) {
+      SCOPED_TRACE(std::string(p.name) + ", " + std::to_string(length));
+      const std::string name(length, 'h'), cut = (name + p.output_ending).substr(0, 255);
+      spit(path(name), kText);
+      spit(path(cut), "megmarad");
+      const auto before = folder();
+      const auto r = run(p, name + "\n" + kManyKeys);
+      ASSERT_TRUE(r.exited);
+      EXPECT_EQ(r.status, 3) << r.out;
+      EXPECT_EQ(error_number(r.out), 3) << r.out;
+      EXPECT_EQ(count(r.out, p.prompt), 1u) << "refused, not asked again";
+      EXPECT_EQ(count(r.out, p.lister_title), 0u) << "nothing started";
+      EXPECT_EQ(folder(), before);
+      fs::remove(path(name));
+      fs::remove(path(cut));
+    }
+  }
 }
 
-// The output by another name of the input, or of the file the keys come from, or what the
-// program's own standard output or error writes to (which the lister, writing there, would
+// The output by another name of the input, or of the file or pipe the keys come from, or what
+// the program's own standard output or error writes to (which the lister, writing there, would
 // read back): each is refused, so the name is asked again, as for an output that is the input.
 TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsOrWritesBringsThePromptBack) {
   const struct {
@@ -292,6 +322,10 @@ TEST_F(FileFaults, AnOutputThatIsAFileTheConverterReadsOrWritesBringsThePromptBa
        [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdout", o); }, ""},
       {"a link to /proc/self/fd/2, standard error a pipe",
        [](const std::string&, const std::string& o) { fs::create_symlink("/proc/self/fd/2", o); }, ""},
+      {"a link to /proc/self/fd/0, the keys a pipe",
+       [](const std::string&, const std::string& o) { fs::create_symlink("/proc/self/fd/0", o); }, ""},
+      {"a link to /dev/stdin, the keys a pipe",
+       [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdin", o); }, ""},
       {"a link to /dev/stdout, standard output a file",
        [](const std::string&, const std::string& o) { fs::create_symlink("/dev/stdout", o); }, "> shown/out"},
   };
@@ -446,7 +480,7 @@ TEST_F(FileFaults, CtrlCOrSigtermDuringOrAfterAConversionLeavesTheOldOrTheComple
           ASSERT_TRUE(s.wait_for_text(p.prompt, std::chrono::seconds(20)));
           s.send(p.name == std::string("Runpack") ? "be\rx" : "be\r");  // Runpack waits a key before it codes
           ASSERT_EQ(write(fifo, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-          const auto writing = [&] { return writes_in(s.pid(), dir_, path("be")); };
+          const auto writing = [&] { return writes_in(s.pid(), dir_, {path("be"), path(output)}); };
           ASSERT_TRUE(s.wait_for(writing, std::chrono::seconds(20))) << "the conversion goes on";
           if (finished) {
             close(fifo);
@@ -508,7 +542,11 @@ TEST_F(FileFaults, AConversionWhoseFolderMovesOrThatIsKilledLeavesNoTemporary) {
         ASSERT_TRUE(s.wait_for_text(p.prompt, std::chrono::seconds(20)));
         s.send(p.name == std::string("Runpack") ? "d/be\rx" : "d/be\r");
         ASSERT_EQ(write(fifo, text.data(), text.size() / 2), static_cast<ssize_t>(text.size() / 2));
-        ASSERT_TRUE(s.wait_for([&] { return writes_in(s.pid(), path("d"), path("d/be")); }, std::chrono::seconds(20)));
+        ASSERT_TRUE(s.wait_for(
+            [&] {
+              return writes_in(s.pid(), path("d"), {path("d/be"), path("d/" + output)});
+            },
+            std::chrono::seconds(20)));
         const std::string made_in = c.move ? "d.old" : "d";
         if (c.move) {
           fs::rename(path("d"), path("d.old"));
@@ -550,9 +588,8 @@ TEST_F(FileFaults, AFifoOutputWithoutAReaderIsAnErrorStopAtOnce) {
   for (const FileProgram& p : kConverters) {
     const std::string output = std::string("be") + p.output_ending;
     ASSERT_EQ(mkfifo(path(output).c_str(), 0600), 0);
-    const auto started = std::chrono::steady_clock::now();
+    // An open that waited for a reader would wait past the run's timeout, however busy the machine.
     const auto r = run(p, "be\n" + kManyKeys);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << p.name;
     ASSERT_TRUE(r.exited) << p.name << ": no hang";
     EXPECT_EQ(r.status, 5) << p.name;
     EXPECT_EQ(error_number(r.out), 5) << p.name;

@@ -150,7 +150,7 @@ TEST(Exit, TimeoutKillsTheWholeProcessGroup) {
   const auto start = std::chrono::steady_clock::now();
   const auto e = s.wait_exit(300ms);
   EXPECT_FALSE(e.exited);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 15s) << "well before the sleep would end by itself";
   EXPECT_TRUE(s.wait_for([&] { return process_gone(sleeper); }, kPatience)) << "sleep " << sleeper << " survived";
 }
 

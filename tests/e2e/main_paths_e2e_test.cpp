@@ -1,144 +1,65 @@
 // Every program's main path on a real terminal, in Hungarian and in English, from the data
-// file that the browser tests play too (main_paths.txt beside this file), so both editions
-// are held to the same screens.
+// file that the in-process and browser tests play too (main_paths.txt beside this file), so
+// every edition is held to the same screens.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <optional>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "pty_session.h"
+#include "support/expected_screens.h"
+#include "support/main_paths.h"
 #include "support/scratch_folder.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-struct Step {
-  std::string kind;
-  int row = 0;
-  std::string text;
-  int status = 0;  // or the milliseconds of a pause
-  // What the English screen shows, or the English keys; empty where it is the same.
-  std::optional<std::string> english;
-};
+using testing_support::Played;
+using testing_support::ScreenRows;
 
-struct MainPath {
-  std::string program;
-  std::vector<Step> steps;
-};
+ScreenRows rows_of(const e2e::PtySession& s) {
+  ScreenRows rows;
+  for (int y = 1; y <= 25; ++y) rows.push_back(s.row(y));
+  return rows;
+}
 
-std::string unescaped(const std::string& quoted) {
-  std::string out;
-  for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-    if (quoted[i] != '\\') {
-      out += quoted[i];
-      continue;
-    }
-    const char e = quoted[++i];
-    if (e == 'x') {
-      out += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      out += e == 'r' ? '\r' : e == 'n' ? '\n' : e == 'e' ? '\x1b' : e;
+// The console's colour numbers from the terminal's palette: the ANSI order swaps blue and red,
+// cyan and yellow, and the default colours are the console's normal ones.
+std::uint8_t console_colour(int index, bool is_default, int normal) {
+  constexpr int kConsole[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return static_cast<std::uint8_t>(is_default || index < 0 ? normal : kConsole[index & 7] | (index & 8));
+}
+
+testing_support::ScreenColours colours_of(const e2e::PtySession& s) {
+  testing_support::ScreenColours colours(25);
+  for (int y = 1; y <= 25; ++y) {
+    for (int x = 1; x <= 80; ++x) {
+      const auto cell = s.cell(x, y);
+      const int attribute =
+          console_colour(cell.bg_index, cell.bg_default, 0) << 4 | console_colour(cell.fg_index, cell.fg_default, 7);
+      colours[y - 1].push_back(static_cast<std::uint8_t>(attribute));
     }
   }
-  return out;
+  return colours;
 }
 
-// "KIND [ROW] "TEXT"": the quoted text runs to the line's end (GCC 12's <regex> trips the
-// sanitizer build's warnings, so the line is taken apart by hand).
-std::optional<Step> quoted_step(const std::string& line) {
-  const std::size_t blank = line.find(' ');
-  const std::string kind = line.substr(0, blank);
-  if (blank == std::string::npos || (kind != "send" && kind != "wait" && kind != "row" && kind != "start")) return {};
-  std::size_t at = blank + 1;
-  int row = 0;
-  if (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) {
-    const std::size_t end = line.find(' ', at);
-    if (end == std::string::npos) return {};
-    row = std::stoi(line.substr(at, end - at));
-    at = end + 1;
-  }
-  const std::string quoted = line.substr(at);
-  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return {};
-  return Step{kind, row, unescaped(quoted), 0, {}};
+// What differs from the screen's files, empty when nothing does.
+std::string failure(const e2e::PtySession& s, const std::string& name, const std::string& language) {
+  const ScreenRows shown = rows_of(s);
+  return testing_support::screen_failure(testing_support::screen_file(name, language), shown) +
+         testing_support::colours_failure(testing_support::colours_file(name, language), shown, colours_of(s));
 }
 
-std::vector<MainPath> read_main_paths() {
-  const auto file = std::filesystem::path(__FILE__).parent_path() / "main_paths.txt";
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::vector<MainPath> paths;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (line.starts_with("program ")) {
-      paths.push_back({line.substr(8), {}});
-    } else if (line.starts_with("status ") || line.starts_with("pause ")) {
-      const std::size_t blank = line.find(' ');
-      paths.back().steps.push_back({line.substr(0, blank), 0, {}, std::stoi(line.substr(blank + 1)), {}});
-    } else if (line.starts_with("en \"") && !paths.back().steps.empty() && !paths.back().steps.back().text.empty()) {
-      paths.back().steps.back().english = unescaped(line.substr(3));
-    } else if (const auto step = quoted_step(line)) {
-      paths.back().steps.push_back(*step);
-    } else {
-      throw std::runtime_error("unknown step: " + line);
-    }
+// The screen as its file expects it, once the terminal has shown it all; rewritten from what
+// is shown after a moment when the screens are being updated.
+void expect_screen(e2e::PtySession& s, const std::string& name, const std::string& language) {
+  if (testing_support::updating_screens()) {
+    s.pump(500ms);
+  } else {
+    s.wait_for([&] { return failure(s, name, language).empty(); }, 20s);
   }
-  return paths;
-}
-
-// One main path in one language.
-struct Played {
-  MainPath path;
-  std::string language;
-};
-
-// Test names and failures show the program and the language, not the bytes of the case.
-void PrintTo(const Played& played, std::ostream* out) { *out << played.path.program << " " << played.language; }
-
-std::vector<Played> in_both_languages(const std::vector<MainPath>& paths) {
-  std::vector<Played> out;
-  for (const char* language : {"hu", "en"}) {
-    for (const MainPath& path : paths) out.push_back({path, language});
-  }
-  return out;
-}
-
-// Where a table's bars and crosses stand in a row.
-std::vector<std::size_t> bars(const std::string& row) {
-  std::vector<std::size_t> at;
-  std::size_t column = 0;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if ((static_cast<unsigned char>(row[i]) & 0xC0) == 0x80) continue;  // the rest of a UTF-8 letter
-    if (row[i] == '|' || row[i] == '+') at.push_back(column);
-    ++column;
-  }
-  return at;
-}
-
-std::size_t columns(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// The English screens keep the Hungarian layout: a table row's bars where the Hungarian ones
-// are, and a title centred by the programs' rule (right-aligned in a field of half its
-// length plus 40).
-void expect_the_same_layout(const Step& step) {
-  if (!step.english) return;
-  if (step.text.find('|') != std::string::npos && step.text.find(" | ") != std::string::npos) {
-    EXPECT_EQ(bars(*step.english), bars(step.text)) << "the bars of \"" << *step.english << "\"";
-  }
-  if (step.kind == "row" && step.row == 1 && !step.text.empty()) {
-    const std::string title = step.english->substr(step.english->find_first_not_of(' '));
-    EXPECT_EQ(columns(*step.english), columns(title) / 2 + 40) << "a title centred: \"" << *step.english << "\"";
-  }
+  EXPECT_EQ(failure(s, name, language), "");
 }
 
 class MainPathOnATerminal : public ::testing::TestWithParam<Played> {};
@@ -146,22 +67,18 @@ class MainPathOnATerminal : public ::testing::TestWithParam<Played> {};
 TEST_P(MainPathOnATerminal, ShowsTheScreensOfTheDataFile) {
   testing_support::ScratchFolder folder("main_path_e2e");
   folder.add_sample();
-  const bool english = GetParam().language == "en";
-  e2e::PtySession s(e2e::command(GetParam().path.program), {{"LANGUAGE", GetParam().language}}, folder.path());
-  for (const Step& hungarian : GetParam().path.steps) {
-    Step step = hungarian;
-    if (english && step.english) step.text = *step.english;
-    if (english) expect_the_same_layout(hungarian);
+  const Played& played = GetParam();
+  e2e::PtySession s(e2e::command(played.path.program), {{"LANGUAGE", played.language}}, folder.path());
+  for (const auto& hungarian : played.path.steps) {
+    const auto step = played.step(hungarian);
     SCOPED_TRACE(step.kind + " " + std::to_string(step.row) + " \"" + step.text + "\"");
     if (step.kind == "send") {
       s.send(step.text);
     } else if (step.kind == "wait") {
       ASSERT_TRUE(s.wait_for([&] { return s.row(step.row).find(step.text) != std::string::npos; }, 60s))
           << s.screen_text();
-    } else if (step.kind == "row") {
-      EXPECT_EQ(s.row(step.row), step.text) << s.screen_text();
-    } else if (step.kind == "start") {
-      EXPECT_TRUE(s.row(step.row).starts_with(step.text)) << s.screen_text();
+    } else if (step.kind == "screen") {
+      expect_screen(s, step.text, played.language);
     } else if (step.kind == "pause") {
       s.pump(std::chrono::milliseconds(step.status));
     } else {
@@ -172,7 +89,8 @@ TEST_P(MainPathOnATerminal, ShowsTheScreensOfTheDataFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachProgram, MainPathOnATerminal, ::testing::ValuesIn(in_both_languages(read_main_paths())),
+INSTANTIATE_TEST_SUITE_P(EachProgram, MainPathOnATerminal,
+                         ::testing::ValuesIn(testing_support::in_both_languages(testing_support::read_main_paths())),
                          [](const ::testing::TestParamInfo<Played>& played) {
                            return played.param.path.program + "_" + played.param.language;
                          });

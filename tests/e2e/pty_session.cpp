@@ -346,6 +346,9 @@ void PtySession::read_some(int timeout_ms) {
   }
 }
 
+// The harness's own waits end early when all is well, so they have the slack of a loaded machine.
+constexpr auto kHarnessPatience = std::chrono::seconds(30);
+
 void PtySession::send(std::string_view bytes) {
   // Under an emulator (E2E_COMMAND_PREFIX) the program's console may take the terminal only
   // after its first output, as Wine's does: a key typed sooner would be echoed by the line
@@ -353,7 +356,7 @@ void PtySession::send(std::string_view bytes) {
   if (std::getenv("E2E_COMMAND_PREFIX") != nullptr) {
     wait_for([&] { return (termios_now().c_lflag & ECHO) == 0; }, std::chrono::seconds(5));
   }
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  const auto deadline = Clock::now() + kHarnessPatience;
   while (!bytes.empty()) {
     const ssize_t n = write(master_fd_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -417,7 +420,7 @@ bool PtySession::reap_if_ended() {
   if (r != pid_) return false;
   reaped_ = true;
   exit_ = WIFEXITED(st) ? Exit{true, WEXITSTATUS(st), 0} : Exit{true, -1, WTERMSIG(st)};
-  drain_after_exit();
+  drain();
   return true;
 }
 
@@ -440,7 +443,7 @@ PtySession::Exit PtySession::wait_exit(milliseconds timeout) {
   return exit_;
 }
 
-void PtySession::drain_after_exit() {
+void PtySession::drain() {
   // The kernel hands pty output to the master side asynchronously, so the last bytes may still be
   // in flight. A marker written to the slave after the exit arrives behind all of them.
   // An OSC string without lower case, CR or LF, so no output mode the program left can alter it.
@@ -457,7 +460,7 @@ void PtySession::drain_after_exit() {
     return;
   }
   std::string held;
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  const auto deadline = Clock::now() + kHarnessPatience;
   for (;;) {
     pollfd p{master_fd_, POLLIN, 0};
     if (poll(&p, 1, ms_until(deadline, 100)) > 0) read_available(held);

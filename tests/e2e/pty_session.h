@@ -110,6 +110,9 @@ class PtySession {
   Exit wait_exit(std::chrono::milliseconds timeout);
   // Renders pending output; true while the child has not ended. Unlike wait_exit, never kills it.
   bool running();
+  // Renders everything written to the terminal up to now, by whichever process: a lister's last
+  // bytes may still be on their way once it has ended.
+  void drain();
   pid_t pid() const { return pid_; }
 
   std::string raw_output() const;  // every byte received
@@ -127,7 +130,6 @@ class PtySession {
   std::string without_scroll_up(std::string_view bytes);
   void read_some(int timeout_ms);
   void flush_replies();
-  void drain_after_exit();
   bool reap_if_ended();
   void kill_child() noexcept;
   void close_all() noexcept;

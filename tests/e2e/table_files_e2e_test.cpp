@@ -1,12 +1,13 @@
-// The table files of the timing programs on a real terminal and a real disk: rows kept by a
-// run ended with Ctrl-C, names with blanks and Hungarian letters, a command line refused
-// before the terminal starts.
+// The table files of the timing programs, and Rectrace's call trees, on a real terminal and a
+// real disk: rows kept by a run ended with Ctrl-C, names with blanks and Hungarian letters, a
+// command line refused before the terminal starts.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,6 +68,87 @@ TEST_F(TableFolder, CtrlCAfterTheThirdRowLeavesThreeRowsInTheCsv) {
   EXPECT_EQ(without_seconds(rows), expected);
 }
 
+struct TimingProgram {
+  std::string name;
+  std::string prompt;
+  bool chart;  // has --svg
+};
+
+const TimingProgram kTimingPrograms[] = {{"Partbench", "N [1..16]:", true},
+                                         {"Choosebench", "N [1..25]:", true},
+                                         {"Fibbench", "N [0..30]:", true},
+                                         {"Scanbench", "Sorozathossz [11..100000]:", false}};
+
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A run stopped before its first row, by Ctrl-C or by the end of its input, leaves the files
+// of an earlier run as they were, and no temporary beside them.
+TEST_F(TableFolder, ExistingTableFilesStayWhenTheRunStopsAtItsFirstPrompt) {
+  for (const TimingProgram& p : kTimingPrograms) {
+    for (const bool ctrl_c : {true, false}) {
+      SCOPED_TRACE(p.name + (ctrl_c ? ", Ctrl-C" : ", end of input"));
+      scratch_.write("régi.csv", "old table");
+      scratch_.write("régi.svg", "old chart");
+      std::vector<std::string> argv = {e2e::program(p.name), "--csv", (folder_ / "régi.csv").string()};
+      if (p.chart) argv.insert(argv.end(), {"--svg", (folder_ / "régi.svg").string()});
+      if (ctrl_c) {
+        e2e::PtySession s(argv);
+        ASSERT_TRUE(s.wait_for_text(p.prompt, kPatience)) << s.screen_text();
+        s.send("\x03");
+        const auto end = s.wait_exit(kPatience);
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 130);
+      } else {
+        e2e::PipedRun run;
+        run.argv = argv;
+        const e2e::PipedResult result = e2e::run_piped(run);
+        EXPECT_EQ(result.status, 100) << result.out;
+        EXPECT_NE(result.out.find(p.prompt), std::string::npos) << result.out;
+      }
+      EXPECT_EQ(scratch_.read("régi.csv"), "old table");
+      EXPECT_EQ(scratch_.read("régi.svg"), "old chart");
+      EXPECT_EQ(names_in(folder_), (std::set<std::string>{"régi.csv", "régi.svg"}));
+    }
+  }
+}
+
+// What can be known of a table file's destination at the start is found there: a folder that
+// is missing, a device that takes nothing, before the first question, the old file kept.
+TEST_F(TableFolder, AnImpossibleDestinationStopsTheProgramBeforeItAsksAnything) {
+  scratch_.write("régi.csv", "old table");
+  const struct {
+    std::string option, name;
+    int status;
+  } cases[] = {
+      {"--svg", "/nonexistent/x.svg", 3},
+      {"--svg", "/dev/full", 101},
+      {"--csv", "/dev/full", 101},
+      {"--csv", "nincs/x.csv", 3},
+  };
+  for (const TimingProgram& p : kTimingPrograms) {
+    for (const auto& c : cases) {
+      if (c.option == "--svg" && !p.chart) continue;
+      SCOPED_TRACE(p.name + " " + c.option + " " + c.name);
+      e2e::PipedRun run;
+      run.argv = {e2e::program(p.name), c.option, c.name};
+      if (c.option == "--svg") run.argv.insert(run.argv.end(), {"--csv", "régi.csv"});
+      run.input = "1\n\n";
+      run.folder = folder_.string();
+      const e2e::PipedResult result = e2e::run_piped(run);
+      EXPECT_EQ(result.status, c.status) << result.out;
+      EXPECT_NE(result.out.find("Runtime error " + std::to_string(c.status) + " at $"), std::string::npos)
+          << result.out;
+      EXPECT_EQ(result.out.find(p.prompt), std::string::npos) << result.out;
+      EXPECT_EQ(scratch_.read("régi.csv"), "old table");
+      EXPECT_EQ(names_in(folder_), std::set<std::string>{"régi.csv"});
+    }
+  }
+}
+
 TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
   const std::filesystem::path csv = folder_ / "fib mérés.csv";
   const std::filesystem::path svg = folder_ / "fib ábra.svg";
@@ -85,6 +167,25 @@ TEST_F(TableFolder, BothFilesAtOnceWithBlanksAndHungarianLettersInTheirNames) {
   EXPECT_TRUE(chart.starts_with("<?xml")) << chart;
   EXPECT_TRUE(chart.ends_with("</svg>\n"));
   EXPECT_NE(chart.find("data-form=\"FIBREK\""), std::string::npos);
+}
+
+TEST_F(TableFolder, RectraceWritesTheTreesOfItsRunWholeWithNothingBeside) {
+  const std::string name = "hívások fája.svg";
+  e2e::PipedRun run;
+  run.argv = {e2e::program("Rectrace"), "--tree", name};
+  run.input = "3\n\n\n1\n\n\n\n";
+  run.folder = folder_;
+  const e2e::PipedResult result = e2e::run_piped(run);
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  const std::string trees = scratch_.read(name);
+  EXPECT_TRUE(trees.starts_with("<?xml")) << trees;
+  EXPECT_TRUE(trees.ends_with("</svg>\n"));
+  for (const char* section : {"Fakt(3)", "Fibo(3)", "BinomP(3,1)", "BinomS(3,1)", "Hanoi(3)"}) {
+    EXPECT_NE(trees.find(std::string("data-call=\"") + section + "\""), std::string::npos) << section;
+  }
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, std::set<std::string>{name}) << "no temporary";
 }
 
 TEST(TableFilesCommandLine, AnUnknownOptionIsOneLineAndStatus2WithTheTerminalAsItWas) {
@@ -110,7 +211,7 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
       {"Choosebench", " [--csv FILE] [--svg FILE]"},
       {"Fibbench", " [--csv FILE] [--svg FILE]"},
       {"Scanbench", " [--csv FILE]"},
-      {"Rectrace", ""},
+      {"Rectrace", " [--tree FILE]"},
       {"Leafmake", ""},
       {"Runpack", ""},
   };
@@ -124,9 +225,10 @@ TEST(TableFilesCommandLine, AnUnknownOptionInASmallWindowIsTheUsageLineAndNothin
   }
 }
 
-// A file option that names the file standard input reads or standard output writes, or that
-// leads to the other option's file, existing or not yet, by any spelling or link: one line and
-// status 2 before anything is read or written.
+// A file option that names the file or pipe standard input reads or standard output or error
+// writes, or that leads to the other option's file, existing or not yet, by any spelling or
+// link, or one given twice or without a name: one line and status 2 before anything is read or
+// written.
 TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBeforeAnythingIsWritten) {
   testing_support::ScratchFolder folder;
   const std::string answers = "5\n\n";
@@ -158,7 +260,18 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBefo
       {"Fibbench", {"--svg", "old-link.svg", "--csv", "old.csv"}, "--csv and --svg name the same file"},
       {"Fibbench", {"--csv", "new.csv", "--svg", "dangling.svg"}, "--csv and --svg name the same file"},
       {"Partbench", {"--svg=dangling.svg", "--csv=new.csv"}, "--csv and --svg name the same file"},
+      {"Fibbench", {"--csv", "/dev/stdout"}, "--csv names standard output", ""},
+      {"Choosebench", {"--svg", "/dev/stderr"}, "--svg names standard error", ""},
+      {"Scanbench", {"--csv", "/proc/self/fd/0"}, "--csv names standard input", ""},
+      {"Partbench", {"--csv", "/dev/stdin"}, "--csv names standard input", ""},
+      {"Rectrace", {"--tree", "answers.txt"}, "--tree names standard input"},
+      {"Rectrace", {"--tree=link"}, "--tree names standard input"},
+      {"Rectrace", {"--tree", "out-link.svg"}, "--tree names standard output", to_out},
+      {"Rectrace", {"--tree", "new.csv", "--tree=other.svg"}, "--tree is given twice"},
+      {"Rectrace", {"--tree"}, "--tree needs a file name"},
+      {"Rectrace", {"new.csv"}, "unexpected argument new.csv"},
   };
+  const std::map<std::string, std::string> usages = {{"Scanbench", " [--csv FILE]"}, {"Rectrace", " [--tree FILE]"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program + " " + testing::PrintToString(c.arguments) + " " + c.redirection);
     e2e::PipedRun run;
@@ -169,7 +282,7 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBefo
     const e2e::PipedResult result = e2e::run_piped(run);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    const std::string usage = c.program == "Scanbench" ? " [--csv FILE]" : table;
+    const std::string usage = usages.contains(c.program) ? usages.at(c.program) : table;
     EXPECT_EQ(result.err, c.program + ": " + c.problem + "; usage: " + c.program + usage + "\n");
     EXPECT_EQ(folder.read("answers.txt"), answers);
     EXPECT_EQ(folder.read("old.csv"), "N\r\n");
@@ -179,8 +292,25 @@ TEST(TableFilesCommandLine, ANameForStandardInputOrOutputOrForBothFilesStopsBefo
   }
 }
 
+// The terminal the program shows its table on, by any of its names, is no table file.
+TEST(TableFilesCommandLine, TheTerminalIsRefusedBeforeTheScreenStarts) {
+  const std::pair<std::string, std::string> cases[] = {{"Fibbench", "/dev/tty"},
+                                                       {"Partbench", "/dev/stdout"},
+                                                       {"Scanbench", "/dev/stderr"},
+                                                       {"Choosebench", "/dev/stdin"}};
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name + " --csv " + file);
+    e2e::PtySession s({e2e::program(name), "--csv", file});
+    const auto end = s.wait_exit(kPatience);
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 2);
+    const std::string usage = name == "Scanbench" ? " [--csv FILE]" : " [--csv FILE] [--svg FILE]";
+    EXPECT_EQ(s.raw_output(), name + ": --csv names the terminal; usage: " + name + usage + "\r\n");
+  }
+}
+
 // A table file named by a link is written where the link leads, and the link stays: a CSV
-// whose write fails is removed there, a chart whose write fails leaves what the file held.
+// whose first row cannot be written and a chart whose write fails leave what the file held.
 TEST(TableFilesThroughLinks, TheFileTheLinkLeadsToIsWrittenOrRemovedAndTheLinkStays) {
   const std::vector<std::string> size_limit = {"/usr/bin/prlimit", "--fsize=120", "--"};
   const struct {
@@ -192,7 +322,7 @@ TEST(TableFilesThroughLinks, TheFileTheLinkLeadsToIsWrittenOrRemovedAndTheLinkSt
     std::string left;  // what the link leads to at the end: a beginning, or "" for no file
   } cases[] = {
       {"a new CSV", "--csv", false, {}, 0, "N,"},
-      {"a CSV over an old file, beyond the size limit", "--csv", true, size_limit, 101, ""},
+      {"a CSV over an old file, beyond the size limit", "--csv", true, size_limit, 101, "old"},
       {"a chart over an old file", "--svg", true, {}, 0, "<?xml"},
       {"a chart over an old file, beyond the size limit", "--svg", true, size_limit, 101, "old"},
   };

@@ -6,7 +6,7 @@
 //   overflow              a recursion without end, which the stack stops
 #include <string>
 
-#include "platform/native/program_main.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int probe(platform::Machine& machine) {
   } else if (args[0] == "launch" && args.size() >= 2) {
     con.writeln("caller: a key starts the child");
     con.read_key();
-    machine.launcher.run_and_wait(args[1], {args.begin() + 2, args.end()});
+    if (!machine.launcher.run_and_wait(args[1], {args.begin() + 2, args.end()})) con.writeln("not started");
     con.read_key();
     con.writeln("caller again");
     con.read_key();
@@ -63,6 +63,10 @@ int probe(platform::Machine& machine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 1 << 20, probe, "Probes the terminal backend for the end-to-end tests.", {},
-                                platform::Parameters::as_given);
+  return platform::program_main(argc, argv,
+                                {.name = "terminal_probe",
+                                 .body = probe,
+                                 .help = "Probes the terminal backend for the end-to-end tests.",
+                                 .stack_bytes = 1 << 20,
+                                 .parameters = platform::Parameters::as_given});
 }

@@ -38,6 +38,10 @@ class MemorySink final : public platform::ByteSink {
     if (room_) *room_ -= count;
     (whole_ ? pending_ : files_[name_]).append(reinterpret_cast<const char*>(bytes), count);
   }
+  // What a whole file holds so far takes the name; a later failed write keeps it.
+  void commit() override {
+    if (whole_) files_[name_] = pending_;
+  }
   void close() override {
     if (whole_) files_[name_] = std::move(pending_);
   }
@@ -53,7 +57,8 @@ class MemorySink final : public platform::ByteSink {
 }  // namespace
 
 std::unique_ptr<platform::ByteSource> MemoryFolder::open_for_reading(const std::string& name) {
-  const auto file = files.find(platform::file_system_name(name));
+  if (!platform::names_fit(name)) return nullptr;
+  const auto file = files.find(name);
   if (file == files.end()) return nullptr;
   return std::make_unique<MemorySource>(file->second, piece_);
 }
@@ -69,10 +74,10 @@ std::unique_ptr<platform::ByteSink> MemoryFolder::create_whole(const std::string
 }
 
 std::string MemoryFolder::checked_create(const std::string& name) const {
-  std::string path = platform::file_system_name(name);
-  const auto failure = create_failures_.find(path);
+  if (!platform::names_fit(name)) platform::runtime_error(platform::stop_number::kPathNotFound);
+  const auto failure = create_failures_.find(name);
   if (failure != create_failures_.end()) platform::runtime_error(failure->second);
-  return path;
+  return name;
 }
 
 }  // namespace test_doubles

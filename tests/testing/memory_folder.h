@@ -30,7 +30,7 @@ class MemoryFolder final : public platform::Folder {
   std::map<std::string, std::string> files;
 
  private:
-  // The file-system name, unless its create is to fail.
+  // The name, unless it does not fit a file system or its create is to fail: an error stop.
   std::string checked_create(const std::string& name) const;
 
   std::map<std::string, int> create_failures_;

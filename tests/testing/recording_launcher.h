@@ -15,10 +15,12 @@ class RecordingLauncher final : public platform::Launcher {
     std::vector<std::string> arguments;
     bool operator==(const Start&) const = default;
   };
-  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
+  bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     started.push_back({std::string(program), arguments});
+    return starts;
   }
   std::vector<Start> started;
+  bool starts = true;  // false: as if the program could not be started
 };
 
 }  // namespace test_doubles

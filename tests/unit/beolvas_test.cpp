@@ -48,21 +48,21 @@ void check_answers(Ask ask) {
 
 TEST(Beolvas, SignedFormAsksAgainUntilTheAnswerFits) {
   check_answers<std::int16_t>(
-      [](platform::Console& con, std::int16_t& n) { toolkit::signed_form::BEOLVAS(con, "N?", n, 1, 16); });
+      [](platform::Console& con, std::int16_t& n) { toolkit::BEOLVAS_signed(con, "N?", n, 1, 16); });
 }
 
 TEST(Beolvas, UnsignedFormAsksAgainUntilTheAnswerFits) {
   check_answers<std::uint16_t>(
-      [](platform::Console& con, std::uint16_t& n) { toolkit::unsigned_form::BEOLVAS(con, "N?", n, 1, 16); });
+      [](platform::Console& con, std::uint16_t& n) { toolkit::BEOLVAS_unsigned(con, "N?", n, 1, 16); });
 }
 
 TEST(Beolvas, SignedFormWithoutUpperBoundTakesUpTo32767) {
   test_doubles::TestBackend backend("32768\n-5\n32767\n");
   platform::Console con(backend);
   std::int16_t n = 0;
-  toolkit::signed_form::BEOLVAS(con, "?", n, -5, -1);
+  toolkit::BEOLVAS_signed(con, "?", n, -5, -1);
   EXPECT_EQ(n, -5);
-  toolkit::signed_form::BEOLVAS(con, "?", n, -5, -1);
+  toolkit::BEOLVAS_signed(con, "?", n, -5, -1);
   EXPECT_EQ(n, 32767);
 }
 
@@ -70,7 +70,7 @@ TEST(Beolvas, UnsignedFormRefusesMinusSignsAndHugeNumbers) {
   test_doubles::TestBackend backend("-1\n65537\n99999999999\n30\n");
   platform::Console con(backend);
   std::uint16_t n = 0;
-  toolkit::unsigned_form::BEOLVAS(con, " N [0..30]:", n, 0, 30);
+  toolkit::BEOLVAS_unsigned(con, " N [0..30]:", n, 0, 30);
   EXPECT_EQ(n, 30);
   EXPECT_EQ(testing_support::utf8_row(con.screen(), 5), " N [0..30]:30");
 }
@@ -98,11 +98,11 @@ TEST(Beolvas, ASignThenDigitsAndNothingElseIsANumber) {
       int value = 0;
       if (is_signed) {
         std::int16_t n = 0;
-        toolkit::signed_form::BEOLVAS(con, "N?", n, 0, 30);
+        toolkit::BEOLVAS_signed(con, "N?", n, 0, 30);
         value = n;
       } else {
         std::uint16_t n = 0;
-        toolkit::unsigned_form::BEOLVAS(con, "N?", n, 0, 30);
+        toolkit::BEOLVAS_unsigned(con, "N?", n, 0, 30);
         value = n;
       }
       EXPECT_EQ(value, is_signed ? c.signed_value : c.unsigned_value) << (is_signed ? "signed" : "unsigned");
@@ -115,7 +115,7 @@ TEST(Beolvas, FormWithBoundsWritesThemEveryTime) {
   test_doubles::TestBackend backend("21\n3\n");
   platform::Console con(backend);
   std::uint16_t n = 0;
-  toolkit::unsigned_with_bounds::BEOLVAS(con, "N", n, 0, 20);
+  toolkit::BEOLVAS_unsigned_with_bounds(con, "N", n, 0, 20);
   EXPECT_EQ(n, 3);
   EXPECT_EQ(testing_support::utf8_row(con.screen(), 2), "N [0..20]:21");
   EXPECT_EQ(testing_support::utf8_row(con.screen(), 3), "N [0..20]:3");

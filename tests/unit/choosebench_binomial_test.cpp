@@ -19,6 +19,10 @@ TEST(Binomial, FormsAgreeWithPascalsTriangleAndCountTheirCalls) {
     pascal[n][0] = pascal[n][n] = 1;
     for (int k = 1; k < n; ++k) pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
   }
+  // The triangle is built by the recursions' own rule: known values hold it to the truth.
+  ASSERT_EQ(pascal[10][3], 120U);
+  ASSERT_EQ(pascal[20][10], 184756U);
+  ASSERT_EQ(pascal[25][12], 5200300U);
   for (std::int16_t n = 0; n <= kMaxN; ++n) {
     for (std::int16_t k = 0; k <= n; ++k) {
       SCOPED_TRACE(testing::Message() << "C(" << n << ", " << k << ")");

@@ -10,21 +10,34 @@
 
 namespace {
 
+constexpr long kDay = 8640000;  // hundredths
+
+long hundredths_of_day(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  return ((local.tm_hour * 60L + local.tm_min) * 60 + local.tm_sec) * 100;
+}
+
+// The bounds grow with the time the test really took, so a loaded machine that holds the test
+// back between two readings cannot fail it.
 TEST(SystemClock, ReadsTheLocalTimeOfDayAndAdvancesSteadily) {
   platform::SystemClock clock;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const long expected = ((local.tm_hour * 60L + local.tm_min) * 60 + local.tm_sec) * 100;
+  const auto started = std::chrono::steady_clock::now();
+  const std::time_t before = std::time(nullptr);
   const long first = clock.hundredths_of_day();
-  const long distance = std::labs(first - expected);
-  EXPECT_TRUE(distance <= 200 || distance >= 8640000 - 200) << first << " vs " << expected;
+  const std::time_t after = std::time(nullptr);
+  // Signed, across midnight too; the coarse clock may lag the precise one by a tick.
+  long since_before = (first - hundredths_of_day(before) + kDay) % kDay;
+  if (since_before > kDay / 2) since_before -= kDay;
+  EXPECT_GE(since_before, -2) << first << " after " << hundredths_of_day(before);
+  EXPECT_LE(since_before, (after - before + 1) * 100 + 2) << first << " after " << hundredths_of_day(before);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const long later = clock.hundredths_of_day();
-  const long advance = (later - first + 8640000) % 8640000;
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  const long advance = (later - first + kDay) % kDay;
   EXPECT_GE(advance, 4);
-  EXPECT_LE(advance, 100);
+  EXPECT_LE(advance, took.count() / 10 + 2);
 }
 
 TEST(Random, DrawsStayInRangeAndRepeatForTheSameSeed) {

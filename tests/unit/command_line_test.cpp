@@ -32,7 +32,7 @@ TEST(StandardOptions, HelpAndVersionAnswerOnlyAsTheFirstParameterWrittenExactly)
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->starts_with("help text\n\nLanguage: ")) << *help;
     EXPECT_NE(help->find("\n\nNyelv: "), std::string::npos) << *help;
-    EXPECT_TRUE(help->ends_with("LANG=en_GB.UTF-8).\n")) << *help;
+    EXPECT_TRUE(help->ends_with("magyart.\n")) << *help;
   }
   const auto version = standard_option_answer({"--version"}, "Runview", "help text");
   ASSERT_TRUE(version);
@@ -93,8 +93,15 @@ TEST(FileOptions, AnythingElseIsOneLineWithTheUsage) {
 // ends the options there too, so that a file named --help or --csv can be listed.
 TEST(PlainParameters, AListerGetsItsParametersAfterAFirstDoubleDash) {
   const std::vector<std::pair<Arguments, Arguments>> cases = {
-      {{}, {}},     {{"Proba.page"}, {"Proba.page"}}, {{"--csv"}, {"--csv"}}, {{"-x", "y"}, {"-x", "y"}},
-      {{"--"}, {}}, {{"--", "--help"}, {"--help"}},   {{"--", "--"}, {"--"}}, {{"a", "--"}, {"a", "--"}},
+      {{}, {}},
+      {{"Proba.page"}, {"Proba.page"}},
+      {{"./-x"}, {"./-x"}},
+      {{"-"}, {"-"}},
+      {{"--"}, {}},
+      {{"--", "--help"}, {"--help"}},
+      {{"--", "--"}, {"--"}},
+      {{"a", "--"}, {"a", "--"}},
+      {{"--", "-x", "y"}, {"-x", "y"}},
   };
   for (const auto parameters : {platform::Parameters::file_to_list, platform::Parameters::as_given}) {
     for (const auto& [given, got] : cases) {
@@ -105,20 +112,32 @@ TEST(PlainParameters, AListerGetsItsParametersAfterAFirstDoubleDash) {
   }
 }
 
-// A program that reads no parameters takes plain ones as they come but no option it does not
-// know; "-" is no option, and after "--" nothing is one.
-TEST(PlainParameters, AProgramThatReadsNoneRefusesAnOption) {
-  const std::vector<std::pair<Arguments, std::string>> cases = {
-      {{}, ""},
-      {{"Proba", "x y"}, ""},
-      {{"-"}, ""},
-      {{"--", "--csv", "x"}, ""},
-      {{"--csv", "x"}, "unknown option --csv"},
-      {{"Proba", "-n"}, "unknown option -n"},
-      {{"--csv=x"}, "unknown option --csv=x"},
+// Before a first "--" a lister knows no option; a program that reads no parameters takes none,
+// an option or not, and after "--" neither.
+TEST(PlainParameters, AnUnknownOptionOrAParameterNotReadIsRefused) {
+  using platform::Parameters;
+  struct Case {
+    Parameters parameters;
+    Arguments arguments;
+    std::string problem;
   };
-  for (const auto& [arguments, problem] : cases) {
-    EXPECT_EQ(read_command_line({}, arguments).problem, problem) << testing::PrintToString(arguments);
+  const std::vector<Case> cases = {
+      {Parameters::file_to_list, {"--bogus"}, "unknown option --bogus"},
+      {Parameters::file_to_list, {"-x"}, "unknown option -x"},
+      {Parameters::file_to_list, {"Proba.page", "--help"}, "unknown option --help"},
+      {Parameters::file_to_list, {"a", "--", "-x"}, ""},
+      {Parameters::none, {}, ""},
+      {Parameters::none, {"--"}, ""},
+      {Parameters::none, {"Proba"}, "unexpected argument Proba"},
+      {Parameters::none, {"-"}, "unexpected argument -"},
+      {Parameters::none, {"--", "--csv", "x"}, "unexpected argument --csv"},
+      {Parameters::none, {"--csv", "x"}, "unknown option --csv"},
+      {Parameters::none, {"Proba", "-n"}, "unexpected argument Proba"},
+      {Parameters::none, {"--csv=x"}, "unknown option --csv=x"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_command_line({}, c.arguments, c.parameters).problem, c.problem)
+        << testing::PrintToString(c.arguments);
   }
   EXPECT_EQ(platform::usage_line("Runpack", {}, "unknown option --csv"),
             "Runpack: unknown option --csv; usage: Runpack");

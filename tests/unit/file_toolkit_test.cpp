@@ -33,7 +33,7 @@ NewPage new_page(const std::string& title, int TIZEDMP, const std::string& keys)
   console.write(to_cp852("\r\n\r\n\r\n\r\nrégi"));
   NewPage page;
   try {
-    toolkit::file_form::UJLAP(console, title, TIZEDMP);
+    toolkit::UJLAP_file(console, title, TIZEDMP);
   } catch (const test_doubles::ProgramEnded&) {
     page.waited_in_vain = true;
   }
@@ -63,7 +63,7 @@ TEST(FileUjlap, BlackOnLightGreyAndTheTitleCentredWithNoEmptyLineAfterIt) {
   test_doubles::TestBackend backend;
   platform::Console console(backend);
   console.text_color(14);
-  toolkit::file_form::UJLAP(console, to_cp852("Szövegfájl -> lapozott szövegfájl"), 1);
+  toolkit::UJLAP_file(console, to_cp852("Szövegfájl -> lapozott szövegfájl"), 1);
   EXPECT_EQ(testing_support::utf8_row(console.screen(), 1), std::string(23, ' ') + "Szövegfájl -> lapozott szövegfájl");
   EXPECT_EQ(console.where_y(), 2);
   EXPECT_EQ(console.where_x(), 1);
@@ -71,15 +71,15 @@ TEST(FileUjlap, BlackOnLightGreyAndTheTitleCentredWithNoEmptyLineAfterIt) {
   EXPECT_EQ(console.screen().cell(80, 25).attr, 0x70) << "the whole screen";
 
   const std::string long_title(79, 't');
-  toolkit::file_form::UJLAP(console, long_title, 1);
+  toolkit::UJLAP_file(console, long_title, 1);
   EXPECT_EQ(testing_support::utf8_row(console.screen(), 1), long_title) << "79 characters start in column 1";
 }
 
 TEST(FileSzov, DecimalDigitsWithASignWhenNegative) {
-  EXPECT_EQ(toolkit::file_form::SZOV(1), "1");
-  EXPECT_EQ(toolkit::file_form::SZOV(-12), "-12");
-  EXPECT_EQ(toolkit::file_form::SZOV(0), "0");
-  EXPECT_EQ(toolkit::file_form::SZOV(INT32_MIN), "-2147483648");
+  EXPECT_EQ(toolkit::SZOV_signed(1), "1");
+  EXPECT_EQ(toolkit::SZOV_signed(-12), "-12");
+  EXPECT_EQ(toolkit::SZOV_signed(0), "0");
+  EXPECT_EQ(toolkit::SZOV_signed(INT32_MIN), "-2147483648");
 }
 
 TEST(Billentyurevar, ACursorKeyLeavesItsSecondCodeForTheNextRead) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,15 +100,27 @@ TEST(TextFile, WrittenBytesAndLinesArriveExactly) {
   EXPECT_EQ(folder.files["out"], expected);
 }
 
-TEST(TextFile, NamesAreCutAfter255Characters) {
-  EXPECT_EQ(platform::file_system_name(std::string(300, 'a')), std::string(255, 'a'));
-  // UTF-8 letters count as one character each and are never split.
-  const std::string o = "\xc5\x91";  // ő
-  std::string name;
-  for (int i = 0; i < 300; ++i) name += o;
-  std::string cut;
-  for (int i = 0; i < 255; ++i) cut += o;
-  EXPECT_EQ(platform::file_system_name(name), cut);
+// The file system takes names of up to 255 bytes, each between slashes; a path of any length.
+TEST(FileNames, EachNameAlongThePathFitsOrThePathNamesNoFile) {
+  const std::string o = "\xc5\x91";  // ő, two bytes
+  std::string letters;
+  for (int i = 0; i < 128; ++i) letters += o;
+  const std::string n255(255, 'n');
+  const struct {
+    std::string path;
+    bool fits;
+  } cases[] = {
+      {n255, true},
+      {n255 + "x", false},
+      {n255 + "/" + n255 + "/" + n255, true},
+      {"/" + n255 + "x/short", false},
+      {"short/" + n255 + ".fhk", false},
+      {letters.substr(2), true},
+      {letters, false},
+      {"", true},
+      {"a//b/", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::names_fit(c.path), c.fits) << c.path.size() << " bytes";
 }
 
 // A scratch folder of the system, removed at the end.
@@ -166,6 +180,44 @@ TEST_F(SystemFiles, WriteThenReadBack) {
   EXPECT_TRUE(file.at_end());
 }
 
+// A long path with a short last name is written where it says, in place or whole; a last name
+// that does not fit is refused with error 3, never cut into another file's name.
+TEST_F(SystemFiles, ALongPathIsWrittenWholeAndALastNameTooLongIsErrorThree) {
+  const std::string long_folder = path(std::string(247, 'L'));
+  std::filesystem::create_directories(long_folder + "/results-2024");
+  spit(std::string(247, 'L') + "/results", "kept");
+  platform::SystemFolder folder;
+  for (const bool whole : {false, true}) {
+    const std::string name = long_folder + "/results-2024/" + (whole ? "whole.svg" : "fib.csv");
+    TextFile file;
+    whole ? file.create_whole(folder, name) : file.create(folder, name);
+    file.write("new");
+    file.close();
+    ASSERT_TRUE(file.open_for_reading(folder, name));
+    EXPECT_EQ(file.read_line(), "new");
+  }
+  EXPECT_EQ(slurp(std::string(247, 'L') + "/results"), "kept");
+
+  spit(std::string(255, 'h'), "a 255-byte name");
+  void (*const creates[])(const std::string&) = {[](const std::string& name) {
+                                                   platform::SystemFolder system;
+                                                   TextFile(256).create(system, name);
+                                                 },
+                                                 [](const std::string& name) {
+                                                   platform::SystemFolder system;
+                                                   TextFile(256).create_whole(system, name);
+                                                 }};
+  for (const std::string& name : {path(std::string(256, 'h')), path(std::string(252, 'h') + ".fhk")}) {
+    for (const auto create : creates) EXPECT_EQ(status_of(create, name), platform::stop_number::kPathNotFound);
+    TextFile file;
+    EXPECT_FALSE(file.open_for_reading(folder, name));
+  }
+  EXPECT_EQ(slurp(std::string(255, 'h')), "a 255-byte name");
+  const std::string l(247, 'L');
+  EXPECT_EQ(names(), (std::set<std::string>{l, l + "/results", l + "/results-2024", l + "/results-2024/fib.csv",
+                                            l + "/results-2024/whole.svg", std::string(255, 'h')}));
+}
+
 TEST_F(SystemFiles, AWholeFileTakesItsNameOnlyOnceClosed) {
   spit("out", "old");
   chmod(path("out").c_str(), 0640);
@@ -195,6 +247,27 @@ TEST_F(SystemFiles, AWholeFileTakesItsNameOnlyOnceClosed) {
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file's permissions stay";
   EXPECT_EQ(slurp("other"), "old") << "another name of the old file keeps it";
   EXPECT_EQ(names(), (std::set<std::string>{"out", "other"}));
+}
+
+// From its first commit a whole file is the named file, written where it stands: a write that
+// then fails (here beyond the size limit) cuts it back to what the last commit held.
+TEST_F(SystemFiles, ACommittedWholeFileKeepsItsLastCommitWhenAWriteFails) {
+  spit("out", "old");
+  const auto write_beyond_the_limit = [](const std::string& name) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10, 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    platform::SystemFolder folder;
+    TextFile file(256);
+    file.create_whole(folder, name);
+    file.write("row 1\r\n");
+    file.commit();
+    file.write("row 2\r\n");
+    file.commit();
+  };
+  EXPECT_EQ(status_of(write_beyond_the_limit, path("out")), platform::stop_number::kWriteError);
+  EXPECT_EQ(slurp("out"), "row 1\r\n");
+  EXPECT_EQ(names(), std::set<std::string>{"out"});
 }
 
 // A symbolic link is followed: the file it leads to gets the new bytes, the link stays.

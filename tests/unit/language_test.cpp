@@ -26,7 +26,7 @@ void PrintTo(const Choice& c, std::ostream* out) {
 
 class LanguageFromEnvironment : public testing::TestWithParam<Choice> {};
 
-TEST_P(LanguageFromEnvironment, FollowsGettextsOrder) {
+TEST_P(LanguageFromEnvironment, FollowsTheOrderThatHelpStates) {
   environment = GetParam().variables;
   EXPECT_EQ(platform::language_from_environment(from_environment), GetParam().language);
 }
@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Environments, LanguageFromEnvironment,
                                          // LANGUAGE is a list: its first entry that is Hungarian or has a catalogue.
                                          Choice{{{"LANGUAGE", "de:en_US"}, {"LANG", "hu_HU.UTF-8"}}, "en"},
                                          Choice{{{"LANGUAGE", "hu:en"}}, "hu"},
-                                         Choice{{{"LANGUAGE", "de"}, {"LANG", "en_AU"}}, "en"}));
+                                         Choice{{{"LANGUAGE", "de"}, {"LANG", "en_AU"}}, "en"},
+                                         // A language is the part before _, . or @, whole: enx is none.
+                                         Choice{{{"LANG", "enx"}}, "hu"}, Choice{{{"LANGUAGE", "en@quot"}}, "en"},
+                                         // LANGUAGE counts whatever the locale, C too.
+                                         Choice{{{"LANGUAGE", "en"}, {"LC_ALL", "C"}}, "en"}));
 
 // Restores the programs' own language after each case.
 class Texts : public testing::Test {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -32,17 +34,25 @@ class Launcher : public ::testing::Test {
 TEST_F(Launcher, EveryArgumentArrivesWholeAndNoShellRunsIt) {
   const std::vector<std::string> arguments = {"a b;touch x1 $(touch x2) `touch x3` \"q\" 'r' | touch x4\nz", "",
                                               "két szó.fhk"};
-  launcher_.run_and_wait("launcher_child.exe ", arguments);
+  EXPECT_TRUE(launcher_.run_and_wait("launcher_child.exe ", arguments));
   std::string expected;
   for (const std::string& a : arguments) expected += a + '\0';
   EXPECT_EQ(slurp("launcher_child.out"), expected);
   for (const char* name : {"x1", "x2", "x3", "x4"}) EXPECT_NE(access(name, F_OK), 0) << name;
 }
 
-TEST_F(Launcher, AProgramThatCannotStartIsPassedOverSilently) {
-  for (const char* program : {"NoSuchProgram.exe", "", "../launcher_child", "/bin/true"}) {
-    launcher_.run_and_wait(program, {"x"});
+// The caller tells the user; the launcher leaves the screen as it was. A file found on the
+// path that the system cannot run fails in exec, after the lookup.
+TEST_F(Launcher, AProgramThatCannotStartIsReportedToTheCaller) {
+  std::ofstream("not_a_program") << "no program\n";
+  ASSERT_EQ(chmod("not_a_program", 0755), 0);
+  const char* path = std::getenv("PATH");
+  const std::string saved = path != nullptr ? path : "";
+  ASSERT_EQ(setenv("PATH", scratch_.path().c_str(), 1), 0);
+  for (const char* program : {"NoSuchProgram.exe", "", "../launcher_child", "/bin/true", "not_a_program"}) {
+    EXPECT_FALSE(launcher_.run_and_wait(program, {"x"})) << program;
   }
+  setenv("PATH", saved.c_str(), 1);
   EXPECT_EQ(console_.screen().row_text(1), "");
   EXPECT_EQ(console_.where_x(), 1);
 }

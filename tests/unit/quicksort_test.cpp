@@ -1,5 +1,7 @@
 #include "timing/quicksort.h"
 
+#include "timing/quicksort_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +16,19 @@ using partbench::Sorting;
 using Sort = void (*)(Sorting&, std::uint16_t, std::uint16_t);
 using Partitions = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
 
-std::unique_ptr<Sorting> loaded(const std::vector<std::uint16_t>& values) {
-  auto s = std::make_unique<Sorting>();
+// A sorting that records each range its form partitions, in order.
+struct RecordedSorting : Sorting {
+  Partitions partitions;
+};
+
+void SZETVALOGAT(RecordedSorting& s, std::uint16_t E, std::uint16_t V, std::uint16_t& K) {
+  s.partitions.emplace_back(E, V);
+  partbench::SZETVALOGAT(s, E, V, K);
+}
+
+template <class State = Sorting>
+std::unique_ptr<State> loaded(const std::vector<std::uint16_t>& values) {
+  auto s = std::make_unique<State>();
   for (std::size_t i = 0; i < values.size(); ++i) s->R[static_cast<long>(i) + 1] = values[i];
   return s;
 }
@@ -78,15 +91,15 @@ TEST_P(RandomRow, EveryFormSortsAPermutationAndLeavesTheRestAlone) {
   std::sort(expected.begin(), expected.end());
   const std::vector<std::uint16_t> rest(values.begin() + length, values.end());
 
+  using RecordedSort = void (*)(RecordedSorting&, std::uint16_t, std::uint16_t);
   std::vector<Partitions> orders;
-  for (Sort sort : {Sort{partbench::QSREK1}, Sort{partbench::QSREK2}, Sort{partbench::QSITE}}) {
-    auto s = loaded(values);
-    Partitions partitions;
-    s->partitions = &partitions;
+  for (RecordedSort sort :
+       {RecordedSort{partbench::QSREK1}, RecordedSort{partbench::QSREK2}, RecordedSort{partbench::QSITE}}) {
+    auto s = loaded<RecordedSorting>(values);
     sort(*s, 1, static_cast<std::uint16_t>(length));
     EXPECT_EQ(contents(*s, 1, length), expected);
     EXPECT_EQ(contents(*s, length + 1, partbench::MAXN), rest);
-    orders.push_back(std::move(partitions));
+    orders.push_back(std::move(s->partitions));
   }
   EXPECT_EQ(orders[0], orders[1]) << "QSREK2 partitions as QSREK1 does";
   EXPECT_EQ(orders[0], orders[2]) << "QSITE partitions as QSREK1 does";

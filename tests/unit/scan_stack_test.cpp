@@ -19,7 +19,7 @@
 #include "platform/native/program_main.h"
 #include "platform/random.h"
 #include "scan/max_selection.h"
-#include "scan/scanbench.h"
+#include "scan/scanbench_program.h"
 #include "scan/searches.h"
 #include "scan/sequence.h"
 
@@ -117,7 +117,7 @@ TEST(ScanStack, EveryRecursiveFormNestsACallPerStep) {
 
 // A whole MAXRENDREK of MAXN elements makes 5 * 10^9 calls, about 25 s; its deepest point,
 // MAXN + 1 nested calls, comes in every one of its first levels. A child process runs it on
-// the stack the program reserves and is ended once it is through 50 levels.
+// the stack the program declares and is ended once it is through 50 levels.
 TEST(ScanStack, DeepestRecursionsOfTheLargestLengthFitTheProgramsStack) {
   void* shared = mmap(nullptr, sizeof(Sequence), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(shared, MAP_FAILED);
@@ -134,7 +134,7 @@ TEST(ScanStack, DeepestRecursionsOfTheLargestLengthFitTheProgramsStack) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    platform::run_on_large_stack(kStackBytes, [s] {
+    platform::run_on_large_stack(kProgram.stack_bytes, [s] {
       bool found = false;
       std::uint32_t position = 0;
       LINELDREK(*s, MAXN);

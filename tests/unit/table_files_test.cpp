@@ -16,11 +16,13 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// The file of that name stays until the first row has something to put in its place.
 TEST(CsvFile, EachRowIsOnTheFileAsSoonAsItIsAdded) {
   test_doubles::MemoryFolder folder;
+  folder.files["t.csv"] = "old table";
   tables::CsvFile csv;
   csv.create(folder, "t.csv", {"N", "Rek1-idő"});
-  EXPECT_EQ(folder.files["t.csv"], "N,Rek1-idő\r\n");
+  EXPECT_EQ(folder.files["t.csv"], "old table");
   csv.add_row({"1000", "39.04382"});
   EXPECT_EQ(folder.files["t.csv"], "N,Rek1-idő\r\n1000,39.04382\r\n") << "before any close";
   csv.add_row({"a,b", "say \"hi\"", "two\nlines", ""});

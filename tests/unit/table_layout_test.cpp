@@ -24,7 +24,7 @@ TEST(Ujlap, CentresTheTitleAndLeavesAnEmptyLine) {
     test_doubles::TestBackend backend;
     platform::Console con(backend);
     con.write("old screen");
-    toolkit::plain::UJLAP(con, platform::utf8_to_cp852(c.title));
+    toolkit::UJLAP_plain(con, platform::utf8_to_cp852(c.title));
     std::string expected = (std::string(c.spaces, ' ') + c.title).substr(0, 80);
     expected.erase(expected.find_last_not_of(' ') + 1);
     EXPECT_EQ(utf8_row(con.screen(), 1), expected) << c.title;
@@ -38,7 +38,7 @@ TEST(Ujlap, BrightFormWritesTheTitleInHighIntensityAndOneLineEnd) {
   test_doubles::TestBackend backend;
   platform::Console con(backend);
   con.text_color(2);
-  toolkit::bright::UJLAP(con, "Cim");
+  toolkit::UJLAP_bright(con, "Cim");
   EXPECT_EQ(con.screen().row_text(1), std::string(38, ' ') + "Cim");
   EXPECT_EQ(con.screen().cell(39, 1).attr, 0x0A);
   EXPECT_EQ(con.where_y(), 2);
@@ -67,9 +67,9 @@ TEST(Kiir, InColumnOneWritesNoEmptyLineAndAWideNumberShiftsTheRest) {
 }
 
 TEST(Szov, GivesTheBareDigits) {
-  EXPECT_EQ(toolkit::SZOV(0), "0");
-  EXPECT_EQ(toolkit::SZOV(16), "16");
-  EXPECT_EQ(toolkit::SZOV(65535), "65535");
+  EXPECT_EQ(toolkit::SZOV_unsigned(0), "0");
+  EXPECT_EQ(toolkit::SZOV_unsigned(16), "16");
+  EXPECT_EQ(toolkit::SZOV_unsigned(65535), "65535");
 }
 
 }  // namespace

@@ -58,7 +58,18 @@ const UNTHROTTLED = [
   '--disable-renderer-backgrounding',
 ];
 
-function launchOptions(name, profile, throttled) {
+// A browser that gives pages no storage, as a user's who blocks cookies: Firefox's "block all
+// cookies", Chromium's content setting of cookies for every site.
+function blockStorage(name, profile) {
+  if (name === 'firefox') return { 'network.cookie.cookieBehavior': 2 };
+  fs.mkdirSync(path.join(profile, 'Default'), { recursive: true });
+  const preferences = { profile: { default_content_setting_values: { cookies: 2 } } };
+  fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+  return {};
+}
+
+function launchOptions(name, profile, throttled, storage) {
+  const blocked = storage ? {} : blockStorage(name, profile);
   if (name === 'firefox') {
     // WebDriver BiDi; the profile folder gets the automation's preferences from puppeteer.
     return {
@@ -67,6 +78,7 @@ function launchOptions(name, profile, throttled) {
       executablePath: executable(['firefox-esr', 'firefox'], 'FIREFOX'),
       headless: true,
       userDataDir: profile,
+      extraPrefsFirefox: blocked,
     };
   }
   const args = [
@@ -89,10 +101,11 @@ function launchOptions(name, profile, throttled) {
 }
 
 // A fresh profile each time, so the stored folder starts with the sample text alone. Firefox
-// throttles its background tabs in any case; Chromium when asked to.
-export async function launchBrowser(name = browserName(), { throttled = false } = {}) {
+// throttles its background tabs in any case; Chromium when asked to. storage: false gives the
+// pages no storage.
+export async function launchBrowser(name = browserName(), { throttled = false, storage = true } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-profile-'));
-  const browser = await puppeteer.launch(launchOptions(name, profile, throttled));
+  const browser = await puppeteer.launch(launchOptions(name, profile, throttled, storage));
   browser.once('disconnected', () => {
     try {
       fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });

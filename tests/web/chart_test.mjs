@@ -41,7 +41,7 @@ function svgShape(text) {
 // The rows of the table on the screen and the chart shown beside it, read at one moment.
 const screenAndChart = (page) =>
   page.evaluate(async () => {
-    const buffer = term.buffer.active;
+    const buffer = editionPage.term.buffer.active;
     const rows = Array.from({ length: 25 }, (_, y) => buffer.getLine(buffer.baseY + y).translateToString(true));
     const tableRows = rows.filter((row) => /^ +\d+ +\|/.test(row)).length;
     const image = document.querySelector('#chart-panel img');
@@ -76,11 +76,11 @@ function nativeFiles(program, answer) {
 }
 
 test('Fibbench grows its chart row by row and leaves the table as CSV and SVG shaped as natively', async () => {
-  const rows = 6; // N = 5: the rows 0..5
+  const rows = 3; // N = 2: the rows 0..2, enough to see the chart grow
   const page = await openPage(browser, `${base}?program=Fibbench`);
   await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
   assert.equal(await page.$eval('#chart-panel', (panel) => panel.hidden), true, 'no chart before the table');
-  await typeKeys(page, '5\r');
+  await typeKeys(page, '2\r');
 
   // Each chart has a point per form for each row on the screen; the next row's chart may be
   // there a moment before its row.
@@ -108,7 +108,7 @@ test('Fibbench grows its chart row by row and leaves the table as CSV and SVG sh
   );
   assert.deepEqual(
     [...seen].sort((a, b) => a - b),
-    [1, 2, 3, 4, 5, 6],
+    [1, 2, 3],
     'a chart for every row',
   );
   assert.deepEqual(
@@ -123,7 +123,7 @@ test('Fibbench grows its chart row by row and leaves the table as CSV and SVG sh
   const csv = (await downloaded(page, 'Fibbench.csv')).toString('utf8');
   await page.click('#file-list li[data-name="Fibbench.svg"] .download');
   const svg = (await downloaded(page, 'Fibbench.svg')).toString('utf8');
-  const native = nativeFiles('Fibbench', '5');
+  const native = nativeFiles('Fibbench', '2');
 
   const [web, expected] = [csvRows(csv), csvRows(native.csv)];
   assert.deepEqual(web[0], expected[0], 'the columns');

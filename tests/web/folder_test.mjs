@@ -37,7 +37,7 @@ servedSite(site, (served) => {
 
 const open = (program) => openPage(browser, base + (program ? `?program=${program}` : ''));
 
-const writingCount = (page) => page.evaluate(() => writing.size);
+const writingCount = (page) => page.evaluate(() => editionPage.writing.size);
 
 // Runpack in the page up to the key that starts the conversion: its output is then open.
 async function runpackUpToConversion(page, input) {
@@ -167,6 +167,34 @@ describe('an output over an existing one', () => {
   });
 });
 
+describe('a store the browser refuses', () => {
+  test('the panel says why in its own words, never in the browser’s', async () => {
+    const page = await open();
+    // The error the store fails with, whether the storage estimate is full, and what is said.
+    const cases = [
+      ['QuotaExceededError', false, 'a böngésző tárhelye megtelt'],
+      ['InvalidStateError', true, 'a böngésző tárhelye megtelt'], // Firefox's, at times, when full
+      ['UnknownError', false, 'a böngésző tárhelye hibát jelzett'],
+    ];
+    for (const [error, full, says] of cases) {
+      await page.evaluate(
+        (error, full) => {
+          editionPage.folder.write = async () => {
+            throw new DOMException('A mutation operation was attempted on a database', error);
+          };
+          navigator.storage.estimate = async () => ({ usage: full ? 100 : 0, quota: 100 });
+        },
+        error,
+        full,
+      );
+      await upload(page, scratch, 'tele.txt', Buffer.from('tele'));
+      const expected = `A(z) „tele.txt” fájlt nem töltöttem fel: ${says}`;
+      await waitFor(`${error}: ${says}`, async () => (await panelMessage(page)) === expected, 2000, page);
+    }
+    await page.close();
+  });
+});
+
 describe('the panel while a program measures', () => {
   test('a download, an upload and a deletion happen at once during a measurement', async () => {
     const page = await open('Partbench');
@@ -184,6 +212,128 @@ describe('the panel while a program measures', () => {
     await waitForListed(page, 'the deletion', (files) => !('közben.txt' in files), 2000);
     assert.equal(await endedWith(page), null, 'the measurement still runs');
     console.log(`download, upload and deletion during Partbench: ${Date.now() - begun} ms`);
+    await page.click('#stop');
+    await page.close();
+  });
+});
+
+describe('a name is a name in the one folder', () => {
+  const prompts = async (page) =>
+    (await screenRows(page)).filter((row) => row.startsWith('A tömörítendő fájl (Proba):')).length;
+  const paste = (page, text) => page.evaluate((text) => editionPage.term.paste(text), text);
+
+  test('a typed name with a folder in it is refused at the prompt, and every program still starts', async () => {
+    const page = await open('Runpack');
+    await waitFor('the prompt', rowHolds(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
+    for (const typed of ['/dev/null', '/files/Proba', './Proba', '../files/Proba']) {
+      const asked = await prompts(page);
+      await paste(page, `${typed}\r`);
+      await waitFor(`the prompt again after ${typed}`, async () => (await prompts(page)) === asked + 1, 5000, page);
+    }
+    await page.click('#stop');
+    const names = Object.keys(await listed(page));
+    assert.ok(!names.some((name) => name.includes('/')), names.join(', '));
+    for (const [program, row, text] of [
+      ['Rectrace', 4, 'N [0..20]:'],
+      ['Leafmake', 2, 'Listázandó fájl (Proba):'],
+    ]) {
+      await page.click(`button[data-program="${program}"]`);
+      await waitFor(`${program}’s prompt`, rowHolds(page, row, text), 20000, page);
+      await page.click('#stop');
+    }
+    await page.close();
+  });
+
+  test('the folder stores no slashed name, and none of the files stored together with one', async () => {
+    const page = await open();
+    const refused = await page.evaluate(async () => {
+      const bytes = () => new Uint8Array([1, 2, 3]);
+      try {
+        await editionPage.folder.writeAll([
+          { name: 'jo.csv', bytes: bytes() },
+          { name: '../jo.svg', bytes: bytes() },
+        ]);
+        return false;
+      } catch {
+        return true;
+      }
+    });
+    assert.ok(refused);
+    await page.reload();
+    await waitForPanel(page);
+    const names = Object.keys(await listed(page));
+    assert.ok(!names.includes('jo.csv') && !names.some((name) => name.includes('/')), names.join(', '));
+    await page.close();
+  });
+
+  test('an output name longer than the folder’s names is error 3, and nothing is stored', async () => {
+    const page = await open();
+    const name = '\u00e9'.repeat(127); // 254 bytes; its output, with ".fhk", would be 258
+    await putFile(page, name, Buffer.from('egy sor\r\n'));
+    await page.click('button[data-program="Runpack"]');
+    await waitFor('the prompt', rowHolds(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
+    await paste(page, `${name}\rx`);
+    await waitFor('the error stop', async () => (await endedWith(page)) !== null, 10000, page);
+    assert.equal(await endedWith(page), 3);
+    assert.ok(!Object.keys(await listed(page)).some((listed) => listed.startsWith(`${name}.`)));
+    await page.close();
+  });
+
+  test('a decomposed name, uploaded or pasted at a prompt, is the composed one', async () => {
+    const page = await open();
+    await upload(page, scratch, 'Leve\u0301l.txt', Buffer.from('levél'));
+    await waitForListed(page, 'the upload', (files) => 'Lev\u00e9l.txt' in files);
+    await putFile(page, 'Pr\u00f3ba', proba);
+    await page.click('button[data-program="Runpack"]');
+    await waitFor('the prompt', rowHolds(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
+    await paste(page, 'Pro\u0301ba\rx');
+    await waitForListed(page, 'the output', (files) => 'Pr\u00f3ba.fhk' in files);
+    assert.deepEqual(await stored(page, 'Pr\u00f3ba.fhk'), nativeRunpack(nativeBin, scratch, 'Proba', proba));
+    assert.ok(Object.keys(await listed(page)).every((name) => name === name.normalize('NFC')));
+    await page.click('#stop');
+    await page.close();
+  });
+});
+
+describe('what a run stores', () => {
+  // The names the page stores, one list for each change of the folder.
+  const recordStores = (page) =>
+    page.evaluate(() => {
+      window.changes = [];
+      window.reads = [];
+      const { writeAll, read } = editionPage.folder;
+      editionPage.folder.writeAll = (files) => {
+        changes.push(files.map((file) => file.name).sort());
+        return writeAll(files);
+      };
+      editionPage.folder.read = (name) => {
+        reads.push(name);
+        return read(name);
+      };
+    });
+
+  test('a table and its chart are stored in one change', async () => {
+    const page = await open();
+    await recordStores(page);
+    await page.click('button[data-program="Fibbench"]');
+    await page.evaluate(() => editionPage.term.paste('1\r '));
+    await waitFor('the end of the table', async () => (await endedWith(page)) !== null, 20000, page);
+    assert.equal(await endedWith(page), 0);
+    assert.deepEqual(await page.evaluate(() => changes), [['Fibbench.csv', 'Fibbench.svg']]);
+    await page.close();
+  });
+
+  test('a program is given the files it opens, when it opens them, and no others', async () => {
+    const page = await open();
+    await putFile(page, 'nagy.bin', Buffer.alloc(8 * 1024 * 1024, 1));
+    await recordStores(page);
+    await page.click('button[data-program="Rectrace"]');
+    await waitFor('Rectrace’s prompt', rowHolds(page, 4, 'N [0..20]:'), 20000, page);
+    await page.click('#stop');
+    assert.deepEqual(await page.evaluate(() => reads), []);
+    await page.click('button[data-program="Runpack"]');
+    await runpackUpToConversion(page, '');
+    assert.deepEqual(await page.evaluate(() => reads), ['Proba']);
     await page.click('#stop');
     await page.close();
   });

@@ -12,7 +12,17 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { browserName, launchBrowser, serveSite, stopServing } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, typeKeys, waitFor } from './main_paths.mjs';
 import { nativeRunpack } from './native.mjs';
-import { inHungarian, listed, openPage, putFile, rowHolds, stored, waitForListed, waitForPanel } from './panel.mjs';
+import {
+  deleteFile,
+  inHungarian,
+  listed,
+  openPage,
+  putFile,
+  rowHolds,
+  stored,
+  waitForListed,
+  waitForPanel,
+} from './panel.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [site, singleFile, nativeBin] = process.argv.slice(2);
@@ -43,6 +53,34 @@ describe('away from the server', () => {
       await waitForPanel(page);
       assert.deepEqual(await stored(page, 'Proba.fhk'), nativeRunpack(nativeBin, scratch, 'Proba', proba));
       assert.equal(await page.$eval('#storage-note', (p) => p.textContent), '');
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('two copies of the single file keep their files apart, and each names its folder', async () => {
+    const copies = ['anna', 'bela'].map((user) => {
+      const copy = path.join(fs.mkdtempSync(path.join(scratch, `${user}-`)), 'programok.html');
+      fs.copyFileSync(singleFile, copy);
+      return copy;
+    });
+    const browser = await launchBrowser();
+    try {
+      const pages = [];
+      for (const copy of copies) pages.push(await openPage(browser, pathToFileURL(copy).href));
+      const [anna, bela] = pages;
+      await putFile(anna, 'anna.txt', Buffer.from('Annáé'));
+      await deleteFile(bela, 'Proba');
+      for (const page of pages) {
+        await page.reload();
+        await waitForPanel(page);
+      }
+      assert.deepEqual(Object.keys(await listed(anna)).sort(), ['Proba', 'anna.txt']);
+      assert.deepEqual(Object.keys(await listed(bela)), []);
+      for (const [i, page] of pages.entries()) {
+        const note = await page.$eval('#folder-note', (p) => p.textContent);
+        assert.ok(note.endsWith(`${copies[i]}`), note);
+      }
     } finally {
       await browser.close();
     }
@@ -87,7 +125,7 @@ describe('in a hidden tab', () => {
       assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
       // The keys of the whole conversion typed ahead, into the hidden tab.
       let begun = Date.now();
-      await page.evaluate(() => term.paste('nagy.txt\rx'));
+      await page.evaluate(() => editionPage.term.paste('nagy.txt\rx'));
       await waitFor('the stored output', async () => 'nagy.txt.fhk' in (await listed(page)), 20000);
       const converted = Date.now() - begun;
       assert.deepEqual(await stored(page, 'nagy.txt.fhk'), nativeRunpack(nativeBin, scratch, 'nagy.txt', input));
@@ -97,7 +135,7 @@ describe('in a hidden tab', () => {
         document.querySelector('button[data-program="Fibbench"]').click();
       });
       begun = Date.now();
-      await page.evaluate(() => term.paste('1\r '));
+      await page.evaluate(() => editionPage.term.paste('1\r '));
       await waitFor('the end of the table', async () => (await endedWith(page)) !== null, 20000);
       assert.equal(await endedWith(page), 0);
       assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');

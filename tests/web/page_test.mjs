@@ -105,9 +105,9 @@ describe('which program runs', () => {
 
   test('a converter’s lister is named with the converter that started it', async () => {
     const page = await openPage(browser, `${base}?lang=en&program=Runpack`);
-    await waitFor('the prompt', rowHolds(page, 2, 'The file to compress (Proba):'), 20000, page);
+    await waitFor('the prompt', rowHolds(page, 2, 'File to compress (Proba):'), 20000, page);
     await typeKeys(page, '\r');
-    await waitFor('the conversion', rowHolds(page, 1, 'Converting'), 20000, page);
+    await waitFor('the conversion', rowHolds(page, 1, 'Compressing'), 20000, page);
     await typeKeys(page, 'xxx');
     await waitFor('the lister', rowHolds(page, 2, 'Listing mode'), 20000, page);
     assert.equal(await statusText(page), 'Runview (started by Runpack) is running.');
@@ -169,7 +169,7 @@ const helpParagraphs = (program) =>
 
 test('each program’s help says what its --help says, with the notes, in the page’s language', async () => {
   const page = await openPage(browser, base);
-  const programs = await page.evaluate(() => PROGRAMS.map((p) => p.name));
+  const programs = await page.evaluate(() => editionPage.PROGRAMS.map((p) => p.name));
   assert.equal(programs.length, 9);
   for (const [language, paragraph] of [
     ['en', 0],
@@ -186,6 +186,37 @@ test('each program’s help says what its --help says, with the notes, in the pa
     assert.equal(await page.$eval('#help', (help) => help.hidden), true);
   }
   await page.close();
+});
+
+describe('a start that fails', () => {
+  test('a worker whose module does not load ends its run saying why, and the next program starts', async () => {
+    const page = await browser.newPage();
+    // While the page says so, the workers it makes get a module that is no module.
+    await page.evaluateOnNewDocument(() => {
+      const post = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function posted(message, transfer) {
+        if (message?.type !== 'load' || !window.breakModules) return post.call(this, message, transfer);
+        return post.call(this, { type: 'load', wasm: new Uint8Array([0, 97, 115, 109]).buffer });
+      };
+    });
+    await page.goto(`${base}?lang=hu`);
+    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await page.evaluate(() => {
+      window.breakModules = true;
+    });
+    await page.click('button[data-program="Rectrace"]'); // loaded before; its spare is not
+    await waitFor('Rectrace', rowHolds(page, 4, 'N [0..20]:'), 20000, page);
+    await page.click('#stop');
+    await page.evaluate(() => {
+      window.breakModules = false;
+    });
+    await page.click('button[data-program="Leafmake"]');
+    await waitFor('the failed start', async () => (await endedWith(page)) === 255, 10000, page);
+    assert.match(await statusText(page), /^Hiba: /);
+    await page.click('button[data-program="Rectrace"]');
+    await waitFor('Rectrace again', rowHolds(page, 4, 'N [0..20]:'), 20000, page);
+    await page.close();
+  });
 });
 
 describe('access', () => {
@@ -214,12 +245,12 @@ describe('access', () => {
   test('the screen-reader mode is switched on from the page and remembered', async () => {
     const page = await openPage(browser, base);
     await page.click('#screen-reader');
-    assert.equal(await page.evaluate(() => term.options.screenReaderMode), true);
+    assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
-    assert.equal(await page.evaluate(() => term.options.screenReaderMode), true);
+    assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.click('#screen-reader');
-    assert.equal(await page.evaluate(() => term.options.screenReaderMode), false);
+    assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), false);
     await page.close();
   });
 

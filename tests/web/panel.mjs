@@ -85,7 +85,7 @@ export async function stored(page, name) {
   await page.evaluate(inPage);
   return fromPage(
     await page.evaluate(async (name) => {
-      const found = await folder.read(name);
+      const found = await editionPage.folder.read(name);
       return found === undefined ? null : base64Of(found);
     }, name),
   );
@@ -96,8 +96,8 @@ export async function putFile(page, name, bytes) {
   await page.evaluate(inPage);
   await page.evaluate(
     async (name, base64) => {
-      await folder.write(name, bytesOf(base64));
-      await showFiles(); // a tab hears of the other tabs' changes, not of its own
+      await editionPage.folder.write(name, bytesOf(base64));
+      await editionPage.showFiles(); // a tab hears of the other tabs' changes, not of its own
     },
     name,
     toPage(bytes),

@@ -58,8 +58,8 @@ const layout = (page) =>
       outside,
       cells: { left: cells.left, right: cells.right, bottom: cells.bottom, width: cells.width },
       fontSize: Number(document.body.dataset.fontSize),
-      columns: term.cols,
-      rows: term.rows,
+      columns: editionPage.term.cols,
+      rows: editionPage.term.rows,
       touchKeys: visible(document.getElementById('touch-keys')),
       turnNote: visible(document.getElementById('turn-note')),
     };
@@ -94,8 +94,8 @@ describe('the layout at each size', () => {
       await page.setViewport(chromium ? viewport : window);
       if (touch && !chromium) await showTouchKeys(page);
       await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
-      await typeKeys(page, '3\r');
-      await waitFor('the third row', async () => (await screenRows(page))[9].length >= 71, 30000, page);
+      await typeKeys(page, '1\r');
+      await waitFor('the table', async () => (await screenRows(page))[7].length >= 71, 30000, page);
       await settled(page);
       const seen = await layout(page);
       assert.ok(seen.pageWidth <= seen.windowWidth, `the page is ${seen.pageWidth} px wide`);
@@ -131,7 +131,7 @@ describe('the touch keys', () => {
     const page = await touchPage();
     await page.evaluate(() => {
       window.typed = [];
-      term.onData((data) => window.typed.push(data));
+      editionPage.term.onData((data) => window.typed.push(data));
     });
     const keys = [
       ['Enter', 'Enter'],
@@ -156,7 +156,7 @@ describe('the touch keys', () => {
       return page.evaluate(() => window.typed.join(''));
     };
     for (const mode of ['\x1b[?1l', '\x1b[?1h']) {
-      await page.evaluate((mode) => new Promise((resolve) => term.write(mode, resolve)), mode);
+      await page.evaluate((mode) => new Promise((resolve) => editionPage.term.write(mode, resolve)), mode);
       for (const [touchKey, physical] of keys) {
         const touched = await typedBy(() => press(page, touchKey));
         const expected = await typedBy(async () => {
@@ -246,14 +246,14 @@ describe('copy', () => {
     const page = await open('Partbench');
     await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
     await watchClipboard(page);
-    await page.evaluate(() => term.selectLines(3, 3));
+    await page.evaluate(() => editionPage.term.selectLines(3, 3));
     await ctrl(page, 'Control');
-    await page.evaluate(() => term.select(1, 3, 10));
+    await page.evaluate(() => editionPage.term.select(1, 3, 10));
     await ctrl(page, 'Control', 'Shift');
     await new Promise((resolve) => setTimeout(resolve, 300));
     assert.deepEqual(await copied(page), [' N [1..16]:', 'N [1..16]:']);
     assert.equal(await endedWith(page), null, 'the program runs on');
-    await page.evaluate(() => term.clearSelection());
+    await page.evaluate(() => editionPage.term.clearSelection());
     await ctrl(page, 'Control');
     await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
     assert.equal((await copied(page)).length, 2);

@@ -48,7 +48,7 @@ describe('each program through its main path, in Hungarian and in English', () =
 describe('keys', () => {
   test('typed ahead and pasted keys wait for the next key wait', async () => {
     const page = await open('Fibbench');
-    await page.evaluate(() => term.paste('1\r'));
+    await page.evaluate(() => editionPage.term.paste('1\r'));
     await typeKeys(page, ' '); // while the table is measured: the key for its end
     await waitFor('the end', async () => (await endedWith(page)) !== null, 30000, page);
     assert.equal(await endedWith(page), 0);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The browser edition's stage of test.sh: checks the page's and the tests' scripts with Biome,
-# builds the web preset, checks the module's code, and drives the site and the single file in
-# headless Chromium and in headless Firefox ESR. Without the npm packages (no cache and no
+# The browser edition's stage of test.sh: makes sure it runs every browser test file, checks
+# the page's and the tests' scripts with Biome, builds the web preset, checks the module's code,
+# and drives the site and the single file in headless Chromium and in headless Firefox ESR. Without the npm packages (no cache and no
 # registry) it says so in one line and checks the module alone; under CI=true that is a
 # failure, since the browser tests did not run. The native programs of the ci preset give the
-# bytes the browser's files must equal.
+# bytes the browser's files must equal. Nothing here times anything: the figures that move with
+# the machine's load are the benchmark's (tests/web/benchmark.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+tests/web/check_stage_runs.sh tests/web/web_stage.sh tests/web
 . ./install_missing.sh
 install_missing emscripten node-acorn binaryen chromium firefox-esr nodejs
 command -v npm >/dev/null || install_missing npm
@@ -24,8 +26,9 @@ if [ "$browser" = yes ]; then
   npx --no-install biome ci --colors=off
 fi
 cmake --preset web >/dev/null
-cmake --build --preset web --target edition
+cmake --build --preset web --target edition edition_bench
 tests/web/check_wasm.sh build-web/bin/edition.wasm build-web/recursions.txt build-web/uninstrumented.txt
+tests/web/check_bench_module.sh build-web/bin/edition.wasm build-web/bin/edition_bench.wasm build-web/uninstrumented.txt
 [ "$browser" = yes ] || exit 0
 
 cmake --build --preset web
@@ -35,8 +38,6 @@ if [ ! -x "$native/Runpack" ]; then
   cmake --build --preset programs --target Partbench Choosebench Fibbench Scanbench Rectrace Leafmake Leafview Runpack Runview
   native=build-programs/bin
 fi
-bench=("$PWD/build-web/bench")
-[ -x build-ci/bin/benchmarks ] && bench+=("$PWD/build-ci/bin/benchmarks")
 # Each browser's tests, one file after another; most of their time is spent waiting on the
 # programs and the pages, so the two browsers run side by side.
 browser_tests() {
@@ -48,6 +49,7 @@ browser_tests() {
   node tests/web/screens_test.mjs "$PWD/build-web/site" "$PWD/build-web" || return 1
   node tests/web/page_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
   node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
+  node tests/web/no_storage_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
   node tests/web/recursion_test.mjs "$PWD/build-web/site" || return 1
   node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native"
 }
@@ -63,9 +65,3 @@ for browser in chromium firefox; do
   cat "build-web/$browser-tests.log"
 done
 [ "$status" = 0 ] || { echo "web stage: the browser tests failed"; exit 1; }
-# The figures are measured alone, one browser at a time, so that no other work weighs on them.
-for browser in chromium firefox; do
-  echo "web stage: $browser, the figures"
-  WEB_BROWSER=$browser node tests/web/tables_test.mjs "$PWD/build-web/site" "$PWD/$native"
-  WEB_BROWSER=$browser node tests/web/bench_test.mjs "${bench[@]}"
-done

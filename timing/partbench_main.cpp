@@ -1,8 +1,0 @@
-#include "platform/native/program_main.h"
-#include "tables/timing_table_files.h"
-#include "timing/partbench.h"
-#include "timing/partbench_help.h"
-
-int main(int argc, char** argv) {
-  return platform::program_main(argc, argv, 16777216, partbench::run, kHelp, tables::kTableFileOptions);
-}
