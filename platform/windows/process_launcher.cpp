@@ -47,10 +47,10 @@ std::wstring find_executable(const std::wstring& name) {
 
 }  // namespace
 
-void ProcessLauncher::run_and_wait(std::string_view program, const std::vector<std::string>& arguments) {
+bool ProcessLauncher::run_and_wait(std::string_view program, const std::vector<std::string>& arguments) {
   const std::wstring name = widen(executable_name(program));
   const std::wstring path = find_executable(name);
-  if (path.empty()) return;
+  if (path.empty()) return false;
   std::vector<std::wstring> wide;
   for (const std::string& argument : arguments) wide.push_back(widen(argument));
   std::wstring line = command_line(name, wide);
@@ -59,7 +59,9 @@ void ProcessLauncher::run_and_wait(std::string_view program, const std::vector<s
   PROCESS_INFORMATION started{};
   // Ctrl-C meanwhile reaches both; the console ends this program once the other has ended.
   console_.hand_over_terminal();
-  if (CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) {
+  const bool ran =
+      CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started) != 0;
+  if (ran) {
     CloseHandle(started.hThread);
     WaitForSingleObject(started.hProcess, INFINITE);
     DWORD status = 0;
@@ -67,6 +69,7 @@ void ProcessLauncher::run_and_wait(std::string_view program, const std::vector<s
     CloseHandle(started.hProcess);
   }
   console_.take_back_terminal();
+  return ran;
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ class Console;
 class ProcessLauncher final : public Launcher {
  public:
   explicit ProcessLauncher(Console& console) : console_(console) {}
-  void run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override;
+  bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override;
   // The exit status of the program last started, -1 before any.
   long last_status() const { return last_status_; }
 

@@ -1,11 +1,12 @@
 // Process start of every program on Windows: the arguments as Windows passed them (UTF-16),
 // the console backend the standard handles call for, the performance counter, and the program
 // body on a thread with the stack its recursions need.
-#include "platform/native/program_main.h"
+#include "platform/program.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 #include <utility>
@@ -90,8 +91,7 @@ DWORD WINAPI run_job(void* arg) {
   return 0;
 }
 
-}  // namespace
-
+// Runs body on a thread with at least stack_bytes of stack and returns its result.
 int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body) {
   StackJob job{&body, 0};
   HANDLE thread = CreateThread(nullptr, stack_bytes, run_job, &job, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
@@ -102,18 +102,19 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
   return job.result;
 }
 
-int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody body, std::string_view help,
-                 const std::vector<std::string_view>& file_options, Parameters parameters) {
+}  // namespace
+
+int program_main(int argc, char** argv, const Program& declared) {
   reserve = new (std::nothrow) char[kReserveBytes];
   std::set_new_handler(on_heap_overflow);
   const std::vector<std::string> arguments = utf8_arguments();
   const std::string program = program_name(argc > 0 ? argv[0] : "");
-  if (const auto answer = standard_option_answer(arguments, program, help)) {
+  if (const auto answer = standard_option_answer(arguments, program, declared.help)) {
     return write_output(*answer) ? 0 : stop_number::kWriteError;
   }
-  const CommandLine line = read_command_line(file_options, arguments, parameters);
+  const CommandLine line = read_command_line(declared.file_options, arguments, declared.parameters);
   if (!line.problem.empty()) {
-    write_error_line(usage_line(program, file_options, line.problem, parameters));
+    write_error_line(usage_line(program, declared.file_options, line.problem, declared.parameters));
     return kUsageStatus;
   }
   use_language(
@@ -125,7 +126,7 @@ int program_main(int argc, char** argv, std::size_t stack_bytes, ProgramBody bod
   SystemFolder folder;
   ProcessLauncher launcher(console);
   Machine machine{console, clock, random, line.arguments, folder, launcher, line.files};
-  return run_on_large_stack(stack_bytes, [&] { return body(machine); });
+  return run_on_large_stack(declared.stack_bytes, [&] { return declared.body(machine); });
 }
 
 }  // namespace platform

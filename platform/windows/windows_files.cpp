@@ -1,8 +1,9 @@
 // The current folder of a Windows process: names in UTF-8 passed to the wide calls, outputs
 // written aside in the same folder and put in place whole.
+#include <algorithm>
 #include <array>
 #include <atomic>
-#include <cerrno>
+#include <utility>
 #include <windows.h>
 
 #include "platform/console.h"
@@ -46,6 +47,11 @@ class Handle {
   ~Handle() { reset(); }
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
+  Handle& operator=(Handle&& other) noexcept {
+    reset();
+    handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
+    return *this;
+  }
   HANDLE get() const { return handle_; }
   bool is_open() const { return handle_ != INVALID_HANDLE_VALUE; }
   // False when closing fails: what was written may not have reached the file.
@@ -94,6 +100,15 @@ std::wstring full_path(const std::string& name) {
   std::wstring full(size, L'\0');
   full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
   return full;
+}
+
+// A name of the console itself (CON, CONIN$, CONOUT$, by any folder or case): what is opened
+// by it is a character device that answers as a console.
+bool is_console_name(const std::string& name) {
+  const Handle device(CreateFileW(widen(name).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr));
+  DWORD mode = 0;
+  return device.is_open() && GetFileType(device.get()) == FILE_TYPE_CHAR && GetConsoleMode(device.get(), &mode) != 0;
 }
 
 bool write_all(HANDLE handle, const std::uint8_t* bytes, std::size_t count) {
@@ -178,9 +193,10 @@ constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // A new file beside the output, `.NAME.PID.tmp`, that takes the output's place only once it
-// is complete, written through and closed: ReplaceFileW puts it in the old file's place (its
-// security and streams kept, its attributes given back here), and a new name is given with
-// MoveFileExW. Until then the name holds what it held.
+// is complete, written through and closed, or at its first commit, after which it is written
+// where it stands: ReplaceFileW puts it in the old file's place (its security and streams
+// kept, its attributes given back here), and a new name is given with MoveFileExW. Until then
+// the name holds what it held; once placed, a failed write cuts it back to its last commit.
 class WholeSink final : public ByteSink {
  public:
   // `replaced` holds the old file's attributes, INVALID_FILE_ATTRIBUTES where there is none.
@@ -192,8 +208,30 @@ class WholeSink final : public ByteSink {
   }
   void write(const std::uint8_t* bytes, std::size_t count) override {
     if (!write_all(file_.get(), bytes, count)) fail(GetLastError());
+    written_ += static_cast<LONGLONG>(count);
+  }
+  void commit() override {
+    if (!placed_) {
+      take_the_name();
+      // Windows renames no open file over another: the placed file is opened again to go on.
+      file_ = Handle(CreateFileW(target_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (!file_.is_open() || !SetFilePointerEx(file_.get(), LARGE_INTEGER{}, nullptr, FILE_END)) {
+        fail(GetLastError());
+      }
+    }
+    committed_ = written_;
   }
   void close() override {
+    if (placed_) {
+      if (!file_.reset()) fail(GetLastError());
+      return;
+    }
+    take_the_name();
+  }
+
+ private:
+  void take_the_name() {
     if (!FlushFileBuffers(file_.get()) || !file_.reset()) fail(GetLastError());
     const bool replaces = replaced_ != INVALID_FILE_ATTRIBUTES;
     const bool placed = replaces ? ReplaceFileW(target_.c_str(), temporary_.c_str(), nullptr,
@@ -204,9 +242,8 @@ class WholeSink final : public ByteSink {
       SetFileAttributesW(target_.c_str(), replaced_ & kKeptAttributes);
     forget(slot_);
     slot_ = -1;
+    placed_ = true;
   }
-
- private:
   void drop() {
     if (slot_ < 0) return;
     DeleteFileW(temporary_.c_str());
@@ -214,6 +251,11 @@ class WholeSink final : public ByteSink {
     slot_ = -1;
   }
   [[noreturn]] void fail(DWORD error) {
+    if (placed_ && file_.is_open()) {
+      LARGE_INTEGER at;
+      at.QuadPart = committed_;
+      if (SetFilePointerEx(file_.get(), at, nullptr, FILE_BEGIN)) SetEndOfFile(file_.get());
+    }
     file_.reset();
     drop();
     writing_failed(error);
@@ -223,6 +265,8 @@ class WholeSink final : public ByteSink {
   std::wstring temporary_, target_;
   DWORD replaced_;
   int slot_;
+  bool placed_ = false;  // the output's name is this file's
+  LONGLONG written_ = 0, committed_ = 0;
 };
 
 std::wstring temporary_beside(const std::wstring& target) {
@@ -234,28 +278,16 @@ std::wstring temporary_beside(const std::wstring& target) {
 
 }  // namespace
 
-int file_error_from_errno(int error, int otherwise) {
-  switch (error) {
-    case ENOENT: return stop_number::kNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG: return stop_number::kPathNotFound;
-    case EMFILE:
-    case ENFILE: return stop_number::kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return stop_number::kAccessDenied;
-    default: return otherwise;
+// Each part between slashes or backslashes in at most kMaxNameLength UTF-16 units, as NTFS
+// takes them.
+bool names_fit(std::string_view path) {
+  const std::wstring wide = widen(path);
+  for (std::size_t start = 0; start <= wide.size();) {
+    const std::size_t slash = std::min(wide.find_first_of(L"\\/", start), wide.size());
+    if (slash - start > kMaxNameLength) return false;
+    start = slash + 1;
   }
-}
-
-std::string file_system_name(std::string_view name) {
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const bool continuation = (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
-    if (!continuation && ++characters > kMaxNameLength) return std::string(name.substr(0, i));
-  }
-  return std::string(name);
+  return true;
 }
 
 bool same_file(const std::string& name, const std::string& other) {
@@ -266,6 +298,25 @@ bool same_file(const std::string& name, const std::string& other) {
 bool same_file(const std::string& name, int fd) {
   Identity a, b;
   return identity_of(name, a) && identity_of(standard_handle(fd), b) && a == b;
+}
+
+OwnStream own_stream(const std::string& name) {
+  if (is_console_name(name)) {
+    for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+      DWORD mode = 0;
+      if (GetConsoleMode(GetStdHandle(which), &mode) != 0) return OwnStream::terminal;
+    }
+    return OwnStream::none;
+  }
+  Identity named;
+  if (!identity_of(name, named)) return OwnStream::none;
+  const std::pair<int, OwnStream> streams[] = {
+      {0, OwnStream::input}, {1, OwnStream::output}, {2, OwnStream::error}};
+  for (const auto& [fd, kind] : streams) {
+    Identity open;
+    if (identity_of(standard_handle(fd), open) && open == named) return kind;
+  }
+  return OwnStream::none;
 }
 
 bool same_destination(const std::string& a, const std::string& b) {
@@ -286,16 +337,16 @@ void remove_all() {
 }  // namespace unfinished_files
 
 std::unique_ptr<ByteSource> SystemFolder::open_for_reading(const std::string& name) {
-  const std::string path = file_system_name(name);
-  if (path.empty()) return nullptr;
-  HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  if (name.empty() || !names_fit(name)) return nullptr;
+  HANDLE file = CreateFileW(widen(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
   return std::make_unique<HandleSource>(file);
 }
 
 std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
-  std::wstring path = widen(file_system_name(name));
+  if (!names_fit(name)) runtime_error(stop_number::kPathNotFound);
+  std::wstring path = widen(name);
   HANDLE file =
       CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) creating_failed(GetLastError());
@@ -304,7 +355,8 @@ std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
 
 // Whole names: Wine's ReplaceFileW fails on relative ones.
 std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
-  std::wstring target = full_path(file_system_name(name));
+  if (!names_fit(name)) runtime_error(stop_number::kPathNotFound);
+  std::wstring target = full_path(name);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) creating_failed(ERROR_ACCESS_DENIED);
@@ -324,10 +376,9 @@ std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
 }
 
 bool SystemFolder::writes_over_input(const std::string& output, const std::string& input) {
-  const std::string path = file_system_name(output);
-  return same_file(path, file_system_name(input)) || same_file(path, 0) || same_file(path, 1) || same_file(path, 2);
+  return same_file(output, input) || own_stream(output) != OwnStream::none;
 }
 
-bool SystemFolder::is_standard_output(const std::string& name) { return same_file(file_system_name(name), 1); }
+bool SystemFolder::is_standard_output(const std::string& name) { return same_file(name, 1); }
 
 }  // namespace platform
