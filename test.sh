@@ -14,6 +14,7 @@ stages=(
   "sanitize:every test under AddressSanitizer and UndefinedBehaviorSanitizer (sanitize preset)"
   "fuzz:each libFuzzer target for a while within the same sanitizers (fuzz preset, clang)"
   "web:the browser edition built to WebAssembly and driven in headless Chromium and Firefox ESR"
+  "windows:the Windows edition cross-built, its zip and installer, its tests under Wine"
   "packages:the Debian packages made, checked, installed, tried and purged"
 )
 # Most tests wait on the programs they drive, so two more than the cores run at a time; a
@@ -61,6 +62,20 @@ stage_web() {
   configure ci
   build_ci_programs benchmarks
   tests/web/web_stage.sh
+}
+
+# Without its cross compiler, Wine and NSIS (not root, no archive) the stage says so in one line
+# and is skipped; under CI=true that is a failure, since the Windows tests did not run.
+stage_windows() {
+  if ! install_missing g++-mingw-w64-x86-64-posix wine64 nsis zip; then
+    if [ "${CI:-}" = true ]; then
+      echo "windows stage: its tools could not be installed: the Windows tests cannot run (CI=true)" >&2
+      return 1
+    fi
+    echo "windows stage: its tools could not be installed: the Windows tests are skipped"
+    return 0
+  fi
+  tests/windows/windows_stage.sh
 }
 
 stage_packages() { tests/package/package_stage.sh; }

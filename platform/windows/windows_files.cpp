@@ -310,8 +310,7 @@ OwnStream own_stream(const std::string& name) {
   }
   Identity named;
   if (!identity_of(name, named)) return OwnStream::none;
-  const std::pair<int, OwnStream> streams[] = {
-      {0, OwnStream::input}, {1, OwnStream::output}, {2, OwnStream::error}};
+  const std::pair<int, OwnStream> streams[] = {{0, OwnStream::input}, {1, OwnStream::output}, {2, OwnStream::error}};
   for (const auto& [fd, kind] : streams) {
     Identity open;
     if (identity_of(standard_handle(fd), open) && open == named) return kind;

@@ -100,6 +100,56 @@ TEST_F(WindowsFolder, ANewOutputTakesItsNameOnlyWhenClosed) {
   EXPECT_EQ(names(), "új.page");
 }
 
+TEST_F(WindowsFolder, ACommittedOutputHoldsItsNameAndGoesOnThere) {
+  const std::string name = "táblázat.csv";
+  write(name, "old");
+  SystemFolder folder;
+  auto sink = folder.create_whole(name);
+  sink->write(reinterpret_cast<const std::uint8_t*>("first;"), 6);
+  sink->commit();
+  EXPECT_EQ(read(name), "first;");
+  EXPECT_EQ(names(), name);
+  sink->write(reinterpret_cast<const std::uint8_t*>("second"), 6);
+  sink->commit();
+  sink->close();
+  EXPECT_EQ(read(name), "first;second");
+  EXPECT_EQ(names(), name);
+}
+
+TEST_F(WindowsFolder, AFileThatIsStandardOutputIsTheProgramsOwn) {
+  write("kimenet.txt", "");
+  const HANDLE file = CreateFileW(L"kimenet.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE before = GetStdHandle(STD_OUTPUT_HANDLE);
+  SetStdHandle(STD_OUTPUT_HANDLE, file);
+  const OwnStream named = own_stream(".\\KIMENET.txt");
+  const OwnStream device = own_stream("NUL");
+  SystemFolder folder;
+  const bool over = folder.writes_over_input("kimenet.txt", "Proba");
+  SetStdHandle(STD_OUTPUT_HANDLE, before);
+  CloseHandle(file);
+  EXPECT_EQ(named, OwnStream::output);
+  EXPECT_EQ(device, OwnStream::none);
+  EXPECT_TRUE(over);
+}
+
+// Each part between slashes or backslashes in UTF-16 units, so 255 accented letters fit.
+TEST(WindowsNames, FitByEachPartInUtf16Units) {
+  std::string accented;
+  for (int i = 0; i < 255; ++i) accented += "\xc3\xa1";
+  const struct {
+    std::string path;
+    bool fits;
+  } cases[] = {
+      {accented, true},
+      {accented + "a", false},
+      {"mappa\\" + accented, true},
+      {std::string(255, 'a') + "\\" + std::string(255, 'b'), true},
+      {"c:\\" + std::string(256, 'a') + "/x", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(names_fit(c.path), c.fits) << c.path.size() << " bytes";
+}
+
 TEST_F(WindowsFolder, OneFileByAnySpelling) {
   write("Proba", "x");
   EXPECT_TRUE(same_file("Proba", "PROBA"));

@@ -1,4 +1,3 @@
-// A Windows unit that knows a native unit other than the process start: the check must refuse it.
+// A Windows unit that knows a native unit: the check must refuse it.
 #include "platform/windows/keyboard.h"
 #include "platform/native/terminal_session.h"
-#include "platform/native/program_main.h"
