@@ -41,6 +41,6 @@ struct Program {
 // The process start of a program from its main(): each machine with a command line defines it.
 // The command line is read before any terminal work: a command line the program cannot run
 // with is one line on standard error and kUsageStatus.
-int program_main(int argc, char** argv, const Program& program);
+int program_main(int argc, char** argv, const Program& declared);
 
 }  // namespace platform
