@@ -102,13 +102,25 @@ std::wstring full_path(const std::string& name) {
   return full;
 }
 
-// A name of the console itself (CON, CONIN$, CONOUT$, by any folder or case): what is opened
-// by it is a character device that answers as a console.
+// A name of the console itself (CON, CONIN$, CONOUT$, by any folder or case): what it opens is
+// a character device that answers as a console. CON opens for reading or writing, not both.
 bool is_console_name(const std::string& name) {
-  const Handle device(CreateFileW(widen(name).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, 0, nullptr));
-  DWORD mode = 0;
-  return device.is_open() && GetFileType(device.get()) == FILE_TYPE_CHAR && GetConsoleMode(device.get(), &mode) != 0;
+  for (const DWORD access : {DWORD{GENERIC_WRITE}, DWORD{GENERIC_READ}}) {
+    const Handle device(CreateFileW(widen(name).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr));
+    DWORD mode = 0;
+    if (device.is_open())
+      return GetFileType(device.get()) == FILE_TYPE_CHAR && GetConsoleMode(device.get(), &mode) != 0;
+  }
+  return false;
+}
+
+// An existing name that is no disk file (NUL, a console, a pipe): nothing could be put in its
+// place, so it is written where it is.
+bool is_device(const std::string& name) {
+  const Handle file(CreateFileW(widen(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return file.is_open() && GetFileType(file.get()) != FILE_TYPE_DISK;
 }
 
 bool write_all(HANDLE handle, const std::uint8_t* bytes, std::size_t count) {
@@ -355,6 +367,7 @@ std::unique_ptr<ByteSink> SystemFolder::create(const std::string& name) {
 // Whole names: Wine's ReplaceFileW fails on relative ones.
 std::unique_ptr<ByteSink> SystemFolder::create_whole(const std::string& name) {
   if (!names_fit(name)) runtime_error(stop_number::kPathNotFound);
+  if (is_device(name)) return create(name);
   std::wstring target = full_path(name);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;

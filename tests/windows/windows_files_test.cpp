@@ -150,6 +150,15 @@ TEST(WindowsNames, FitByEachPartInUtf16Units) {
   for (const auto& c : cases) EXPECT_EQ(names_fit(c.path), c.fits) << c.path.size() << " bytes";
 }
 
+TEST_F(WindowsFolder, AWholeOutputToADeviceIsWrittenThere) {
+  SystemFolder folder;
+  auto sink = folder.create_whole("NUL");
+  sink->write(reinterpret_cast<const std::uint8_t*>("x"), 1);
+  sink->commit();
+  sink->close();
+  EXPECT_EQ(names(), "");
+}
+
 TEST_F(WindowsFolder, OneFileByAnySpelling) {
   write("Proba", "x");
   EXPECT_TRUE(same_file("Proba", "PROBA"));
