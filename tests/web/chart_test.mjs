@@ -34,6 +34,9 @@ function svgShape(text) {
       theory: pairs(form.querySelector('polyline.theory')),
     })),
     legends: svg.querySelectorAll('g.legend').length,
+    emptyTexts: [...svg.querySelectorAll('text')].filter((text) => text.textContent === '').length,
+    // One unit on the time axis: each tick in seconds with its own SI prefix.
+    secondsTicks: [...svg.querySelectorAll('g.y-tick text')].every((tick) => /^\d+ [pnµm]?s$/.test(tick.textContent)),
     xTicks: [...svg.querySelectorAll('g.x-tick')].map((tick) => tick.getAttribute('data-value')),
   };
 }
@@ -136,6 +139,8 @@ test('Fibbench grows its chart row by row and leaves the table as CSV and SVG sh
   const shape = await page.evaluate(svgShape, svg);
   assert.deepEqual(shape, await page.evaluate(svgShape, native.svg));
   assert.deepEqual(shape, last, 'the last chart shown is the chart stored');
+  assert.equal(shape.emptyTexts, 0, 'no empty text');
+  assert.ok(shape.secondsTicks, 'the time ticks in seconds');
 
   await page.focus('#terminal textarea');
   await typeKeys(page, ' ');
