@@ -1,7 +1,10 @@
 // The terminal keeps its 80x25 cells on any screen: its font is as large as lets the 80 columns
 // fill the width the layout gives it, and the 25 rows, with the controls under them, the
 // window's height. On a phone held upright the page says that sideways it is readable.
+// Where the list lies below the terminal (a phone, an upright tablet), a program chosen there
+// brings its terminal into view.
 import { t } from './language.js';
+import { onProgram } from './program_run.js';
 import { term } from './terminal.js';
 
 const box = document.getElementById('terminal');
@@ -45,3 +48,8 @@ new ResizeObserver(fit).observe(slot);
 window.addEventListener('resize', fit);
 document.fonts?.ready.then(fit);
 fit();
+
+onProgram('started', () => {
+  const { top, bottom } = box.getBoundingClientRect();
+  if (top < 0 || bottom > window.innerHeight) box.scrollIntoView({ block: 'start' });
+});

@@ -115,6 +115,61 @@ describe('the layout at each size', () => {
   }
 });
 
+describe('the table beside its chart', () => {
+  const inView = (page, selector) =>
+    page.$eval(selector, (element) => {
+      const box = element.getBoundingClientRect();
+      return box.top >= 0 && box.left >= 0 && box.bottom <= window.innerHeight && box.right <= window.innerWidth;
+    });
+  for (const [width, height] of [
+    [1366, 768],
+    [1920, 1080],
+  ]) {
+    test(`at ${width}x${height} the terminal and the growing chart are both wholly in view`, async () => {
+      const page = await open('Fibbench');
+      await page.setViewport({ width, height });
+      await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+      await typeKeys(page, '24\r');
+      await page.waitForFunction(
+        () => !document.getElementById('chart-panel').hidden && document.querySelector('#chart-panel img').complete,
+        { polling: 100, timeout: 30000 },
+      );
+      await settled(page);
+      assert.equal(await endedWith(page), null, 'still measuring');
+      assert.equal(await inView(page, '#terminal .xterm-screen'), true, 'the terminal');
+      assert.equal(await inView(page, '#chart-panel img'), true, 'the chart');
+      assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
+      const font = () => page.evaluate(() => Number(document.body.dataset.fontSize));
+      const before = await font();
+      await page.click('#list-fold');
+      await settled(page);
+      assert.ok((await font()) > before, 'the folded list gives the terminal room');
+      assert.equal(await inView(page, '#chart-panel img'), true, 'the chart, the list folded');
+      if (shots)
+        await page.screenshot({ path: path.join(shots, `${browserName()}-side-by-side-${width}x${height}.png`) });
+      await page.close();
+    });
+  }
+
+  for (const [width, height] of [
+    [844, 390],
+    [768, 1024],
+  ]) {
+    test(`on a touch screen of ${width}x${height} a program chosen below the terminal brings it into view`, async () => {
+      const page = await open();
+      const { hasTouch, isMobile, ...window } = { width, height, hasTouch: true, isMobile: true };
+      await page.setViewport(chromium ? { width, height, hasTouch, isMobile } : window);
+      await page.evaluate(() => document.querySelector('#program-list [data-program="Fibbench"]').scrollIntoView());
+      assert.equal(await inView(page, '#terminal'), false, 'the list is below the terminal');
+      await (chromium ? page.tap : page.click).call(page, '#program-list button[data-program="Fibbench"]');
+      await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+      const top = await page.$eval('#terminal', (box) => box.getBoundingClientRect().top);
+      assert.ok(top >= 0 && top < 5, `the terminal's top at ${top}`);
+      await page.close();
+    });
+  }
+});
+
 // A page whose touch keys are shown: by touch emulation where the browser has it, else by style.
 async function touchPage(program) {
   const page = await open(program);
