@@ -60,9 +60,22 @@ async function stopAsked(instead) {
   return true;
 }
 
-// A program chosen from the list: started, once the running one may be stopped.
+// A choice made before the page can start programs waits for it, said on the status line; the
+// last one made starts then.
+let chosenEarly = null;
+let opened;
+const open = new Promise((resolve) => {
+  opened = resolve;
+});
+
+// A program chosen from the list: started, once the page is ready and the running one may be stopped.
 export async function choose(name) {
-  if (document.body.dataset.state === 'loading') return;
+  if (document.body.dataset.state === 'loading') {
+    chosenEarly = name;
+    setState('loading', () => t('A %s elindul, amint az oldal betöltődött…', name));
+    await open;
+    if (chosenEarly !== name) return;
+  }
   if (running?.program === name) return term.focus();
   if (!(await stopAsked(name))) return;
   start(name);
@@ -85,8 +98,15 @@ onProgram('listerRuns', (lister, runs) => {
   );
 });
 
+// The page ready to start programs: the one chosen meanwhile starts, or else the one the address names.
+export function pageOpened() {
+  setState('idle', () => t('Válasszon programot!'));
+  opened();
+  if (chosenEarly === null) followAddress();
+}
+
 // The program the address names: started, or the list with a line saying there is none such.
-export function followAddress() {
+function followAddress() {
   const wanted = addressProgram();
   if (wanted === null) return;
   if (knownProgram(wanted)) return start(wanted);

@@ -103,6 +103,33 @@ describe('which program runs', () => {
     await page.close();
   });
 
+  test('a program chosen before the page can start it waits, saying so, and starts when it can', async () => {
+    const page = await browser.newPage();
+    // The workers' module held back until the test lets it go: the page stays loading.
+    await page.evaluateOnNewDocument(() => {
+      const post = Worker.prototype.postMessage;
+      const held = [];
+      window.releaseModules = () => {
+        window.released = true;
+        for (const [worker, message, transfer] of held) post.call(worker, message, transfer);
+      };
+      Worker.prototype.postMessage = function posted(message, transfer) {
+        if (message?.type !== 'load' || window.released) return post.call(this, message, transfer);
+        held.push([this, message, transfer]);
+      };
+    });
+    await page.goto(`${base}?lang=hu`);
+    await page.waitForSelector('button[data-program="Fibbench"]', { polling: 100 });
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'loading');
+    await page.click('button[data-program="Partbench"]');
+    await page.click('button[data-program="Fibbench"]'); // the last choice is the one
+    assert.equal(await statusText(page), 'A Fibbench elindul, amint az oldal betöltődött…');
+    await page.evaluate(() => window.releaseModules());
+    await waitFor('Fibbench', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    assert.equal(await statusText(page), 'A Fibbench fut.');
+    await page.close();
+  });
+
   test('a converter’s lister is named with the converter that started it', async () => {
     const page = await openPage(browser, `${base}?lang=en&program=Runpack`);
     await waitFor('the prompt', rowHolds(page, 2, 'File to compress (Proba):'), 20000, page);
