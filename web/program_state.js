@@ -6,7 +6,8 @@ import { onProgram, running, setState, start, stop } from './program_run.js';
 import { PROGRAMS } from './programs.js';
 import { term } from './terminal.js';
 
-const knownProgram = (name) => PROGRAMS.some((p) => p.name === name);
+// The address's name in any case: a lesson plan's link may be typed in lower case.
+const knownProgram = (name) => PROGRAMS.find((p) => p.name.toLowerCase() === name?.toLowerCase())?.name;
 const addressProgram = () => new URLSearchParams(location.search).get('program');
 
 // The address of a program, or of the list (null), the page's other parameters kept.
@@ -48,7 +49,7 @@ function markRunning(name) {
 }
 
 // Ends the running program once the user agrees; true when none runs any more.
-async function stopAsked(instead) {
+export async function stopAsked(instead) {
   if (running === null) return true;
   const current = running.program;
   const question =
@@ -109,7 +110,11 @@ export function pageOpened() {
 function followAddress() {
   const wanted = addressProgram();
   if (wanted === null) return;
-  if (knownProgram(wanted)) return start(wanted);
+  const known = knownProgram(wanted);
+  if (known !== undefined) {
+    if (known !== wanted) showAddress(known, { replace: true });
+    return start(known);
+  }
   say(document.getElementById('page-message'), () => t('Nincs „%s” nevű program: válasszon a listából!', wanted));
   showAddress(null, { replace: true });
 }
@@ -119,7 +124,7 @@ function followAddress() {
 window.addEventListener('popstate', async () => {
   const wanted = addressProgram();
   if (running?.program === wanted) return;
-  if (!(await stopAsked(knownProgram(wanted) ? wanted : null))) {
+  if (!(await stopAsked(knownProgram(wanted) ?? null))) {
     showAddress(running.program);
     return;
   }

@@ -1,7 +1,10 @@
 // Keys the page adds to the terminal: a row of keys for touch screens, each typing into the
 // terminal what its physical key types there, and Ctrl-C (or Ctrl-Shift-C) that copies while
 // text is selected, as terminals do; without a selection Ctrl-C goes to the program as ever.
+// The touch row's Ctrl-C, easily hit by mistake, asks before it stops a running program.
 import { t } from './language.js';
+import { running } from './program_run.js';
+import { stopAsked } from './program_state.js';
 import { term } from './terminal.js';
 
 // What xterm.js types for each key; the cursor keys follow the program's cursor key mode.
@@ -39,7 +42,12 @@ const keyButton = (label, name, press) => {
   return button;
 };
 for (const [label, data, name] of KEYS) {
-  const button = keyButton(label, name, () => term.input(data(), true));
+  const type = () => term.input(data(), true);
+  const button = keyButton(
+    label,
+    name,
+    label === 'Ctrl-C' ? () => (running === null ? type() : stopAsked(null)) : type,
+  );
   button.dataset.key = label;
   row.append(button);
 }

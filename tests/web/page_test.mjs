@@ -87,7 +87,7 @@ describe('language', () => {
 });
 
 describe('which program runs', () => {
-  test('the address names a known program, and an unknown one leaves the list with one line', async () => {
+  test('the address names a known program in any case, and an unknown one leaves the list with one line', async () => {
     const page = await openPage(browser, `${base}?program=Partbench`);
     await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
     assert.equal(await statusText(page), 'A Partbench fut.');
@@ -100,6 +100,9 @@ describe('which program runs', () => {
     );
     assert.equal(await statusText(page), 'Válasszon programot!');
     assert.doesNotMatch(await address(page), /program=/);
+    await page.goto(`${base}?lang=hu&program=partbench`); // typed in a lesson plan
+    await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
+    assert.match(await address(page), /program=Partbench/);
     await page.close();
   });
 
@@ -160,6 +163,10 @@ describe('which program runs', () => {
     await answer('#stop-no');
     assert.equal(await statusText(page), 'A Fibbench fut.');
     await page.click('button[data-program="Rectrace"]');
+    await page.waitForSelector('#stop-question[open]');
+    await page.keyboard.press('Enter'); // the question's default goes on
+    assert.equal(await statusText(page), 'A Fibbench fut.');
+    await page.click('button[data-program="Rectrace"]');
     await answer('#stop-yes');
     await waitFor('Rectrace', async () => (await statusText(page)) === 'A Rectrace fut.', 5000, page);
     assert.match(await address(page), /program=Rectrace/);
@@ -182,6 +189,7 @@ describe('which program runs', () => {
     assert.equal(await leavingAsks(), true);
     await page.click('#stop');
     assert.equal(await endedWith(page), 130);
+    assert.equal(await statusText(page), 'A Fibbench leállítva.');
     assert.equal(await leavingAsks(), false);
     await page.close();
   });
@@ -249,8 +257,10 @@ describe('a start that fails', () => {
 describe('access', () => {
   const focusInTerminal = (page) => page.evaluate(() => document.activeElement?.closest('#terminal') !== null);
 
-  test('the focus goes to the terminal at start, after Stop and restart; F10 leaves it, Tab does not', async () => {
+  test('the focus goes to the terminal at start, after Stop and restart; F10 leaves it, Tab only when idle', async () => {
     const page = await openPage(browser, base);
+    await page.keyboard.press('Tab'); // no program yet: the page's next control
+    assert.equal(await focusInTerminal(page), false);
     await page.click('button[data-program="Partbench"]');
     await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
     assert.equal(await focusInTerminal(page), true);
@@ -261,6 +271,9 @@ describe('access', () => {
     await page.keyboard.press('Enter'); // the Stop button
     await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
     assert.equal(await focusInTerminal(page), true);
+    await page.keyboard.press('Tab');
+    assert.equal(await focusInTerminal(page), false, 'Tab leaves the ended program');
+    await page.focus('#terminal textarea');
     await page.keyboard.press('F10');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
     await page.keyboard.press('Enter');

@@ -62,6 +62,7 @@ const layout = (page) =>
       rows: editionPage.term.rows,
       touchKeys: visible(document.getElementById('touch-keys')),
       turnNote: visible(document.getElementById('turn-note')),
+      keyboardHint: visible(document.getElementById('leave-hint')),
     };
   });
 
@@ -108,6 +109,7 @@ describe('the layout at each size', () => {
       }
       assert.equal(seen.touchKeys, touch);
       assert.equal(seen.turnNote, upright);
+      if (chromium) assert.equal(seen.keyboardHint, !touch, 'the F10 hint where there is a keyboard');
       console.log(`${name}: font ${seen.fontSize} px, the 80 columns ${Math.round(seen.cells.width)} px wide`);
       if (shots) await page.screenshot({ path: path.join(shots, `${browserName()}-${name}.png`) });
       await page.close();
@@ -191,7 +193,6 @@ describe('the touch keys', () => {
     const keys = [
       ['Enter', 'Enter'],
       ['Esc', 'Escape'],
-      ['Tab', 'Tab'],
       ['↑', 'ArrowUp'],
       ['↓', 'ArrowDown'],
       ['←', 'ArrowLeft'],
@@ -223,6 +224,26 @@ describe('the touch keys', () => {
         assert.notEqual(touched, '', touchKey);
       }
     }
+    // With no program running the physical Tab leaves the terminal; the touch key types it.
+    assert.equal(await typedBy(() => press(page, 'Tab')), '\t');
+    await page.close();
+  });
+
+  test('Ctrl-C asks before it stops a measuring program', async () => {
+    const page = await touchPage('Fibbench');
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await typeKeys(page, '30\r');
+    const question = async () => {
+      await press(page, 'Ctrl-C');
+      await page.waitForSelector('#stop-question[open]', { polling: 50 });
+      return page.$eval('#stop-question p', (p) => p.textContent);
+    };
+    assert.equal(await question(), 'A Fibbench még fut. Leállítja?');
+    await page.click('#stop-no');
+    assert.equal(await endedWith(page), null, 'still measuring');
+    await question();
+    await page.click('#stop-yes');
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
     await page.close();
   });
 
@@ -278,6 +299,8 @@ describe('the touch keys', () => {
     );
     assert.match((await screenRows(page))[3], /^ N \[1\.\.16\]: ?2$/);
     await press(page, 'Ctrl-C');
+    await page.waitForSelector('#stop-question[open]', { polling: 50 });
+    await page.click('#stop-yes');
     await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
     await page.close();
   });
