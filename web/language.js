@@ -84,7 +84,7 @@ const FIXED_TEXTS = [
   ['stop', () => t('Leállítás')],
   ['restart', () => t('Újraindítás')],
   ['files-title', () => t('Fájlok')],
-  ['upload-label', () => t('Feltöltés:')],
+  ['upload-label', () => t('Fájl feltöltése…')],
   ['stop-yes', () => t('Leállítás')],
   ['stop-no', () => t('Mégse')],
 ];

@@ -3,7 +3,7 @@
 // window's height. On a phone held upright the page says that sideways it is readable.
 // Where the list lies below the terminal (a phone, an upright tablet), a program chosen there
 // brings its terminal into view.
-import { t } from './language.js';
+import { say, t } from './language.js';
 import { onProgram } from './program_run.js';
 import { term } from './terminal.js';
 
@@ -15,7 +15,7 @@ const SMALLEST = 4; // px: below this nothing is readable, and the cells' roundi
 
 const note = document.createElement('p');
 note.id = 'turn-note';
-note.textContent = t('Fordítsa el a telefont: fekvő helyzetben a terminál 80 oszlopa olvashatóan elfér.');
+say(note, () => t('Fordítsa el a telefont: fekvő helyzetben a terminál 80 oszlopa olvashatóan elfér.'));
 box.before(note);
 
 // What has to be seen below the terminal: the controls, and the touch keys where they are under it.

@@ -39,7 +39,9 @@ const pageText = (page) =>
   page.evaluate(() => {
     const copy = document.body.cloneNode(true);
     copy.querySelector('#terminal').remove();
-    const names = [...copy.querySelectorAll('[aria-label]')].map((element) => element.getAttribute('aria-label'));
+    const names = [...copy.querySelectorAll('[aria-label], [alt]')].map(
+      (element) => element.getAttribute('aria-label') ?? element.getAttribute('alt'),
+    );
     return [copy.textContent, document.title, ...names].join('\n');
   });
 const HUNGARIAN_LETTERS = /[áéíóöőúüű]/i;
@@ -61,6 +63,39 @@ describe('language', () => {
     await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
     assert.equal(await statusText(page), 'Válasszon programot!');
+    await page.close();
+  });
+
+  test('a switch reaches at once every text and name: the notes, the chart, the touch keys, the upload', async () => {
+    const page = await openPage(browser, `${base}?program=Fibbench`);
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await typeKeys(page, '2\r');
+    await page.waitForFunction(() => document.querySelector('#chart-panel img')?.src, { polling: 100 });
+    await page.click('button[data-language="en"]');
+    assert.doesNotMatch(await pageText(page), HUNGARIAN_LETTERS);
+    const shown = () =>
+      page.evaluate(() => ({
+        chart: document.querySelector('#chart-panel h2').textContent,
+        alt: document.querySelector('#chart-panel img').alt,
+        note: document.getElementById('turn-note').textContent,
+        up: document.querySelector('#touch-keys [data-key="↑"]').getAttribute('aria-label'),
+        upload: document.getElementById('upload-label').textContent,
+      }));
+    assert.deepEqual(await shown(), {
+      chart: 'Chart',
+      alt: "The chart of the table's times",
+      note: "Turn the phone sideways to see the terminal's 80 columns at a readable size.",
+      up: 'Up',
+      upload: 'Upload a file…',
+    });
+    await page.click('button[data-language="hu"]');
+    assert.deepEqual(await shown(), {
+      chart: 'Grafikon',
+      alt: 'A táblázat időinek grafikonja',
+      note: 'Fordítsa el a telefont: fekvő helyzetben a terminál 80 oszlopa olvashatóan elfér.',
+      up: 'Fel',
+      upload: 'Fájl feltöltése…',
+    });
     await page.close();
   });
 
