@@ -340,7 +340,7 @@ describe('copy', () => {
 });
 
 describe('the file panel', () => {
-  test('names on one line, cut with an ellipsis, blanks at the ends shown, whole for hover and screen readers; sizes in B, KB, MB', async () => {
+  test('names whole, wrapped where they do not fit, blanks at the ends shown, for hover and screen readers too; sizes in B, KB, MB', async () => {
     const page = await open();
     const long = `egy nagyon hosszú nevű fájl, amely sehogy sem fér el a panelen ${'x'.repeat(60)}.txt`;
     const files = [
@@ -362,7 +362,7 @@ describe('the file panel', () => {
               shown: name.querySelector('[aria-hidden]').textContent,
               spoken: name.querySelector('.for-screen-readers').textContent,
               size: item.querySelector('.size').textContent,
-              cut: name.scrollWidth > name.clientWidth && getComputedStyle(name).textOverflow === 'ellipsis',
+              cut: name.scrollWidth > name.clientWidth,
               height: name.getBoundingClientRect().height,
               sizeHeight: item.querySelector('.size').getBoundingClientRect().height,
             },
@@ -374,10 +374,10 @@ describe('the file panel', () => {
       assert.equal(shown[name].title, name);
       assert.equal(shown[name].spoken, name);
       assert.equal(shown[name].size, size);
-      assert.ok(shown[name].height <= shown[name].sizeHeight + 1, `${name}: one line`);
+      assert.ok(!shown[name].cut, `${name}: whole`);
+      if (name !== long) assert.ok(shown[name].height <= shown[name].sizeHeight + 1, `${name}: one line`);
     }
-    assert.ok(shown[long].cut, 'the long name is cut');
-    assert.ok(!shown['húsz.bin'].cut, 'a short name is whole');
+    assert.ok(shown[long].height > 2 * shown[long].sizeHeight, 'the long name wrapped');
     assert.equal(shown[' szóköz elöl és hátul '].shown, '␣szóköz elöl és hátul␣');
     await page.close();
   });
