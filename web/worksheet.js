@@ -14,9 +14,11 @@ onProgram('started', (name) => {
   program = name;
 });
 
+// The whole run as the terminal holds it, the rows scrolled off the screen too: a long table's
+// title and first rows.
 function screenText() {
   const buffer = term.buffer.active;
-  const rows = Array.from({ length: term.rows }, (_, y) => buffer.getLine(buffer.baseY + y)?.translateToString(true));
+  const rows = Array.from({ length: buffer.length }, (_, y) => buffer.getLine(y)?.translateToString(true));
   return rows
     .map((row) => row.replace(/ +$/, ''))
     .join('\n')
