@@ -21,13 +21,19 @@ servedSite(site, (served) => {
   ({ browser, base } = served);
 });
 
+// The folder listed and the first worker ready: the status then says what the page can do.
+const opened = (page) =>
+  page.waitForFunction(() => document.body.dataset.files !== undefined && document.body.dataset.state !== 'loading', {
+    polling: 100,
+  });
+
 // A page that asks for no language: the browser's preference (a headless browser's is en-US)
 // or the one remembered.
 async function openAsIs(query = '') {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(base + query);
-  await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+  await opened(page);
   return page;
 }
 
@@ -60,7 +66,7 @@ describe('language', () => {
     assert.equal(await page.$eval('#stop', (button) => button.textContent), 'Leállítás');
 
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await opened(page);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
     assert.equal(await statusText(page), 'Válasszon programot!');
     await page.close();
