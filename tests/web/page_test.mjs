@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 
 import { AxePuppeteer } from '@axe-core/puppeteer';
 
-import { scratchFolder, servedSite } from './browser.mjs';
+import { browserName, scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { openPage, rowHolds, upload } from './panel.mjs';
 
@@ -361,6 +361,23 @@ describe('access', () => {
     await page.click('button[data-program="Partbench"]');
     await page.waitForSelector('#stop-question[open]');
     await assertAccessible(page, 'the question before a stop');
+    await page.close();
+  });
+
+  test('axe-core finds nothing serious on a phone: the touch keys, a table beside its chart, the question', async () => {
+    const page = await openPage(browser, `${base}?program=Fibbench`);
+    // Firefox emulates no touch screen: its window of the same size, the keys shown by style.
+    if (browserName() === 'chromium')
+      await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true });
+    else await page.addStyleTag({ content: '#touch-keys { display: flex; }' });
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await assertAccessible(page, 'the prompt with the touch keys');
+    await typeKeys(page, '3\r');
+    await page.waitForFunction(() => document.querySelector('#chart-panel img')?.src, { polling: 100 });
+    await assertAccessible(page, 'the table and its chart');
+    await page.click('#touch-keys [data-key="Ctrl-C"]');
+    await page.waitForSelector('#stop-question[open]');
+    await assertAccessible(page, 'the question of the Ctrl-C key');
     await page.close();
   });
 });
