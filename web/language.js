@@ -87,6 +87,7 @@ const FIXED_TEXTS = [
   ['upload-label', () => t('Fájl feltöltése…')],
   ['stop-yes', () => t('Leállítás')],
   ['stop-no', () => t('Mégse')],
+  ['to-list', () => t('A programok listája lent')],
 ];
 const FIXED_NAMES = [
   ['programs', () => t('Programok')],

@@ -161,6 +161,8 @@ describe('the table beside its chart', () => {
       const page = await open();
       const { hasTouch, isMobile, ...window } = { width, height, hasTouch: true, isMobile: true };
       await page.setViewport(chromium ? { width, height, hasTouch, isMobile } : window);
+      await page.waitForFunction(() => document.body.dataset.state === 'idle', { polling: 100 });
+      assert.equal(await inView(page, '#to-list'), true, 'the first view says where the list is');
       await page.evaluate(() => document.querySelector('#program-list [data-program="Fibbench"]').scrollIntoView());
       assert.equal(await inView(page, '#terminal'), false, 'the list is below the terminal');
       await (chromium ? page.tap : page.click).call(page, '#program-list button[data-program="Fibbench"]');
