@@ -24,14 +24,12 @@ double tick_step(double span) {
 
 std::string whole_number(double value) { return printed("%.0f", value); }
 
-std::string power_of_ten(int exponent) {
-  if (exponent == 0) return "1";
-  if (exponent == 1) return "10";
-  static const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string label = "10";
-  if (exponent < 0) label += "⁻";
-  for (char digit : std::to_string(std::abs(exponent))) label += kSuperscripts[digit - '0'];
-  return label;
+// A time of 10^exponent seconds with an SI prefix, so the axis has no exponent of its own:
+// 100 µs, 1 ms, ... 1 s, 10 s.
+std::string seconds(int exponent) {
+  static const char* const kPrefixes[] = {"f", "p", "n", "µ", "m", ""};
+  const int thousands = std::clamp(static_cast<int>(std::floor(exponent / 3.0)), -5, 0);
+  return printed("%g", std::pow(10.0, exponent - 3 * thousands)) + " " + kPrefixes[thousands + 5] + "s";
 }
 
 }  // namespace
@@ -56,8 +54,9 @@ std::vector<Tick> LinearAxis::ticks() const {
 }
 
 // Room of a tenth at each end, so no point lies on the frame.
-LogAxis::LogAxis(double low, double high, double start, double end)
-    : first_decade_(static_cast<int>(std::floor(std::log10(low / 1.1)))),
+LogAxis::LogAxis(double low, double high, double start, double end, int unit_exponent)
+    : unit_exponent_(unit_exponent),
+      first_decade_(static_cast<int>(std::floor(std::log10(low / 1.1)))),
       last_decade_(static_cast<int>(std::ceil(std::log10(high * 1.1)))),
       start_(start),
       end_(end) {
@@ -72,7 +71,7 @@ double LogAxis::position(double value) const {
 std::vector<Tick> LogAxis::decades() const {
   std::vector<Tick> ticks;
   for (int exponent = first_decade_; exponent <= last_decade_; ++exponent) {
-    ticks.push_back({std::pow(10.0, exponent), power_of_ten(exponent)});
+    ticks.push_back({std::pow(10.0, exponent), seconds(exponent + unit_exponent_)});
   }
   return ticks;
 }

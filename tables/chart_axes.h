@@ -27,16 +27,16 @@ class LinearAxis {
 class LogAxis {
  public:
   // Whole powers of ten around low..high, which are positive, with room to spare; at least
-  // one decade.
-  LogAxis(double low, double high, double start, double end);
+  // one decade. The values are times in 10^unit_exponent seconds.
+  LogAxis(double low, double high, double start, double end, int unit_exponent);
   double position(double value) const;
-  // Each power of ten, labelled 1, 10, 10², 10⁻¹ ...
+  // Each power of ten, labelled in seconds with an SI prefix: 100 µs, 1 ms, 10 ms ...
   std::vector<Tick> decades() const;
   // 2 to 9 times each power of ten within the axis.
   std::vector<double> between_decades() const;
 
  private:
-  int first_decade_, last_decade_;
+  int unit_exponent_, first_decade_, last_decade_;
   double start_, end_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // The growth that theory predicts for a measured form, drawn beside its times: the theory's
-// values (a count, N log N, ...) scaled so that the curve passes through one measured point.
-#include <optional>
+// values (a count, N log N, ...) scaled to the measured times.
 #include <vector>
 
 namespace tables {
@@ -18,16 +17,10 @@ struct ChartPoint {
   double y;
 };
 
-struct FittedGrowth {
-  std::vector<ChartPoint> curve;
-  // The measured point the curve is scaled through; none when no row has both a time and a
-  // growth above zero.
-  std::optional<ChartPoint> anchor;
-};
-
-// The anchor is the row of the most work by the theory's count (the last of equal ones): there
-// the costs that theory leaves out, a call's or a loop's fixed part, weigh least. Rows whose
-// theory value is 0 have no place on a logarithmic axis.
-FittedGrowth fit_growth(const std::vector<GrowthRow>& rows);
+// The theory's value at each row whose value is above 0 (a logarithmic axis has no place for
+// the others), times the one scale that brings the curve closest to all measured times on a
+// logarithmic axis: least squares of the logarithms, so each point weighs alike and no single
+// noisy row lifts the curve. Empty when no row has both a time and a value above zero.
+std::vector<ChartPoint> fit_growth(const std::vector<GrowthRow>& rows);
 
 }  // namespace tables

@@ -55,7 +55,7 @@ class Drawing {
   std::string_view colour(int form) const { return kColours[form % std::size(kColours)]; }
 
   const Chart& chart_;
-  std::vector<FittedGrowth> fits_;
+  std::vector<std::vector<ChartPoint>> fits_;
   LinearAxis x_;
   LogAxis y_;
   std::string out_;
@@ -70,22 +70,22 @@ LinearAxis argument_axis(const Chart& chart) {
   return LinearAxis(extent.low, extent.high, kLeft, kRight);
 }
 
-LogAxis time_axis(const Chart& chart, const std::vector<FittedGrowth>& fits) {
+LogAxis time_axis(const Chart& chart, const std::vector<std::vector<ChartPoint>>& fits) {
   Extent extent;
   for (const ChartForm& form : chart.forms) {
     for (const GrowthRow& row : form.rows) {
       if (row.time > 0) extent.take(row.time);
     }
   }
-  for (const FittedGrowth& fit : fits) {
-    for (const ChartPoint& point : fit.curve) extent.take(point.y);
+  for (const std::vector<ChartPoint>& curve : fits) {
+    for (const ChartPoint& point : curve) extent.take(point.y);
   }
   if (extent.empty()) extent.take(1);
-  return LogAxis(extent.low, extent.high, kBottom, kTop);
+  return LogAxis(extent.low, extent.high, kBottom, kTop, chart.time_exponent);
 }
 
-std::vector<FittedGrowth> fits_of(const Chart& chart) {
-  std::vector<FittedGrowth> fits;
+std::vector<std::vector<ChartPoint>> fits_of(const Chart& chart) {
+  std::vector<std::vector<ChartPoint>> fits;
   for (const ChartForm& form : chart.forms) fits.push_back(fit_growth(form.rows));
   return fits;
 }
@@ -158,11 +158,10 @@ void Drawing::axes() {
 
 void Drawing::form(int index) {
   const ChartForm& form = chart_.forms[static_cast<std::size_t>(index)];
-  const FittedGrowth& fit = fits_[static_cast<std::size_t>(index)];
   const std::string stroke = "stroke=\"" + std::string(colour(index)) + "\"";
   out_ += "<g class=\"form\" data-form=\"" + escaped(form.name) + "\">\n";
-  out_ += "<polyline class=\"theory\" points=\"" + points(fit.curve) + "\" fill=\"none\" " + stroke +
-          " stroke-width=\"1.5\" stroke-dasharray=\"7 5\"/>\n";
+  out_ += "<polyline class=\"theory\" points=\"" + points(fits_[static_cast<std::size_t>(index)]) +
+          "\" fill=\"none\" " + stroke + " stroke-width=\"1.5\" stroke-dasharray=\"7 5\"/>\n";
   std::vector<ChartPoint> measured;
   for (const GrowthRow& row : form.rows) {
     if (row.time > 0) measured.push_back({row.argument, row.time});
@@ -170,16 +169,11 @@ void Drawing::form(int index) {
   out_ += "<polyline class=\"measured\" points=\"" + points(measured) + "\" fill=\"none\" " + stroke +
           " stroke-width=\"2\"/>\n";
   for (const ChartPoint& point : measured) marker(index, x_.position(point.x), y_.position(point.y));
-  if (fit.anchor) {
-    out_ += "<circle class=\"anchor\" cx=\"" + at(x_.position(fit.anchor->x)) + "\" cy=\"" +
-            at(y_.position(fit.anchor->y)) + "\" r=\"9\" fill=\"none\" " + stroke + " stroke-width=\"1.2\"/>\n";
-  }
   out_ += "</g>\n";
 }
 
 void Drawing::legend(int index) {
   const ChartForm& form = chart_.forms[static_cast<std::size_t>(index)];
-  const FittedGrowth& fit = fits_[static_cast<std::size_t>(index)];
   const double y = kLegendTop + index * kLegendLine;
   const std::string stroke = "stroke=\"" + std::string(colour(index)) + "\"";
   out_ += "<g class=\"legend\" data-form=\"" + escaped(form.name) + "\">\n";
@@ -190,30 +184,29 @@ void Drawing::legend(int index) {
   out_ += "<line x1=\"" + at(kLeft + 240) + "\" y1=\"" + at(y - 4) + "\" x2=\"" + at(kLeft + 270) + "\" y2=\"" +
           at(y - 4) + "\" " + stroke + " stroke-width=\"1.5\" stroke-dasharray=\"7 5\"/>\n";
   std::string theory = std::string(platform::tr_utf8("elmélet")) + " ∝ " + form.growth;
-  if (fit.anchor) {
-    theory += platform::tr_utf8(", illesztve itt:");
-    theory += " " + chart_.x_name + " = " + printed("%g", fit.anchor->x);
-  } else {
-    theory += platform::tr_utf8(": nincs illesztve");
-  }
+  if (fits_[static_cast<std::size_t>(index)].empty()) theory += platform::tr_utf8(": nincs illesztve");
   text(kLeft + 278, y, "start", "font-size=\"12\"", theory);
   out_ += "</g>\n";
 }
 
 std::string Drawing::document() {
   const std::string width = at(kWidth);
-  const std::string height = at(kLegendTop + kLegendLine * static_cast<double>(chart_.forms.size()) + 8);
+  const double rule_y = kLegendTop + kLegendLine * static_cast<double>(chart_.forms.size());
+  const std::string height = at(rule_y + 8);
   out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height + "\" viewBox=\"0 0 " +
           width + " " + height + "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n";
   out_ += "<title>" + escaped(chart_.title) + "</title>\n";
   out_ += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   text(kWidth / 2, 34, "middle", "font-size=\"20\" font-weight=\"bold\"", chart_.title);
-  text(kWidth / 2, 57, "middle", "font-size=\"14\" fill=\"#555555\"", chart_.gloss);
+  if (!chart_.gloss.empty()) text(kWidth / 2, 57, "middle", "font-size=\"14\" fill=\"#555555\"", chart_.gloss);
   axes();
   const int forms = static_cast<int>(chart_.forms.size());
   for (int i = 0; i < forms; ++i) form(i);
   for (int i = 0; i < forms; ++i) legend(i);
+  const std::string_view rule =
+      platform::tr_utf8("Elmélet: illesztve az összes mért pontra, legkisebb négyzetekkel, logaritmikus skálán");
+  text(kLeft, rule_y, "start", "class=\"fit-rule\" font-size=\"12\" fill=\"#555555\"", rule);
   out_ += "</svg>\n";
   return std::move(out_);
 }

@@ -19,8 +19,8 @@ struct Chart {
   std::string title{};
   std::string gloss{};  // what goes under the title, if anything
   std::string x_label{};
-  std::string x_name{};  // the argument in the legend: "N" in "fitted at N = 16000"
   std::string y_label{};
+  int time_exponent = 0;  // the rows' times are in 10^time_exponent seconds
   std::vector<ChartForm> forms{};
 };
 

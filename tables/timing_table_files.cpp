@@ -23,7 +23,8 @@ std::vector<std::string> with_seconds_columns(const std::vector<std::string>& na
 
 TimingTableFiles::TimingTableFiles(platform::Machine& machine, std::string_view header, Chart chart)
     : show_chart_(machine.show_chart), chart_(std::move(chart)) {
-  chart_.y_label = platform::tr_utf8("egy futás ideje (10⁻⁴ s)");  // RunTime::ten_thousandths()
+  chart_.y_label = platform::tr_utf8("egy futás ideje");
+  chart_.time_exponent = -4;  // RunTime::ten_thousandths()
   if (const std::string csv_name = machine.file("--csv"); !csv_name.empty()) {
     csv_.create(machine.folder, csv_name, with_seconds_columns(column_names(header), chart_.forms.size()));
   }

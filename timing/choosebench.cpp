@@ -15,7 +15,6 @@ const tables::TableLook kLook = {kTitle, kHeader, tables::kKiirRule, tables::kKi
 
 tables::Chart chart() {
   return {.x_label = "K",
-          .x_name = "K",
           .forms = {{.name = "BINOMREK1", .growth = std::string(platform::tr_utf8("2·C(N, K) − 1 hívás"))},
                     {.name = "BINOMREK2", .growth = std::string(platform::tr_utf8("K + 1 hívás"))},
                     {.name = "BINOMITE", .growth = std::string(platform::tr_utf8("K ciklus"))}}};

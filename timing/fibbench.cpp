@@ -17,7 +17,6 @@ const tables::TableLook kLook = {kTitle, kHeader, " ----+---------+---------+---
 
 tables::Chart chart() {
   return {.x_label = std::string(platform::tr_utf8("N: a Fibonacci-szám sorszáma")),
-          .x_name = "N",
           .forms = {{.name = "FIBREK", .growth = std::string(platform::tr_utf8("2·F(N + 1) − 1 hívás"))},
                     {.name = "FIBITE", .growth = std::string(platform::tr_utf8("N − 1 ciklus"))}}};
 }

@@ -19,7 +19,7 @@ constexpr platform::Cp852Literal kHeader = "             N  |  hívDb1 |  hívDb
 const tables::TableLook kLook = {kTitle, kHeader, tables::kKiirRule, tables::kKiirLayout};
 
 tables::Chart chart() {
-  tables::Chart chart{.x_label = std::string(platform::tr_utf8("N: a sorozat hossza")), .x_name = "N"};
+  tables::Chart chart{.x_label = std::string(platform::tr_utf8("N: a sorozat hossza"))};
   for (const char* form : {"QSREK1", "QSREK2", "QSITE"}) chart.forms.push_back({.name = form, .growth = "N·log₂N"});
   return chart;
 }

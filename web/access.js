@@ -1,8 +1,9 @@
-// Access from the keyboard and for screen readers. Tab belongs to the programs, so F10 leaves
-// the terminal for the page's controls; the focus comes back to the terminal when a program
+// Access from the keyboard and for screen readers. Tab belongs to a running program, so F10
+// leaves the terminal for the page's controls (and Tab, when no program runs); the focus comes back to the terminal when a program
 // starts or is stopped. xterm.js's screen-reader mode, which reads out each line a program
 // writes, is switched on from the page and remembered.
 import { named, say, t } from './language.js';
+import { running } from './program_run.js';
 import { term } from './terminal.js';
 
 const LEAVE_KEY = 'F10';
@@ -22,7 +23,9 @@ function leaveTerminal() {
 document.getElementById('terminal').addEventListener(
   'keydown',
   (event) => {
-    if (event.key !== LEAVE_KEY || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key === 'Tab' && running === null) return event.stopPropagation(); // the browser moves the focus
+    if (event.key !== LEAVE_KEY) return;
     event.preventDefault();
     event.stopPropagation();
     leaveTerminal();

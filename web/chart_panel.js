@@ -2,7 +2,7 @@
 // after each row (an SVG document), shown here beside the terminal. It is shown as an image,
 // which runs no script and keeps its styles to itself, and it stays after the table ends, for
 // the projector, until the next program starts.
-import { t } from './language.js';
+import { onLanguageChange, say, t } from './language.js';
 
 export const chartPanel = (() => {
   const panel = document.getElementById('chart-panel');
@@ -15,6 +15,13 @@ export const chartPanel = (() => {
   enlarge.onclick = fullScreen;
   image.onclick = fullScreen;
   panel.append(heading, image, enlarge);
+  say(heading, () => t('Grafikon'));
+  say(enlarge, () => t('Teljes képernyő'));
+  const describe = () => {
+    image.alt = t('A táblázat időinek grafikonja');
+  };
+  describe();
+  onLanguageChange(describe);
   let url = null;
 
   return {
@@ -22,9 +29,6 @@ export const chartPanel = (() => {
     show(bytes) {
       const previous = url;
       url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
-      heading.textContent = t('Grafikon');
-      image.alt = t('A táblázat időinek grafikonja');
-      enlarge.textContent = t('Teljes képernyő');
       enlarge.hidden = !document.fullscreenEnabled;
       image.src = url;
       if (previous !== null) URL.revokeObjectURL(previous);

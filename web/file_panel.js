@@ -1,5 +1,5 @@
-// What the file panel shows of a file and asks before it changes one: a name as a file manager
-// shows it (on one line, cut with an ellipsis where it does not fit, blanks at its ends marked),
+// What the file panel shows of a file and asks before it changes one: a name whole, as it has to
+// be typed at a prompt (wrapped where it does not fit, blanks at its ends marked),
 // sizes in B, KB and MB, and a question the page's own dialog asks.
 import { t } from './language.js';
 

@@ -49,4 +49,9 @@ for (const item of document.querySelectorAll('#program-list li')) {
   item.querySelector('button').after(' ', button);
 }
 onLanguageChange(showHelp);
+// A lesson plan's link opens a program with its help: ?program=Fibbench&help.
+const address = new URLSearchParams(location.search);
+if (address.has('help')) {
+  helpShown = PROGRAMS.find((p) => p.name.toLowerCase() === address.get('program')?.toLowerCase())?.name ?? null;
+}
 showHelp();

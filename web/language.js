@@ -84,9 +84,10 @@ const FIXED_TEXTS = [
   ['stop', () => t('Leállítás')],
   ['restart', () => t('Újraindítás')],
   ['files-title', () => t('Fájlok')],
-  ['upload-label', () => t('Feltöltés:')],
+  ['upload-label', () => t('Fájl feltöltése…')],
   ['stop-yes', () => t('Leállítás')],
   ['stop-no', () => t('Mégse')],
+  ['to-list', () => t('A programok listája lent')],
 ];
 const FIXED_NAMES = [
   ['programs', () => t('Programok')],

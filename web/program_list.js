@@ -1,6 +1,6 @@
 // The list from the programs' declarations (programs.js): a button and what the program does
 // in the page's language. Choosing a program starts it, once the running one may be stopped.
-import { onLanguageChange, pageLanguage } from './language.js';
+import { onLanguageChange, pageLanguage, say, t } from './language.js';
 import { choose } from './program_state.js';
 import { PROGRAMS } from './programs.js';
 
@@ -38,3 +38,16 @@ onLanguageChange(() => {
     showWithCode(item.querySelector('.summary'), summary[pageLanguage] ?? summary.en);
   }
 });
+
+// Beside the terminal and its growing chart the list folds away, to give both the room.
+const fold = document.createElement('button');
+fold.id = 'list-fold';
+fold.setAttribute('aria-controls', 'program-list');
+fold.setAttribute('aria-expanded', 'true');
+say(fold, () => t('Programok'));
+fold.onclick = () => {
+  const open = fold.getAttribute('aria-expanded') !== 'true';
+  fold.setAttribute('aria-expanded', String(open));
+  document.body.dataset.list = open ? 'open' : 'folded';
+};
+document.getElementById('programs').prepend(fold);

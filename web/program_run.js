@@ -103,7 +103,7 @@ function ended(status, text = () => t('A %s véget ért (kilépési kód: %s).',
 export function stop() {
   if (running === null) return;
   term.write('^C');
-  ended(STOP.INTERRUPTED);
+  ended(STOP.INTERRUPTED, () => t('A %s leállítva.', program));
 }
 
 // Stores the files the program closed, together, and tells the worker whether the store took them.

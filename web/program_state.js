@@ -6,7 +6,8 @@ import { onProgram, running, setState, start, stop } from './program_run.js';
 import { PROGRAMS } from './programs.js';
 import { term } from './terminal.js';
 
-const knownProgram = (name) => PROGRAMS.some((p) => p.name === name);
+// The address's name in any case: a lesson plan's link may be typed in lower case.
+const knownProgram = (name) => PROGRAMS.find((p) => p.name.toLowerCase() === name?.toLowerCase())?.name;
 const addressProgram = () => new URLSearchParams(location.search).get('program');
 
 // The address of a program, or of the list (null), the page's other parameters kept.
@@ -48,7 +49,7 @@ function markRunning(name) {
 }
 
 // Ends the running program once the user agrees; true when none runs any more.
-async function stopAsked(instead) {
+export async function stopAsked(instead) {
   if (running === null) return true;
   const current = running.program;
   const question =
@@ -60,9 +61,22 @@ async function stopAsked(instead) {
   return true;
 }
 
-// A program chosen from the list: started, once the running one may be stopped.
+// A choice made before the page can start programs waits for it, said on the status line; the
+// last one made starts then.
+let chosenEarly = null;
+let opened;
+const open = new Promise((resolve) => {
+  opened = resolve;
+});
+
+// A program chosen from the list: started, once the page is ready and the running one may be stopped.
 export async function choose(name) {
-  if (document.body.dataset.state === 'loading') return;
+  if (document.body.dataset.state === 'loading') {
+    chosenEarly = name;
+    setState('loading', () => t('A %s elindul, amint az oldal betöltődött…', name));
+    await open;
+    if (chosenEarly !== name) return;
+  }
   if (running?.program === name) return term.focus();
   if (!(await stopAsked(name))) return;
   start(name);
@@ -85,11 +99,22 @@ onProgram('listerRuns', (lister, runs) => {
   );
 });
 
+// The page ready to start programs: the one chosen meanwhile starts, or else the one the address names.
+export function pageOpened() {
+  setState('idle', () => t('Válasszon programot!'));
+  opened();
+  if (chosenEarly === null) followAddress();
+}
+
 // The program the address names: started, or the list with a line saying there is none such.
-export function followAddress() {
+function followAddress() {
   const wanted = addressProgram();
   if (wanted === null) return;
-  if (knownProgram(wanted)) return start(wanted);
+  const known = knownProgram(wanted);
+  if (known !== undefined) {
+    if (known !== wanted) showAddress(known, { replace: true });
+    return start(known);
+  }
   say(document.getElementById('page-message'), () => t('Nincs „%s” nevű program: válasszon a listából!', wanted));
   showAddress(null, { replace: true });
 }
@@ -99,7 +124,7 @@ export function followAddress() {
 window.addEventListener('popstate', async () => {
   const wanted = addressProgram();
   if (running?.program === wanted) return;
-  if (!(await stopAsked(knownProgram(wanted) ? wanted : null))) {
+  if (!(await stopAsked(knownProgram(wanted) ?? null))) {
     showAddress(running.program);
     return;
   }

@@ -1,7 +1,10 @@
 // The terminal keeps its 80x25 cells on any screen: its font is as large as lets the 80 columns
 // fill the width the layout gives it, and the 25 rows, with the controls under them, the
 // window's height. On a phone held upright the page says that sideways it is readable.
-import { t } from './language.js';
+// Where the list lies below the terminal (a phone, an upright tablet), a program chosen there
+// brings its terminal into view.
+import { say, t } from './language.js';
+import { onProgram } from './program_run.js';
 import { term } from './terminal.js';
 
 const box = document.getElementById('terminal');
@@ -12,7 +15,7 @@ const SMALLEST = 4; // px: below this nothing is readable, and the cells' roundi
 
 const note = document.createElement('p');
 note.id = 'turn-note';
-note.textContent = t('Fordítsa el a telefont: fekvő helyzetben a terminál 80 oszlopa olvashatóan elfér.');
+say(note, () => t('Fordítsa el a telefont: fekvő helyzetben a terminál 80 oszlopa olvashatóan elfér.'));
 box.before(note);
 
 // What has to be seen below the terminal: the controls, and the touch keys where they are under it.
@@ -45,3 +48,8 @@ new ResizeObserver(fit).observe(slot);
 window.addEventListener('resize', fit);
 document.fonts?.ready.then(fit);
 fit();
+
+onProgram('started', () => {
+  const { top, bottom } = box.getBoundingClientRect();
+  if (top < 0 || bottom > window.innerHeight) box.scrollIntoView({ block: 'start' });
+});

@@ -28,6 +28,7 @@ const SITE = [
   'program_state.js',
   'help.js',
   'access.js',
+  'worksheet.js',
   'stop_numbers.js',
   'programs.js',
   'catalogues.js',

@@ -1,31 +1,36 @@
 // Keys the page adds to the terminal: a row of keys for touch screens, each typing into the
 // terminal what its physical key types there, and Ctrl-C (or Ctrl-Shift-C) that copies while
 // text is selected, as terminals do; without a selection Ctrl-C goes to the program as ever.
-import { t } from './language.js';
+// The touch row's Ctrl-C, easily hit by mistake, asks before it stops a running program.
+import { named, t } from './language.js';
+import { running } from './program_run.js';
+import { stopAsked } from './program_state.js';
 import { term } from './terminal.js';
 
 // What xterm.js types for each key; the cursor keys follow the program's cursor key mode.
 const cursor = (final) => () => (term.modes.applicationCursorKeysMode ? `\x1bO${final}` : `\x1b[${final}`);
+// Each key's accessible name: a word of the page's language for the arrows, and otherwise the
+// key's name as it reads, which a voice user says to press it.
 const KEYS = [
-  ['Esc', () => '\x1b', 'Esc'],
-  ['Tab', () => '\t', 'Tab'],
-  ['↑', cursor('A'), t('Fel')],
-  ['↓', cursor('B'), t('Le')],
-  ['←', cursor('D'), t('Balra')],
-  ['→', cursor('C'), t('Jobbra')],
-  ['PgUp', () => '\x1b[5~', 'Page Up'],
-  ['PgDn', () => '\x1b[6~', 'Page Down'],
-  ['Home', cursor('H'), 'Home'],
-  ['End', cursor('F'), 'End'],
-  ['⌫', () => '\x7f', 'Backspace'],
-  ['Ctrl-C', () => '\x03', 'Ctrl-C'],
-  ['Enter', () => '\r', 'Enter'],
+  ['Esc', () => '\x1b', () => 'Esc'],
+  ['Tab', () => '\t', () => 'Tab'],
+  ['↑', cursor('A'), () => t('Fel')],
+  ['↓', cursor('B'), () => t('Le')],
+  ['←', cursor('D'), () => t('Balra')],
+  ['→', cursor('C'), () => t('Jobbra')],
+  ['PgUp', () => '\x1b[5~', () => 'PgUp'],
+  ['PgDn', () => '\x1b[6~', () => 'PgDn'],
+  ['Home', cursor('H'), () => 'Home'],
+  ['End', cursor('F'), () => 'End'],
+  ['⌫', () => '\x7f', () => 'Backspace'],
+  ['Ctrl-C', () => '\x03', () => 'Ctrl-C'],
+  ['Enter', () => '\r', () => 'Enter'],
 ];
 
 const row = document.createElement('div');
 row.id = 'touch-keys';
 row.setAttribute('role', 'toolbar');
-row.setAttribute('aria-label', t('Billentyűk'));
+named(row, () => t('Billentyűk'));
 const textarea = document.querySelector('#terminal textarea');
 // A key pressed leaves the focus where it was, so the phone's keyboard stays up or down.
 const keyButton = (label, name, press) => {
@@ -33,19 +38,26 @@ const keyButton = (label, name, press) => {
   button.type = 'button';
   button.tabIndex = -1;
   button.textContent = label;
-  button.setAttribute('aria-label', name);
+  named(button, name);
   button.addEventListener('mousedown', (event) => event.preventDefault());
   button.onclick = press;
   return button;
 };
 for (const [label, data, name] of KEYS) {
-  const button = keyButton(label, name, () => term.input(data(), true));
+  const type = () => term.input(data(), true);
+  const button = keyButton(
+    label,
+    name,
+    label === 'Ctrl-C' ? () => (running === null ? type() : stopAsked(null)) : type,
+  );
   button.dataset.key = label;
   row.append(button);
 }
 // Focus on the terminal's own text field brings up the phone's keyboard; a second press hides it.
-const keyboard = keyButton('⌨', t('Billentyűzet'), () =>
-  document.activeElement === textarea ? textarea.blur() : term.focus(),
+const keyboard = keyButton(
+  '⌨',
+  () => t('Billentyűzet'),
+  () => (document.activeElement === textarea ? textarea.blur() : term.focus()),
 );
 keyboard.dataset.key = 'keyboard';
 row.append(keyboard);

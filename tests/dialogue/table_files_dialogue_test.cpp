@@ -258,6 +258,10 @@ TEST(TableFiles, TheChartShowsEachFormsTimesWhereTheTableHasThemBesideItsTheory)
     ASSERT_TRUE(svg.well_formed()) << folder.files["ábra.svg"];
     EXPECT_EQ(Svg::text(svg.one("/s:svg/s:title")), split(result.row(1), '|')[0]) << "the program's title";
 
+    for (const xmlNodePtr text : svg.find("//s:text")) EXPECT_NE(Svg::text(text), "") << "no empty text";
+    EXPECT_EQ(Svg::text(svg.one("//s:text[@class='fit-rule']")),
+              "Elmélet: illesztve az összes mért pontra, legkisebb négyzetekkel, logaritmikus skálán");
+
     const std::vector<Cells> table = screen_table(result);
     const std::vector<Cells> rows(table.begin() + 1, table.end());
     const auto forms = svg.find("//s:g[@class='form']");
@@ -271,18 +275,18 @@ TEST(TableFiles, TheChartShowsEachFormsTimesWhereTheTableHasThemBesideItsTheory)
       for (const Cells& row : rows) measured.push_back(place.at(std::stod(row[0]), std::stod(row[column])));
       expect_points(polyline(svg.one("s:polyline[@class='measured']", forms[f])), measured, name + " measured");
 
-      // The legend names the row the theory is scaled through, and the chart rings its point.
-      const std::string legend = Svg::text(svg.one("//s:g[@class='legend'][@data-form='" + name + "']/s:text[2]"));
-      const std::size_t equals = legend.rfind("= ");
-      ASSERT_NE(equals, std::string::npos) << legend;
-      const std::string argument = legend.substr(equals + 2);
-      const auto anchor_row = std::find_if(rows.begin(), rows.end(), [&](const Cells& r) { return r[0] == argument; });
-      ASSERT_NE(anchor_row, rows.end()) << legend;
-      const Point anchor = place.at(std::stod(argument), std::stod((*anchor_row)[column]));
-      const xmlNodePtr ring = svg.one("s:circle[@class='anchor']", forms[f]);
-      expect_points({{Svg::number(ring, "cx"), Svg::number(ring, "cy")}}, {anchor}, name + " anchor");
-
-      const double scale = std::stod((*anchor_row)[column]) / program.growth(*anchor_row)[f];
+      // The theory scaled to all measured times alike: their logarithms' mean distance.
+      double log_ratios = 0;
+      int fitted = 0;
+      for (const Cells& row : rows) {
+        const double time = std::stod(row[column]), growth = program.growth(row)[f];
+        if (time > 0 && growth > 0) {
+          log_ratios += std::log(time / growth);
+          ++fitted;
+        }
+      }
+      ASSERT_GT(fitted, 0);
+      const double scale = std::exp(log_ratios / fitted);
       std::vector<Point> theory;
       for (const Cells& row : rows) {
         const double growth = program.growth(row)[f];

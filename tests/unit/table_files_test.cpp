@@ -48,22 +48,18 @@ TEST(TimingRow, TheFileAndTheChartHaveTheTimesInTheTablesUnit) {
   EXPECT_EQ(row.argument(), 16000);
 }
 
-TEST(GrowthFit, ScaledThroughTheMostWorkAndOnlyWhereTheTheoryIsAboveZero) {
-  // Binomial-like calls, the most in the middle, where a noisy neighbour took longer; no
-  // count at all in the last row.
-  const auto fitted = tables::fit_growth({{0, 0.5, 1}, {1, 4, 3}, {2, 8, 5}, {3, 9, 3}, {4, 1, 0}});
-  ASSERT_TRUE(fitted.anchor);
-  EXPECT_EQ(fitted.anchor->x, 2);
-  EXPECT_EQ(fitted.anchor->y, 8);
-  ASSERT_EQ(fitted.curve.size(), 4u);
-  EXPECT_DOUBLE_EQ(fitted.curve[0].y, 1.6);
-  EXPECT_DOUBLE_EQ(fitted.curve[1].y, 4.8);
-  EXPECT_EQ(fitted.curve[2].y, 8) << "exactly through the anchor";
-  EXPECT_EQ(fitted.curve[3].x, 3);
-
-  const auto no_time = tables::fit_growth({{0, 0, 1}, {1, 0, 2}});
-  EXPECT_FALSE(no_time.anchor);
-  EXPECT_TRUE(no_time.curve.empty());
+TEST(GrowthFit, ScaledToAllMeasuredTimesAlikeOnTheLogarithmicScale) {
+  // Times three times the theory's count, but for a noisy last row at 24 times: the scale is
+  // their geometric mean, 6, not the last row's 24. A row without a time is not fitted yet has
+  // its theory value; a row whose count is 0 has no place on the axis.
+  const auto curve = tables::fit_growth({{0, 0.5, 0}, {1, 3, 1}, {2, 6, 2}, {3, 0, 4}, {4, 192, 8}});
+  ASSERT_EQ(curve.size(), 4u);
+  const double expected[][2] = {{1, 6}, {2, 12}, {3, 24}, {4, 48}};
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    EXPECT_EQ(curve[i].x, expected[i][0]);
+    EXPECT_DOUBLE_EQ(curve[i].y, expected[i][1]) << "row " << i;
+  }
+  EXPECT_TRUE(tables::fit_growth({{0, 0, 1}, {1, 0, 2}}).empty()) << "nothing measured, nothing fitted";
 }
 
 std::vector<double> tick_values(const tables::LinearAxis& axis) {
@@ -80,18 +76,20 @@ TEST(ChartAxes, ArgumentTicksAreRoundAndWholeTimeDecadesCoverTheValues) {
   EXPECT_EQ(tables::LinearAxis(0, 1, 0, 1).ticks()[0].label, "0") << "never -0";
   EXPECT_EQ(tick_values(tables::LinearAxis(0, 0, 0, 1)), (std::vector<double>{-1, 0, 1})) << "one row";
 
-  const tables::LogAxis times(0.00003, 250, 400, 0);
+  const tables::LogAxis times(0.00003, 250, 400, 0, 0);
   const auto decades = times.decades();
   ASSERT_EQ(decades.size(), 9u);
-  EXPECT_EQ(decades.front().label, "10⁻⁵");
-  EXPECT_EQ(decades[5].label, "1");
-  EXPECT_EQ(decades.back().label, "10³");
   EXPECT_DOUBLE_EQ(times.position(1e-5), 400);
   EXPECT_DOUBLE_EQ(times.position(1e3), 0);
   EXPECT_DOUBLE_EQ(times.position(1), 150);
-  EXPECT_EQ(tables::LogAxis(5, 5, 1, 0).decades().size(), 2u) << "equal times get a decade";
-  EXPECT_EQ(tables::LogAxis(1.05e-4, 9.5, 1, 0).decades().front().label, "10⁻⁵") << "no point on the frame";
-  EXPECT_EQ(tables::LogAxis(1.05e-4, 9.5, 1, 0).decades().back().label, "10²");
+  EXPECT_EQ(tables::LogAxis(5, 5, 1, 0, 0).decades().size(), 2u) << "equal times get a decade";
+
+  // Ten-thousandths of a second labelled as seconds with SI prefixes, one unit on the axis.
+  std::vector<std::string> labels;
+  for (const tables::Tick& tick : tables::LogAxis(1.05e-4, 9.5, 1, 0, -4).decades()) labels.push_back(tick.label);
+  EXPECT_EQ(labels, (Names{"1 ns", "10 ns", "100 ns", "1 µs", "10 µs", "100 µs", "1 ms", "10 ms"}))
+      << "no point on the frame";
+  EXPECT_EQ(decades.back().label, "1000 s") << "no prefix above the second";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { scratchFolder, servedSite } from './browser.mjs';
-import { endedWith, screenText, typeKeys, waitFor } from './main_paths.mjs';
+import { browserName, scratchFolder, servedSite } from './browser.mjs';
+import { endedWith, screenRows, screenText, typeKeys, waitFor } from './main_paths.mjs';
 import { catchDownloads, downloaded, openPage, rowHolds, waitForListed } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
@@ -34,6 +34,9 @@ function svgShape(text) {
       theory: pairs(form.querySelector('polyline.theory')),
     })),
     legends: svg.querySelectorAll('g.legend').length,
+    emptyTexts: [...svg.querySelectorAll('text')].filter((text) => text.textContent === '').length,
+    // One unit on the time axis: each tick in seconds with its own SI prefix.
+    secondsTicks: [...svg.querySelectorAll('g.y-tick text')].every((tick) => /^\d+ [pnµm]?s$/.test(tick.textContent)),
     xTicks: [...svg.querySelectorAll('g.x-tick')].map((tick) => tick.getAttribute('data-value')),
   };
 }
@@ -74,6 +77,38 @@ function nativeFiles(program, answer) {
     svg: fs.readFileSync(path.join(folder, 't.svg'), 'utf8'),
   };
 }
+
+test('the worksheet printed: the title, the table as text, the chart and the notes, no controls', async () => {
+  const page = await openPage(browser, `${base}?program=Fibbench&help`);
+  assert.equal(await page.$eval('#help', (help) => help.hidden), false, 'the link opens the help');
+  await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+  await typeKeys(page, '2\r');
+  await waitFor('the table', async () => (await screenRows(page)).some((row) => /^ +2 \|/.test(row)), 60000, page);
+  await page.waitForFunction(() => document.querySelector('#chart-panel img')?.src, { polling: 100 });
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  // Only Chromium's protocol emulates print media: elsewhere the content alone is checked.
+  const printed = browserName() === 'chromium';
+  if (printed) await page.emulateMediaType('print');
+  const sheet = await page.evaluate(() => {
+    const visible = (element) => element.getClientRects().length > 0;
+    const worksheet = document.getElementById('worksheet');
+    return {
+      shown: visible(worksheet),
+      title: worksheet.querySelector('h1')?.textContent,
+      table: worksheet.querySelector('pre')?.textContent,
+      chart: worksheet.querySelector('img')?.src === document.querySelector('#chart-panel img').src,
+      notes: worksheet.querySelectorAll('p').length,
+      controls: [...document.querySelectorAll('button, input, label')].filter(visible).length,
+    };
+  });
+  assert.equal(sheet.shown, printed);
+  assert.equal(sheet.title, 'Fibbench: Fibonacci idők');
+  assert.match(sheet.table, / N \| +Fib\(N\)[\s\S]*\n +2 \| +1 +\|/);
+  assert.equal(sheet.chart, true);
+  assert.ok(sheet.notes > 0, 'the help’s notes');
+  if (printed) assert.equal(sheet.controls, 0, 'nothing of the page’s controls');
+  await page.close();
+});
 
 test('Fibbench grows its chart row by row and leaves the table as CSV and SVG shaped as natively', async () => {
   const rows = 3; // N = 2: the rows 0..2, enough to see the chart grow
@@ -136,6 +171,8 @@ test('Fibbench grows its chart row by row and leaves the table as CSV and SVG sh
   const shape = await page.evaluate(svgShape, svg);
   assert.deepEqual(shape, await page.evaluate(svgShape, native.svg));
   assert.deepEqual(shape, last, 'the last chart shown is the chart stored');
+  assert.equal(shape.emptyTexts, 0, 'no empty text');
+  assert.ok(shape.secondsTicks, 'the time ticks in seconds');
 
   await page.focus('#terminal textarea');
   await typeKeys(page, ' ');

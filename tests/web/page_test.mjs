@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 
 import { AxePuppeteer } from '@axe-core/puppeteer';
 
-import { scratchFolder, servedSite } from './browser.mjs';
+import { browserName, scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { openPage, rowHolds, upload } from './panel.mjs';
 
@@ -21,13 +21,19 @@ servedSite(site, (served) => {
   ({ browser, base } = served);
 });
 
+// The folder listed and the first worker ready: the status then says what the page can do.
+const opened = (page) =>
+  page.waitForFunction(() => document.body.dataset.files !== undefined && document.body.dataset.state !== 'loading', {
+    polling: 100,
+  });
+
 // A page that asks for no language: the browser's preference (a headless browser's is en-US)
 // or the one remembered.
 async function openAsIs(query = '') {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(base + query);
-  await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+  await opened(page);
   return page;
 }
 
@@ -39,7 +45,9 @@ const pageText = (page) =>
   page.evaluate(() => {
     const copy = document.body.cloneNode(true);
     copy.querySelector('#terminal').remove();
-    const names = [...copy.querySelectorAll('[aria-label]')].map((element) => element.getAttribute('aria-label'));
+    const names = [...copy.querySelectorAll('[aria-label], [alt]')].map(
+      (element) => element.getAttribute('aria-label') ?? element.getAttribute('alt'),
+    );
     return [copy.textContent, document.title, ...names].join('\n');
   });
 const HUNGARIAN_LETTERS = /[áéíóöőúüű]/i;
@@ -58,9 +66,42 @@ describe('language', () => {
     assert.equal(await page.$eval('#stop', (button) => button.textContent), 'Leállítás');
 
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await opened(page);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
     assert.equal(await statusText(page), 'Válasszon programot!');
+    await page.close();
+  });
+
+  test('a switch reaches at once every text and name: the notes, the chart, the touch keys, the upload', async () => {
+    const page = await openPage(browser, `${base}?program=Fibbench`);
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await typeKeys(page, '2\r');
+    await page.waitForFunction(() => document.querySelector('#chart-panel img')?.src, { polling: 100 });
+    await page.click('button[data-language="en"]');
+    assert.doesNotMatch(await pageText(page), HUNGARIAN_LETTERS);
+    const shown = () =>
+      page.evaluate(() => ({
+        chart: document.querySelector('#chart-panel h2').textContent,
+        alt: document.querySelector('#chart-panel img').alt,
+        note: document.getElementById('turn-note').textContent,
+        up: document.querySelector('#touch-keys [data-key="↑"]').getAttribute('aria-label'),
+        upload: document.getElementById('upload-label').textContent,
+      }));
+    assert.deepEqual(await shown(), {
+      chart: 'Chart',
+      alt: "The chart of the table's times",
+      note: "Turn the phone sideways to see the terminal's 80 columns at a readable size.",
+      up: 'Up',
+      upload: 'Upload a file…',
+    });
+    await page.click('button[data-language="hu"]');
+    assert.deepEqual(await shown(), {
+      chart: 'Grafikon',
+      alt: 'A táblázat időinek grafikonja',
+      note: 'Fordítsa el a telefont: fekvő helyzetben a terminál 80 oszlopa olvashatóan elfér.',
+      up: 'Fel',
+      upload: 'Fájl feltöltése…',
+    });
     await page.close();
   });
 
@@ -87,7 +128,7 @@ describe('language', () => {
 });
 
 describe('which program runs', () => {
-  test('the address names a known program, and an unknown one leaves the list with one line', async () => {
+  test('the address names a known program in any case, and an unknown one leaves the list with one line', async () => {
     const page = await openPage(browser, `${base}?program=Partbench`);
     await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
     assert.equal(await statusText(page), 'A Partbench fut.');
@@ -100,6 +141,36 @@ describe('which program runs', () => {
     );
     assert.equal(await statusText(page), 'Válasszon programot!');
     assert.doesNotMatch(await address(page), /program=/);
+    await page.goto(`${base}?lang=hu&program=partbench`); // typed in a lesson plan
+    await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
+    assert.match(await address(page), /program=Partbench/);
+    await page.close();
+  });
+
+  test('a program chosen before the page can start it waits, saying so, and starts when it can', async () => {
+    const page = await browser.newPage();
+    // The workers' module held back until the test lets it go: the page stays loading.
+    await page.evaluateOnNewDocument(() => {
+      const post = Worker.prototype.postMessage;
+      const held = [];
+      window.releaseModules = () => {
+        window.released = true;
+        for (const [worker, message, transfer] of held) post.call(worker, message, transfer);
+      };
+      Worker.prototype.postMessage = function posted(message, transfer) {
+        if (message?.type !== 'load' || window.released) return post.call(this, message, transfer);
+        held.push([this, message, transfer]);
+      };
+    });
+    await page.goto(`${base}?lang=hu`);
+    await page.waitForSelector('button[data-program="Fibbench"]', { polling: 100 });
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'loading');
+    await page.click('button[data-program="Partbench"]');
+    await page.click('button[data-program="Fibbench"]'); // the last choice is the one
+    assert.equal(await statusText(page), 'A Fibbench elindul, amint az oldal betöltődött…');
+    await page.evaluate(() => window.releaseModules());
+    await waitFor('Fibbench', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    assert.equal(await statusText(page), 'A Fibbench fut.');
     await page.close();
   });
 
@@ -133,6 +204,10 @@ describe('which program runs', () => {
     await answer('#stop-no');
     assert.equal(await statusText(page), 'A Fibbench fut.');
     await page.click('button[data-program="Rectrace"]');
+    await page.waitForSelector('#stop-question[open]');
+    await page.keyboard.press('Enter'); // the question's default goes on
+    assert.equal(await statusText(page), 'A Fibbench fut.');
+    await page.click('button[data-program="Rectrace"]');
     await answer('#stop-yes');
     await waitFor('Rectrace', async () => (await statusText(page)) === 'A Rectrace fut.', 5000, page);
     assert.match(await address(page), /program=Rectrace/);
@@ -155,6 +230,7 @@ describe('which program runs', () => {
     assert.equal(await leavingAsks(), true);
     await page.click('#stop');
     assert.equal(await endedWith(page), 130);
+    assert.equal(await statusText(page), 'A Fibbench leállítva.');
     assert.equal(await leavingAsks(), false);
     await page.close();
   });
@@ -222,8 +298,10 @@ describe('a start that fails', () => {
 describe('access', () => {
   const focusInTerminal = (page) => page.evaluate(() => document.activeElement?.closest('#terminal') !== null);
 
-  test('the focus goes to the terminal at start, after Stop and restart; F10 leaves it, Tab does not', async () => {
+  test('the focus goes to the terminal at start, after Stop and restart; F10 leaves it, Tab only when idle', async () => {
     const page = await openPage(browser, base);
+    await page.keyboard.press('Tab'); // no program yet: the page's next control
+    assert.equal(await focusInTerminal(page), false);
     await page.click('button[data-program="Partbench"]');
     await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
     assert.equal(await focusInTerminal(page), true);
@@ -234,6 +312,9 @@ describe('access', () => {
     await page.keyboard.press('Enter'); // the Stop button
     await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
     assert.equal(await focusInTerminal(page), true);
+    await page.keyboard.press('Tab');
+    assert.equal(await focusInTerminal(page), false, 'Tab leaves the ended program');
+    await page.focus('#terminal textarea');
     await page.keyboard.press('F10');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
     await page.keyboard.press('Enter');
@@ -280,6 +361,23 @@ describe('access', () => {
     await page.click('button[data-program="Partbench"]');
     await page.waitForSelector('#stop-question[open]');
     await assertAccessible(page, 'the question before a stop');
+    await page.close();
+  });
+
+  test('axe-core finds nothing serious on a phone: the touch keys, a table beside its chart, the question', async () => {
+    const page = await openPage(browser, `${base}?program=Fibbench`);
+    // Firefox emulates no touch screen: its window of the same size, the keys shown by style.
+    if (browserName() === 'chromium')
+      await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true });
+    else await page.addStyleTag({ content: '#touch-keys { display: flex; }' });
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await assertAccessible(page, 'the prompt with the touch keys');
+    await typeKeys(page, '3\r');
+    await page.waitForFunction(() => document.querySelector('#chart-panel img')?.src, { polling: 100 });
+    await assertAccessible(page, 'the table and its chart');
+    await page.click('#touch-keys [data-key="Ctrl-C"]');
+    await page.waitForSelector('#stop-question[open]');
+    await assertAccessible(page, 'the question of the Ctrl-C key');
     await page.close();
   });
 });

@@ -62,6 +62,7 @@ const layout = (page) =>
       rows: editionPage.term.rows,
       touchKeys: visible(document.getElementById('touch-keys')),
       turnNote: visible(document.getElementById('turn-note')),
+      keyboardHint: visible(document.getElementById('leave-hint')),
     };
   });
 
@@ -108,8 +109,66 @@ describe('the layout at each size', () => {
       }
       assert.equal(seen.touchKeys, touch);
       assert.equal(seen.turnNote, upright);
+      if (chromium) assert.equal(seen.keyboardHint, !touch, 'the F10 hint where there is a keyboard');
       console.log(`${name}: font ${seen.fontSize} px, the 80 columns ${Math.round(seen.cells.width)} px wide`);
       if (shots) await page.screenshot({ path: path.join(shots, `${browserName()}-${name}.png`) });
+      await page.close();
+    });
+  }
+});
+
+describe('the table beside its chart', () => {
+  const inView = (page, selector) =>
+    page.$eval(selector, (element) => {
+      const box = element.getBoundingClientRect();
+      return box.top >= 0 && box.left >= 0 && box.bottom <= window.innerHeight && box.right <= window.innerWidth;
+    });
+  for (const [width, height] of [
+    [1366, 768],
+    [1920, 1080],
+  ]) {
+    test(`at ${width}x${height} the terminal and the growing chart are both wholly in view`, async () => {
+      const page = await open('Fibbench');
+      await page.setViewport({ width, height });
+      await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+      await typeKeys(page, '24\r');
+      await page.waitForFunction(
+        () => !document.getElementById('chart-panel').hidden && document.querySelector('#chart-panel img').complete,
+        { polling: 100, timeout: 30000 },
+      );
+      await settled(page);
+      assert.equal(await endedWith(page), null, 'still measuring');
+      assert.equal(await inView(page, '#terminal .xterm-screen'), true, 'the terminal');
+      assert.equal(await inView(page, '#chart-panel img'), true, 'the chart');
+      assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
+      const font = () => page.evaluate(() => Number(document.body.dataset.fontSize));
+      const before = await font();
+      await page.click('#list-fold');
+      await settled(page);
+      assert.ok((await font()) > before, 'the folded list gives the terminal room');
+      assert.equal(await inView(page, '#chart-panel img'), true, 'the chart, the list folded');
+      if (shots)
+        await page.screenshot({ path: path.join(shots, `${browserName()}-side-by-side-${width}x${height}.png`) });
+      await page.close();
+    });
+  }
+
+  for (const [width, height] of [
+    [844, 390],
+    [768, 1024],
+  ]) {
+    test(`on a touch screen of ${width}x${height} a program chosen below the terminal brings it into view`, async () => {
+      const page = await open();
+      const { hasTouch, isMobile, ...window } = { width, height, hasTouch: true, isMobile: true };
+      await page.setViewport(chromium ? { width, height, hasTouch, isMobile } : window);
+      await page.waitForFunction(() => document.body.dataset.state === 'idle', { polling: 100 });
+      assert.equal(await inView(page, '#to-list'), true, 'the first view says where the list is');
+      await page.evaluate(() => document.querySelector('#program-list [data-program="Fibbench"]').scrollIntoView());
+      assert.equal(await inView(page, '#terminal'), false, 'the list is below the terminal');
+      await (chromium ? page.tap : page.click).call(page, '#program-list button[data-program="Fibbench"]');
+      await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+      const top = await page.$eval('#terminal', (box) => box.getBoundingClientRect().top);
+      assert.ok(top >= 0 && top < 5, `the terminal's top at ${top}`);
       await page.close();
     });
   }
@@ -136,7 +195,6 @@ describe('the touch keys', () => {
     const keys = [
       ['Enter', 'Enter'],
       ['Esc', 'Escape'],
-      ['Tab', 'Tab'],
       ['↑', 'ArrowUp'],
       ['↓', 'ArrowDown'],
       ['←', 'ArrowLeft'],
@@ -168,6 +226,26 @@ describe('the touch keys', () => {
         assert.notEqual(touched, '', touchKey);
       }
     }
+    // With no program running the physical Tab leaves the terminal; the touch key types it.
+    assert.equal(await typedBy(() => press(page, 'Tab')), '\t');
+    await page.close();
+  });
+
+  test('Ctrl-C asks before it stops a measuring program', async () => {
+    const page = await touchPage('Fibbench');
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await typeKeys(page, '30\r');
+    const question = async () => {
+      await press(page, 'Ctrl-C');
+      await page.waitForSelector('#stop-question[open]', { polling: 50 });
+      return page.$eval('#stop-question p', (p) => p.textContent);
+    };
+    assert.equal(await question(), 'A Fibbench még fut. Leállítja?');
+    await page.click('#stop-no');
+    assert.equal(await endedWith(page), null, 'still measuring');
+    await question();
+    await page.click('#stop-yes');
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
     await page.close();
   });
 
@@ -223,6 +301,8 @@ describe('the touch keys', () => {
     );
     assert.match((await screenRows(page))[3], /^ N \[1\.\.16\]: ?2$/);
     await press(page, 'Ctrl-C');
+    await page.waitForSelector('#stop-question[open]', { polling: 50 });
+    await page.click('#stop-yes');
     await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
     await page.close();
   });
@@ -262,7 +342,7 @@ describe('copy', () => {
 });
 
 describe('the file panel', () => {
-  test('names on one line, cut with an ellipsis, blanks at the ends shown, whole for hover and screen readers; sizes in B, KB, MB', async () => {
+  test('names whole, wrapped where they do not fit, blanks at the ends shown, for hover and screen readers too; sizes in B, KB, MB', async () => {
     const page = await open();
     const long = `egy nagyon hosszú nevű fájl, amely sehogy sem fér el a panelen ${'x'.repeat(60)}.txt`;
     const files = [
@@ -284,7 +364,7 @@ describe('the file panel', () => {
               shown: name.querySelector('[aria-hidden]').textContent,
               spoken: name.querySelector('.for-screen-readers').textContent,
               size: item.querySelector('.size').textContent,
-              cut: name.scrollWidth > name.clientWidth && getComputedStyle(name).textOverflow === 'ellipsis',
+              cut: name.scrollWidth > name.clientWidth,
               height: name.getBoundingClientRect().height,
               sizeHeight: item.querySelector('.size').getBoundingClientRect().height,
             },
@@ -296,10 +376,10 @@ describe('the file panel', () => {
       assert.equal(shown[name].title, name);
       assert.equal(shown[name].spoken, name);
       assert.equal(shown[name].size, size);
-      assert.ok(shown[name].height <= shown[name].sizeHeight + 1, `${name}: one line`);
+      assert.ok(!shown[name].cut, `${name}: whole`);
+      if (name !== long) assert.ok(shown[name].height <= shown[name].sizeHeight + 1, `${name}: one line`);
     }
-    assert.ok(shown[long].cut, 'the long name is cut');
-    assert.ok(!shown['húsz.bin'].cut, 'a short name is whole');
+    assert.ok(shown[long].height > 2 * shown[long].sizeHeight, 'the long name wrapped');
     assert.equal(shown[' szóköz elöl és hátul '].shown, '␣szóköz elöl és hátul␣');
     await page.close();
   });

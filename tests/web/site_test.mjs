@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import {
+  answer,
   catchDownloads,
   deleteFile,
   downloaded,
@@ -140,8 +141,22 @@ describe('files', () => {
       fs.truncateSync(file, size);
       await (await page.$('#upload')).uploadFile(file);
       await waitFor(`the refusal of ${name}`, async () => message.test(await fileMessage(page)), 10000);
+      if (name === '日本.txt') assert.equal(await answer(page, 'no'), 'Feltölti „.txt” néven?');
       assert.deepEqual(await files(page), before);
     }
+    await page.close();
+  });
+
+  test('a name the programs cannot type is refused naming its characters, and taken without them', async () => {
+    const page = await open();
+    const file = path.join(fs.mkdtempSync(path.join(scratch, 'untypable-')), 'ár€ 日lista.txt');
+    fs.writeFileSync(file, 'tartalom');
+    await (await page.$('#upload')).uploadFile(file);
+    const refusal =
+      'A(z) „ár€ 日lista.txt” nevű fájlt a programok nem tudják megnyitni, mert ezt nem tudják beírni: „€”, „日”. Nem töltöttem fel.';
+    await waitFor('the refusal', async () => (await fileMessage(page)) === refusal, 10000);
+    assert.equal(await answer(page, 'yes'), 'Feltölti „ár lista.txt” néven?');
+    await waitFor('the file under the name offered', async () => (await files(page))['ár lista.txt'] === 8, 10000);
     await page.close();
   });
 });
