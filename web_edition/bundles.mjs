@@ -61,5 +61,5 @@ const html = text('index.html')
     '<script type="module" src="main.js"></script>',
     () => `<script>\n${assetScript}\n</script>\n<script type="module">\n${scriptText(page, 'main.js')}</script>`,
   );
-if (/(?:src|href)="(?!data:)[^"]*"/.test(html)) throw new Error('index.html still refers to a file beside it');
+if (/(?:src|href)="(?!data:|#)[^"]*"/.test(html)) throw new Error('index.html still refers to a file beside it');
 fs.writeFileSync(output, html);
