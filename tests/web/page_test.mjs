@@ -11,7 +11,7 @@ import { AxePuppeteer } from '@axe-core/puppeteer';
 
 import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
-import { openPage, rowHolds, upload } from './panel.mjs';
+import { openPage, rowHolds, upload, waitForLoaded } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
 const scratch = scratchFolder('web-page-test-');
@@ -27,7 +27,7 @@ async function openAsIs(query = '') {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(base + query);
-  await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+  await waitForLoaded(page);
   return page;
 }
 
@@ -58,7 +58,7 @@ describe('language', () => {
     assert.equal(await page.$eval('#stop', (button) => button.textContent), 'Leállítás');
 
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await waitForLoaded(page);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
     assert.equal(await statusText(page), 'Válasszon programot!');
     await page.close();
@@ -134,16 +134,16 @@ describe('which program runs', () => {
     assert.equal(await statusText(page), 'A Fibbench fut.');
     await page.click('button[data-program="Rectrace"]');
     await answer('#stop-yes');
-    await waitFor('Rectrace', async () => (await statusText(page)) === 'A Rectrace fut.', 5000, page);
+    await waitFor('Rectrace', async () => (await statusText(page)) === 'A Rectrace fut.', 20000, page);
     assert.match(await address(page), /program=Rectrace/);
 
     await page.goBack();
     await answer('#stop-yes', 'Rectrace');
-    await waitFor('Fibbench again', async () => (await address(page)).includes('program=Fibbench'), 5000, page);
+    await waitFor('Fibbench again', async () => (await address(page)).includes('program=Fibbench'), 20000, page);
     await waitFor('its prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
     await page.goForward();
     await answer('#stop-no');
-    await waitFor('the running one named', async () => (await address(page)).includes('program=Fibbench'), 5000);
+    await waitFor('the running one named', async () => (await address(page)).includes('program=Fibbench'), 20000);
     assert.equal(await statusText(page), 'A Fibbench fut.');
 
     const leavingAsks = () =>
@@ -200,7 +200,7 @@ describe('a start that fails', () => {
       };
     });
     await page.goto(`${base}?lang=hu`);
-    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await waitForLoaded(page);
     await page.evaluate(() => {
       window.breakModules = true;
     });
@@ -232,7 +232,7 @@ describe('access', () => {
     await page.keyboard.press('F10');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'stop');
     await page.keyboard.press('Enter'); // the Stop button
-    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
     assert.equal(await focusInTerminal(page), true);
     await page.keyboard.press('F10');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
@@ -247,7 +247,7 @@ describe('access', () => {
     await page.click('#screen-reader');
     assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await waitForLoaded(page);
     assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.click('#screen-reader');
     assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), false);

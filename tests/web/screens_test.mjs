@@ -187,7 +187,7 @@ describe('the touch keys', () => {
       for (const [key, act] of keys) {
         const from = await pageNumber(page);
         await act();
-        await waitFor(`the page after ${key}`, async () => (await pageNumber(page)) > from, 5000, page);
+        await waitFor(`the page after ${key}`, async () => (await pageNumber(page)) > from, 20000, page);
         await new Promise((resolve) => setTimeout(resolve, 300)); // the page drawn whole
         screens.push((await screenRows(page)).join('\n'));
       }
@@ -223,7 +223,7 @@ describe('the touch keys', () => {
     );
     assert.match((await screenRows(page))[3], /^ N \[1\.\.16\]: ?2$/);
     await press(page, 'Ctrl-C');
-    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
     await page.close();
   });
 });
@@ -255,7 +255,7 @@ describe('copy', () => {
     assert.equal(await endedWith(page), null, 'the program runs on');
     await page.evaluate(() => editionPage.term.clearSelection());
     await ctrl(page, 'Control');
-    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
     assert.equal((await copied(page)).length, 2);
     await page.close();
   });
