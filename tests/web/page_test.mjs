@@ -112,10 +112,21 @@ describe('which program runs', () => {
     await waitFor('the lister', rowHolds(page, 2, 'Listing mode'), 20000, page);
     assert.equal(await statusText(page), 'Runview (started by Runpack) is running.');
     await typeKeys(page, 'n');
-    for (let pages = 0; (await statusText(page)) !== 'Runpack is running.'; pages++) {
+    // The lister waits for a key where a page shows the prefix of its line 20, and after its last
+    // page ends by itself: a key more would end Runpack.
+    const pageNumber = async () => Number(/-- page (\d+)/.exec((await screenRows(page))[0])?.[1] ?? 0);
+    const keyWait = async (after) => (await pageNumber()) > after && (await screenRows(page)).includes(' 20|');
+    const runpackAgain = async () => (await statusText(page)) === 'Runpack is running.';
+    for (let pages = 0; ; pages++) {
+      await waitFor(
+        `the page after ${pages}, or Runpack`,
+        async () => (await runpackAgain()) || keyWait(pages),
+        20000,
+        page,
+      );
+      if (await runpackAgain()) break;
       assert.ok(pages < 10, `Runpack named again after the lister\n${await statusText(page)}`);
       await typeKeys(page, ' ');
-      await new Promise((resolve) => setTimeout(resolve, 500));
     }
     await page.close();
   });
