@@ -250,7 +250,7 @@ describe('copy', () => {
     await ctrl(page, 'Control');
     await page.evaluate(() => editionPage.term.select(1, 3, 10));
     await ctrl(page, 'Control', 'Shift');
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await waitFor('the two copies', async () => (await copied(page)).length === 2, 20000, page);
     assert.deepEqual(await copied(page), [' N [1..16]:', 'N [1..16]:']);
     assert.equal(await endedWith(page), null, 'the program runs on');
     await page.evaluate(() => editionPage.term.clearSelection());
