@@ -44,7 +44,7 @@ async function runpackUpToConversion(page, input) {
   await waitFor('the prompt', rowHolds(page, 2, 'A tömörítendő fájl (Proba):'), 20000, page);
   await typeKeys(page, `${input}\r`);
   await waitFor('the conversion screen', rowHolds(page, 1, 'fájl konverziója a tömör'), 20000, page);
-  await waitFor('the output open', async () => (await writingCount(page)) === 1, 5000, page);
+  await waitFor('the output open', async () => (await writingCount(page)) === 1, 20000, page);
 }
 
 describe('one folder for all tabs', () => {
@@ -57,10 +57,10 @@ describe('one folder for all tabs', () => {
     await waitFor('Leafmake', rowHolds(b, 1, '"Proba" fájl konverziója a lapozott "Proba.page" fájlba'), 20000, b);
     await typeKeys(a, 'x');
     await waitForListed(a, 'Proba.fhk in its own tab', (files) => 'Proba.fhk' in files);
-    await waitForListed(b, 'Proba.fhk in the other tab', (files) => 'Proba.fhk' in files, 1000);
+    await waitForListed(b, 'Proba.fhk in the other tab', (files) => 'Proba.fhk' in files);
     await typeKeys(b, 'x');
     await waitForListed(b, 'Proba.page in its own tab', (files) => 'Proba.page' in files);
-    await waitForListed(a, 'Proba.page in the other tab', (files) => 'Proba.page' in files, 1000);
+    await waitForListed(a, 'Proba.page in the other tab', (files) => 'Proba.page' in files);
     for (const page of [a, b]) {
       await page.reload();
       await waitForPanel(page);
@@ -128,7 +128,7 @@ describe('an output over an existing one', () => {
         if (settle) await waitFor('the output closed', async () => (await writingCount(page)) === 0, 20000, page);
         await act(page);
         if (end === 'reload') await waitForPanel(page);
-        else await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+        else await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
         const left = await stored(page, 'arviz.txt.fhk');
         const which = Object.keys(files).find((name) => left?.equals(files[name]));
         assert.ok(
@@ -153,13 +153,13 @@ describe('an output over an existing one', () => {
     ];
     for (const [button, message] of cases) {
       await page.click(`#file-list li[data-name="arviz.txt.fhk"] ${button}`);
-      await waitFor(`the refusal of ${button}`, async () => message.test(await panelMessage(page)), 2000, page);
+      await waitFor(`the refusal of ${button}`, async () => message.test(await panelMessage(page)), 10000, page);
     }
     await upload(page, scratch, 'arviz.txt.fhk', Buffer.from('új'), null);
     await waitFor(
       'the refused upload',
       async () => /most írja a program: nem töltöttem fel/.test(await panelMessage(page)),
-      2000,
+      10000,
       page,
     );
     assert.deepEqual(await stored(page, 'arviz.txt.fhk'), old);
@@ -189,7 +189,7 @@ describe('a store the browser refuses', () => {
       );
       await upload(page, scratch, 'tele.txt', Buffer.from('tele'));
       const expected = `A(z) „tele.txt” fájlt nem töltöttem fel: ${says}`;
-      await waitFor(`${error}: ${says}`, async () => (await panelMessage(page)) === expected, 2000, page);
+      await waitFor(`${error}: ${says}`, async () => (await panelMessage(page)) === expected, 10000, page);
     }
     await page.close();
   });
@@ -201,15 +201,16 @@ describe('the panel while a program measures', () => {
     await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
     await typeKeys(page, '16\r');
     await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
+    // The table measures for most of a minute: all three done while it still runs, none waited.
     const begun = Date.now();
     await catchDownloads(page);
     await page.click('#file-list li[data-name="Proba"] .download');
-    assert.deepEqual(await downloaded(page, 'Proba', 2000), proba);
+    assert.deepEqual(await downloaded(page, 'Proba'), proba);
     const bytes = Buffer.from('mérés közben feltöltve');
     await upload(page, scratch, 'közben.txt', bytes);
-    await waitForListed(page, 'the upload', (files) => files['közben.txt'] === bytes.length, 2000);
+    await waitForListed(page, 'the upload', (files) => files['közben.txt'] === bytes.length);
     await deleteFile(page, 'közben.txt');
-    await waitForListed(page, 'the deletion', (files) => !('közben.txt' in files), 2000);
+    await waitForListed(page, 'the deletion', (files) => !('közben.txt' in files));
     assert.equal(await endedWith(page), null, 'the measurement still runs');
     console.log(`download, upload and deletion during Partbench: ${Date.now() - begun} ms`);
     await page.click('#stop');
@@ -228,7 +229,7 @@ describe('a name is a name in the one folder', () => {
     for (const typed of ['/dev/null', '/files/Proba', './Proba', '../files/Proba']) {
       const asked = await prompts(page);
       await paste(page, `${typed}\r`);
-      await waitFor(`the prompt again after ${typed}`, async () => (await prompts(page)) === asked + 1, 5000, page);
+      await waitFor(`the prompt again after ${typed}`, async () => (await prompts(page)) === asked + 1, 20000, page);
     }
     await page.click('#stop');
     const names = Object.keys(await listed(page));

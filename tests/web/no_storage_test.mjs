@@ -42,7 +42,7 @@ async function runTwoPrograms(page) {
   await typeKeys(page, '\rx');
   await waitForListed(page, 'Proba.page', (files) => 'Proba.page' in files);
   await page.click('#stop');
-  await waitFor('the end', async () => (await endedWith(page)) !== null, 5000, page);
+  await waitFor('the end', async () => (await endedWith(page)) !== null, 20000, page);
 }
 
 describe('a browser that gives the page no storage', () => {

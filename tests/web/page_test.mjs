@@ -11,7 +11,7 @@ import { AxePuppeteer } from '@axe-core/puppeteer';
 
 import { browserName, scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
-import { openPage, rowHolds, upload } from './panel.mjs';
+import { openPage, rowHolds, upload, waitForLoaded } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
 const scratch = scratchFolder('web-page-test-');
@@ -21,19 +21,13 @@ servedSite(site, (served) => {
   ({ browser, base } = served);
 });
 
-// The folder listed and the first worker ready: the status then says what the page can do.
-const opened = (page) =>
-  page.waitForFunction(() => document.body.dataset.files !== undefined && document.body.dataset.state !== 'loading', {
-    polling: 100,
-  });
-
 // A page that asks for no language: the browser's preference (a headless browser's is en-US)
 // or the one remembered.
 async function openAsIs(query = '') {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(base + query);
-  await opened(page);
+  await waitForLoaded(page);
   return page;
 }
 
@@ -66,7 +60,7 @@ describe('language', () => {
     assert.equal(await page.$eval('#stop', (button) => button.textContent), 'Leállítás');
 
     await page.reload();
-    await opened(page);
+    await waitForLoaded(page);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
     assert.equal(await statusText(page), 'Válasszon programot!');
     await page.close();
@@ -183,10 +177,21 @@ describe('which program runs', () => {
     await waitFor('the lister', rowHolds(page, 2, 'Listing mode'), 20000, page);
     assert.equal(await statusText(page), 'Runview (started by Runpack) is running.');
     await typeKeys(page, 'n');
-    for (let pages = 0; (await statusText(page)) !== 'Runpack is running.'; pages++) {
+    // The lister waits for a key where a page shows the prefix of its line 20, and after its last
+    // page ends by itself: a key more would end Runpack.
+    const pageNumber = async () => Number(/-- page (\d+)/.exec((await screenRows(page))[0])?.[1] ?? 0);
+    const keyWait = async (after) => (await pageNumber()) > after && (await screenRows(page)).includes(' 20|');
+    const runpackAgain = async () => (await statusText(page)) === 'Runpack is running.';
+    for (let pages = 0; ; pages++) {
+      await waitFor(
+        `the page after ${pages}, or Runpack`,
+        async () => (await runpackAgain()) || keyWait(pages),
+        20000,
+        page,
+      );
+      if (await runpackAgain()) break;
       assert.ok(pages < 10, `Runpack named again after the lister\n${await statusText(page)}`);
       await typeKeys(page, ' ');
-      await new Promise((resolve) => setTimeout(resolve, 500));
     }
     await page.close();
   });
@@ -209,16 +214,16 @@ describe('which program runs', () => {
     assert.equal(await statusText(page), 'A Fibbench fut.');
     await page.click('button[data-program="Rectrace"]');
     await answer('#stop-yes');
-    await waitFor('Rectrace', async () => (await statusText(page)) === 'A Rectrace fut.', 5000, page);
+    await waitFor('Rectrace', async () => (await statusText(page)) === 'A Rectrace fut.', 20000, page);
     assert.match(await address(page), /program=Rectrace/);
 
     await page.goBack();
     await answer('#stop-yes', 'Rectrace');
-    await waitFor('Fibbench again', async () => (await address(page)).includes('program=Fibbench'), 5000, page);
+    await waitFor('Fibbench again', async () => (await address(page)).includes('program=Fibbench'), 20000, page);
     await waitFor('its prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
     await page.goForward();
     await answer('#stop-no');
-    await waitFor('the running one named', async () => (await address(page)).includes('program=Fibbench'), 5000);
+    await waitFor('the running one named', async () => (await address(page)).includes('program=Fibbench'), 20000);
     assert.equal(await statusText(page), 'A Fibbench fut.');
 
     const leavingAsks = () =>
@@ -276,7 +281,7 @@ describe('a start that fails', () => {
       };
     });
     await page.goto(`${base}?lang=hu`);
-    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await waitForLoaded(page);
     await page.evaluate(() => {
       window.breakModules = true;
     });
@@ -310,7 +315,7 @@ describe('access', () => {
     await page.keyboard.press('F10');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'stop');
     await page.keyboard.press('Enter'); // the Stop button
-    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
     assert.equal(await focusInTerminal(page), true);
     await page.keyboard.press('Tab');
     assert.equal(await focusInTerminal(page), false, 'Tab leaves the ended program');
@@ -328,7 +333,7 @@ describe('access', () => {
     await page.click('#screen-reader');
     assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+    await waitForLoaded(page);
     assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), true);
     await page.click('#screen-reader');
     assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), false);

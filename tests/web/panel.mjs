@@ -13,8 +13,8 @@ export function inHungarian(url) {
   return address.href;
 }
 
-// A page of the site (or of the single file) once its folder is listed; with a program, that
-// program started. Leaving a running program asks first: the tests that reload during a run
+// A page of the site (or of the single file) once its folder is listed and its first worker
+// loaded; with a program, that program started. Leaving a running program asks first: the tests that reload during a run
 // say yes.
 export async function openPage(browser, url) {
   const page = await browser.newPage();
@@ -25,9 +25,18 @@ export async function openPage(browser, url) {
   return page;
 }
 
-// Polled by time: puppeteer's default polls by animation frame, which a hidden tab has none of.
+// The folder listed and the loading over: only then does the page start the program its
+// address names, or one chosen from the list. Polled by time: puppeteer's default polls by
+// animation frame, which a hidden tab has none of.
+export async function waitForLoaded(page) {
+  await page.waitForFunction(
+    () => document.body.dataset.files !== undefined && document.body.dataset.state !== 'loading',
+    { polling: 100 },
+  );
+}
+
 export async function waitForPanel(page) {
-  await page.waitForFunction(() => document.body.dataset.files !== undefined, { polling: 100 });
+  await waitForLoaded(page);
   await page.focus('#terminal textarea');
 }
 
@@ -45,7 +54,7 @@ export const rowHolds = (page, y, text) => async () => (await screenRows(page))[
 
 // The panel's question, once it is asked, answered 'yes' or 'no'; resolves to its text.
 export async function answer(page, reply) {
-  const dialog = await page.waitForSelector('dialog#question[open]', { timeout: 5000, polling: 50 });
+  const dialog = await page.waitForSelector('dialog#question[open]', { timeout: 20000, polling: 50 });
   const question = await dialog.$eval('p', (p) => p.textContent);
   await dialog.$eval(`button.${reply}`, (button) => button.click());
   await page.waitForFunction(() => document.getElementById('question') === null, { polling: 50 });

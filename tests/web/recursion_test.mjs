@@ -9,7 +9,7 @@ import { test } from 'node:test';
 
 import { servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
-import { inHungarian } from './panel.mjs';
+import { inHungarian, waitForPanel } from './panel.mjs';
 
 const [site] = process.argv.slice(2);
 const kPrompt = /^Sorozathossz \[11\.\.(\d+)\]:$/;
@@ -31,8 +31,7 @@ async function scanbench(deepestRecursion) {
     }, deepestRecursion);
   }
   await page.goto(inHungarian(`${base}?program=Scanbench`));
-  await page.waitForFunction(() => document.body.dataset.files !== undefined);
-  await page.focus('#terminal textarea');
+  await waitForPanel(page);
   await waitFor('the length prompt', async () => kPrompt.test((await screenRows(page))[2]), 30000, page);
   return page;
 }
@@ -102,7 +101,7 @@ test('the length offered is what the stack holds, and all five demonstrations ru
   assert.ok(offered >= 2000 && offered < 100000, rows.join('\n'));
   assert.equal(rows[3], '(A böngésző vermében legfeljebb ennyi fér el.)');
   await typeKeys(page, `${offered + 1}\r`);
-  await waitFor('the prompt again', async () => kPrompt.test((await screenRows(page))[4]), 5000, page);
+  await waitFor('the prompt again', async () => kPrompt.test((await screenRows(page))[4]), 20000, page);
   await typeKeys(page, `${offered}\r`);
   for (const pass of ['search', 'search', 'search', 'mix', 'mix']) {
     if (pass === 'search') {

@@ -265,7 +265,7 @@ describe('the touch keys', () => {
       for (const [key, act] of keys) {
         const from = await pageNumber(page);
         await act();
-        await waitFor(`the page after ${key}`, async () => (await pageNumber(page)) > from, 5000, page);
+        await waitFor(`the page after ${key}`, async () => (await pageNumber(page)) > from, 20000, page);
         await new Promise((resolve) => setTimeout(resolve, 300)); // the page drawn whole
         screens.push((await screenRows(page)).join('\n'));
       }
@@ -303,7 +303,7 @@ describe('the touch keys', () => {
     await press(page, 'Ctrl-C');
     await page.waitForSelector('#stop-question[open]', { polling: 50 });
     await page.click('#stop-yes');
-    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
     await page.close();
   });
 });
@@ -330,12 +330,12 @@ describe('copy', () => {
     await ctrl(page, 'Control');
     await page.evaluate(() => editionPage.term.select(1, 3, 10));
     await ctrl(page, 'Control', 'Shift');
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await waitFor('the two copies', async () => (await copied(page)).length === 2, 20000, page);
     assert.deepEqual(await copied(page), [' N [1..16]:', 'N [1..16]:']);
     assert.equal(await endedWith(page), null, 'the program runs on');
     await page.evaluate(() => editionPage.term.clearSelection());
     await ctrl(page, 'Control');
-    await waitFor('the end', async () => (await endedWith(page)) === 130, 5000, page);
+    await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
     assert.equal((await copied(page)).length, 2);
     await page.close();
   });

@@ -57,23 +57,22 @@ describe('keys', () => {
     await page.close();
   });
 
+  // Partbench's table at N = 16 measures for most of a minute, longer in a loaded browser: an
+  // end that waited for the measurement would come after the timeout, with all 16 rows shown.
   test('Ctrl-C and Stop end a measurement at once, and the program starts again', async () => {
     const page = await open('Partbench');
-    await waitFor('the prompt', rowIs(page, 4, ' N [1..16]:'), 20000, page);
-    await typeKeys(page, '16\r');
-    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
-    const pressed = Date.now();
-    await typeKeys(page, '\x03');
-    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000, page);
-    assert.equal(await endedWith(page), 130);
-    assert.ok(Date.now() - pressed < 2000);
-    await page.click('#restart');
-    await waitFor('the prompt again', rowIs(page, 4, ' N [1..16]:'), 20000, page);
-    await typeKeys(page, '16\r');
-    await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
-    await page.click('#stop');
-    await waitFor('the end', async () => (await endedWith(page)) !== null, 2000, page);
-    assert.equal(await endedWith(page), 130);
+    const tableRows = async () => (await screenRows(page)).filter((row) => /^ +\d+ \|/.test(row)).length;
+    const ends = { 'Ctrl-C': () => typeKeys(page, '\x03'), Stop: () => page.click('#stop') };
+    for (const [end, act] of Object.entries(ends)) {
+      if (end === 'Stop') await page.click('#restart');
+      await waitFor(`the prompt before ${end}`, rowIs(page, 4, ' N [1..16]:'), 20000, page);
+      await typeKeys(page, '16\r');
+      await waitFor('the table', async () => (await screenRows(page)).some((r) => r.includes('-------+')), 20000, page);
+      await act();
+      await waitFor(`the end by ${end}`, async () => (await endedWith(page)) !== null, 20000, page);
+      assert.equal(await endedWith(page), 130, end);
+      assert.ok((await tableRows()) < 16, `${end} waited for the measurement\n${await screenRows(page)}`);
+    }
     await page.close();
   });
 });

@@ -3,7 +3,7 @@ import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
-import { inHungarian } from './panel.mjs';
+import { inHungarian, waitForPanel } from './panel.mjs';
 
 // The table's rows as arrays of cells.
 export const tableRows = (lines) =>
@@ -20,8 +20,7 @@ const shownLines = (page) =>
 export async function browserTable(browser, base, program, answer, rows) {
   const page = await browser.newPage();
   await page.goto(inHungarian(`${base}?program=${program}`));
-  await page.waitForFunction(() => document.body.dataset.files !== undefined);
-  await page.focus('#terminal textarea');
+  await waitForPanel(page);
   await waitFor('the prompt', async () => (await screenRows(page))[3].includes(':'), 20000, page);
   await typeKeys(page, `${answer}\r`);
   const table = async () => tableRows(await shownLines(page));
