@@ -7,26 +7,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "pages/leafmake.h"
-#include "pages/leafview.h"
+#include "all_programs.h"
 #include "platform/cp852.h"
 #include "platform/language.h"
-#include "recursion/rectrace.h"
-#include "runlength/runpack.h"
-#include "runlength/runview.h"
-#include "scan/scanbench.h"
 #include "support/expected_screens.h"
 #include "support/main_paths.h"
 #include "support/program_run.h"
 #include "testing/controlled_clock.h"
-#include "timing/choosebench.h"
-#include "timing/fibbench.h"
-#include "timing/partbench.h"
 
 namespace {
 
@@ -34,11 +27,13 @@ using testing_support::Played;
 using testing_support::ScreenColours;
 using testing_support::ScreenRows;
 
-const std::map<std::string, platform::ProgramBody> kBodies = {
-    {"Partbench", partbench::run}, {"Choosebench", choosebench::run}, {"Fibbench", fibbench::run},
-    {"Scanbench", scanbench::run}, {"Rectrace", rectrace::run},       {"Leafmake", leafmake::run},
-    {"Leafview", leafview::run},   {"Runpack", runpack::run},         {"Runview", runview::run},
-};
+// The body of the program of that name.
+platform::ProgramBody body_of(std::string_view name) {
+  const auto found = std::find_if(testing_support::kAllPrograms.begin(), testing_support::kAllPrograms.end(),
+                                  [name](const platform::Program* program) { return program->name == name; });
+  if (found == testing_support::kAllPrograms.end()) throw std::invalid_argument("no program " + std::string(name));
+  return (*found)->body;
+}
 
 // A started lister runs on the same console and folder, as it does in the terminal.
 class InProcessLauncher final : public platform::Launcher {
@@ -46,7 +41,7 @@ class InProcessLauncher final : public platform::Launcher {
   explicit InProcessLauncher(testing_support::ProgramRunner& runner) : runner_(runner) {}
   bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override {
     platform::Machine lister{runner_.console, runner_.clock, runner_.random, arguments, runner_.folder, *this};
-    kBodies.at(platform::executable_name(program))(lister);
+    body_of(platform::executable_name(program))(lister);
     return true;
   }
 
@@ -122,7 +117,7 @@ PathRun run_path(const Played& played) {
   InProcessLauncher launcher(runner);
   platform::Machine machine{runner.console, runner.clock, runner.random, {}, runner.folder, launcher};
   platform::use_language(played.language);
-  run.status = runner.run([&](platform::Machine&) { return kBodies.at(played.path.program)(machine); });
+  run.status = runner.run([&](platform::Machine&) { return body_of(played.path.program)(machine); });
   run.last = runner.console.screen();
   platform::use_language(platform::kOwnLanguage);
   return run;
