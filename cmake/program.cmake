@@ -108,6 +108,23 @@ function(add_program executable library)
   endif()
 endfunction()
 
+# The declared programs as C++: an #include of each one's declaration into <includes>, and
+# an entry "&<name>::kProgram," a line (after <indent>) into <entries>, for the lists that
+# find a program by name.
+function(program_declarations includes entries indent)
+  get_property(programs GLOBAL PROPERTY PROGRAMS)
+  set(include_lines "")
+  set(entry_lines "")
+  foreach(program ${programs})
+    get_property(folder GLOBAL PROPERTY PROGRAM_FOLDER_${program})
+    string(TOLOWER ${program} body)
+    string(APPEND include_lines "#include \"${folder}/${body}_program.h\"\n")
+    string(APPEND entry_lines "${indent}&${body}::kProgram,\n")
+  endforeach()
+  set(${includes} "${include_lines}" PARENT_SCOPE)
+  set(${entries} "${entry_lines}" PARENT_SCOPE)
+endfunction()
+
 # Once every folder has declared its programs: the list as a file, one name a line, and
 # the check that the README's table names exactly these.
 function(finish_program_list)
