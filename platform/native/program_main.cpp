@@ -1,20 +1,18 @@
 #include "platform/native/program_main.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
-#include <new>
 #include <optional>
 #include <pthread.h>
 #include <unistd.h>
-#include <utility>
 
 #include "platform/fd_io.h"
+#include "platform/heap_reserve.h"
 #include "platform/language.h"
 #include "platform/native/console_choice.h"
 #include "platform/native/system_clock.h"
@@ -49,24 +47,6 @@ void fill_closed_standard_descriptors() {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     if (::open("/dev/null", O_RDONLY) != fd) _exit(stop_number::kAccessDenied);
   }
-}
-
-// Memory kept from the start for the error stop of a heap that ran out: the stop's message
-// needs a little, which an exhausted heap may not have. Large enough to be a mapping of its
-// own, so that giving it back frees address space too.
-constexpr std::size_t kReserveBytes = 256 * 1024;
-char* reserve = nullptr;
-
-// Memory ran out: an error stop, never an uncaught exception. Should the stop itself run out
-// even with the reserve given back, the program ends without the message.
-void on_heap_overflow() {
-  static std::atomic<bool> stopping{false};
-  if (stopping.exchange(true)) {
-    terminal_session::restore();
-    _exit(stop_number::kHeapOverflow);
-  }
-  delete[] std::exchange(reserve, nullptr);
-  runtime_error(stop_number::kHeapOverflow);
 }
 
 struct StackJob {
@@ -138,8 +118,7 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 
 int program_main(int argc, char** argv, const Program& declared) {
   fill_closed_standard_descriptors();
-  reserve = new (std::nothrow) char[kReserveBytes];
-  std::set_new_handler(on_heap_overflow);
+  stop_on_heap_overflow(terminal_session::restore);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const std::string_view path = argc > 0 ? argv[0] : "";
   const std::string_view program = path.substr(path.find_last_of('/') + 1);

@@ -4,16 +4,14 @@
 #include "platform/program.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
-#include <utility>
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <shellapi.h>
 
+#include "platform/heap_reserve.h"
 #include "platform/language.h"
 #include "platform/windows/console_backends.h"
 #include "platform/windows/console_session.h"
@@ -66,20 +64,6 @@ void write_error_line(const std::string& line) {
   WriteFile(GetStdHandle(STD_ERROR_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-// Memory kept from the start for the error stop of a heap that ran out.
-constexpr std::size_t kReserveBytes = 256 * 1024;
-char* reserve = nullptr;
-
-void on_heap_overflow() {
-  static std::atomic<bool> stopping{false};
-  if (stopping.exchange(true)) {
-    console_session::restore();
-    _exit(stop_number::kHeapOverflow);
-  }
-  delete[] std::exchange(reserve, nullptr);
-  runtime_error(stop_number::kHeapOverflow);
-}
-
 struct StackJob {
   const std::function<int()>* body;
   int result;
@@ -105,8 +89,7 @@ int run_on_large_stack(std::size_t stack_bytes, const std::function<int()>& body
 }  // namespace
 
 int program_main(int argc, char** argv, const Program& declared) {
-  reserve = new (std::nothrow) char[kReserveBytes];
-  std::set_new_handler(on_heap_overflow);
+  stop_on_heap_overflow(console_session::restore);
   const std::vector<std::string> arguments = utf8_arguments();
   const std::string program = program_name(argc > 0 ? argv[0] : "");
   if (const auto answer = standard_option_answer(arguments, program, declared.help)) {
