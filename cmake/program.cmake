@@ -6,9 +6,10 @@
 # declares the whole program. Its dialogue and state go into <library>, so tests link it; the
 # executable is its main() alone, under the program's exact name. Its body is <lowercase
 # name>::run in <folder>/<lowercase name>.h, which also declares the FILE_OPTIONS constant and
-# the DEPTH_PROBE it names; its help, <folder>/<lowercase name>_help.txt, is four paragraphs:
+# the DEPTH_PROBE it names; its help, <folder>/<lowercase name>_help.txt, is six paragraphs:
 # what --help prints, in English and in Hungarian, then the notes the page shows beside it,
-# a line each, in English and in Hungarian. This, and its manual page
+# a line each, in English and in Hungarian, then what the page does in place of the command
+# line, in English and in Hungarian. This, and its manual page
 # (packaging/man/<executable>.1.in), is all a new program needs: the build makes the
 # declaration <lowercase name>::kProgram (a platform::Program, in <folder>/<lowercase
 # name>_program.h) and the main() from it; it joins the one list of programs, from which
@@ -16,16 +17,16 @@
 # layer check the program folders, and against which the README table is checked; it is
 # installed into bin/ with its manual page and its menu entry, whose summaries the two are;
 # tests check its --help and --version.
-# The help file's paragraphs into PROGRAM_HELP_<part>_<executable> (HELP_EN, HELP_HU, NOTES_EN,
-# NOTES_HU), and --help's text, the first two, into <out>.
+# The help file's paragraphs into PROGRAM_<part>_<executable> (HELP_EN, HELP_HU, NOTES_EN,
+# NOTES_HU, PAGE_EN, PAGE_HU), and --help's text, the first two, into <out>.
 function(read_program_help executable body out)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/${body}_help.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} rest)
   string(REGEX REPLACE "\n$" "" rest "${rest}")
-  foreach(part HELP_EN HELP_HU NOTES_EN NOTES_HU)
+  foreach(part HELP_EN HELP_HU NOTES_EN NOTES_HU PAGE_EN PAGE_HU)
     if("${rest}" STREQUAL "")
-      message(FATAL_ERROR "${file}: four paragraphs expected")
+      message(FATAL_ERROR "${file}: six paragraphs expected")
     endif()
     string(FIND "${rest}" "\n\n" end)
     if(end EQUAL -1)
@@ -40,7 +41,7 @@ function(read_program_help executable body out)
     set(${part} "${paragraph}")
   endforeach()
   if(NOT "${rest}" STREQUAL "")
-    message(FATAL_ERROR "${file}: four paragraphs expected")
+    message(FATAL_ERROR "${file}: six paragraphs expected")
   endif()
   set(${out} "${HELP_EN}\n\n${HELP_HU}" PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,7 @@
-// Each program's help beside the list: what its --help says, from the same text (programs.js
-// holds the help paragraphs the build gives --help), and the page's notes on what to look for
-// and the keys it takes, in the page's language.
+// Each program's help beside the list, in the page's language: what it does, as its --help says
+// it up to the command line's part (programs.js holds the help file's paragraphs, from which the
+// build makes --help too), what the page does in place of the command line, and the notes on
+// what to look for and the keys it takes.
 import { named, onLanguageChange, pageLanguage, say, t } from './language.js';
 import './program_list.js'; // the list the help buttons go into
 import { PROGRAMS } from './programs.js';
@@ -18,14 +19,12 @@ function showHelp() {
     const title = document.createElement('h2');
     title.id = 'help-title';
     title.textContent = t('Súgó: %s', helpShown);
-    const about = document.createElement('p');
-    about.textContent = shown.about;
-    const notes = shown.notes.map((note) => {
+    const lines = [shown.about, shown.page, ...shown.notes].map((text) => {
       const line = document.createElement('p');
-      line.textContent = note;
+      line.textContent = text;
       return line;
     });
-    helpPanel.replaceChildren(title, about, ...notes);
+    helpPanel.replaceChildren(title, ...lines);
     helpPanel.setAttribute('aria-labelledby', 'help-title');
     helpPanel.hidden = false;
   }

@@ -241,27 +241,40 @@ describe('which program runs', () => {
   });
 });
 
-// What --help prints, each paragraph in one line: the page's help must say the same.
+// What --help prints, each paragraph in one line.
 const helpParagraphs = (program) =>
   execFileSync(path.join(nativeBin, program), ['--help'], { encoding: 'utf8' })
     .trimEnd()
     .split('\n\n')
     .map((paragraph) => paragraph.replaceAll('\n', ' '));
+// The files the page writes in place of the command line's options.
+const TABLE_FILES = {
+  Partbench: ['Partbench.csv', 'Partbench.svg'],
+  Choosebench: ['Choosebench.csv', 'Choosebench.svg'],
+  Fibbench: ['Fibbench.csv', 'Fibbench.svg'],
+  Scanbench: ['Scanbench.csv'],
+  Rectrace: ['Rectrace.svg'],
+};
 
-test('each program’s help says what its --help says, with the notes, in the page’s language', async () => {
+test('each program’s help says what its --help says but the command line, what the page does instead, and the notes', async () => {
   const page = await openPage(browser, base);
   const programs = await page.evaluate(() => editionPage.PROGRAMS.map((p) => p.name));
   assert.equal(programs.length, 9);
-  for (const [language, paragraph] of [
-    ['en', 0],
-    ['hu', 1],
+  for (const [language, paragraph, inBrowser, keys] of [
+    ['en', 0, /^In the browser /, /^Keys: /],
+    ['hu', 1, /^A böngészőben /, /^Billentyűk: /],
   ]) {
     await page.click(`button[data-language="${language}"]`);
     for (const program of programs) {
       await page.click(`button[data-help="${program}"]`);
       const shown = await page.$$eval('#help p', (lines) => lines.map((line) => line.textContent));
-      assert.equal(shown[0], helpParagraphs(program)[paragraph], `${program} (${language})`);
-      assert.match(shown.at(-1), language === 'en' ? /^Keys: / : /^Billentyűk: /, program);
+      const help = helpParagraphs(program)[paragraph];
+      assert.ok(help.startsWith(shown[0]) && help.length > shown[0].length, `${program} (${language}): ${shown[0]}`);
+      assert.match(shown[1], inBrowser, program);
+      assert.match(shown.at(-1), keys, program);
+      const all = shown.join('\n');
+      assert.doesNotMatch(all, /--[a-z]|80x25|FILE|FÁJL/, `${program} (${language}): no command line`);
+      for (const name of TABLE_FILES[program] ?? []) assert.ok(all.includes(name), `${program} (${language}): ${name}`);
     }
     await page.click(`button[data-help="${programs.at(-1)}"]`);
     assert.equal(await page.$eval('#help', (help) => help.hidden), true);
