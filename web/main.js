@@ -13,6 +13,7 @@ import { pageOpened } from './program_state.js';
 import { PROGRAMS } from './programs.js';
 import './help.js';
 import './access.js';
+import './theme.js';
 import './worksheet.js';
 import { singleFile } from './assets.js';
 

@@ -1,6 +1,6 @@
 // The page around the terminal (WEB_BROWSER: chromium, firefox): its language and the one a
-// program starts in, which program runs and the address that names it, the help beside each
-// program, and access from the keyboard and for screen readers, checked by axe-core.
+// program starts in, which program runs and the address that names it, its light and dark
+// colours, the help beside each program, and access from the keyboard and for screen readers, checked by axe-core.
 // Usage: node page_test.mjs SITE_FOLDER NATIVE_BIN_FOLDER
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,6 +14,7 @@ import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { openPage, rowHolds, upload, waitForLoaded } from './panel.mjs';
 
 const [site, nativeBin] = process.argv.slice(2);
+const chromium = browserName() === 'chromium';
 const scratch = scratchFolder('web-page-test-');
 
 let browser, base;
@@ -118,6 +119,57 @@ describe('language', () => {
     const remembered = await openAsIs();
     assert.equal(await remembered.evaluate(() => document.documentElement.lang), 'en');
     await remembered.close();
+  });
+});
+
+describe('theme', () => {
+  // The colours that tell the themes apart: the page's, the chart's filter, the terminal's.
+  const looks = (page) =>
+    page.evaluate(() => ({
+      page: getComputedStyle(document.body).backgroundColor,
+      chart: getComputedStyle(document.querySelector('#chart-panel img')).filter,
+      terminal: getComputedStyle(document.getElementById('terminal')).backgroundColor,
+      cells: editionPage.term.options.theme.background,
+    }));
+  const LIGHT = { page: 'rgb(244, 244, 244)', chart: 'none', terminal: 'rgb(0, 0, 0)', cells: '#000000' };
+  const DARK = { ...LIGHT, page: 'rgb(23, 25, 29)', chart: 'invert(1) hue-rotate(180deg)' };
+  const system = (page, scheme) =>
+    chromium && page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  const choose = (page, theme) => page.select('#theme', theme);
+
+  test('the page and its chart follow the system’s dark or the page’s setting, remembered; the terminal keeps its colours', async () => {
+    const page = await openPage(browser, `${base}?program=Fibbench`);
+    await waitFor('the prompt', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
+    await typeKeys(page, '2\r');
+    await page.waitForFunction(() => document.querySelector('#chart-panel img')?.src, { polling: 100 });
+    assert.equal(await page.$eval('#theme', (select) => select.value), 'system');
+    assert.deepEqual(await looks(page), LIGHT, 'a light system');
+    if (chromium) {
+      await system(page, 'dark');
+      assert.deepEqual(await looks(page), DARK, 'a dark system');
+      await choose(page, 'light');
+      assert.deepEqual(await looks(page), LIGHT, 'light on a dark system');
+      await system(page, 'light');
+    }
+    await choose(page, 'dark');
+    assert.deepEqual(await looks(page), DARK, 'dark on a light system');
+    if (chromium) {
+      await page.emulateMediaType('print');
+      assert.equal(
+        await page.evaluate(() => getComputedStyle(document.body).backgroundColor),
+        'rgb(255, 255, 255)',
+        'the worksheet prints light',
+      );
+      await page.emulateMediaType(null);
+    }
+    await page.click('#stop');
+    await page.reload();
+    await waitForLoaded(page);
+    assert.equal(await page.$eval('#theme', (select) => select.value), 'dark', 'remembered');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), DARK.page);
+    await choose(page, 'system');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), LIGHT.page);
+    await page.close();
   });
 });
 
