@@ -1,11 +1,12 @@
 // Keys the page adds to the terminal: a row of keys for touch screens, each typing into the
 // terminal what its physical key types there, and Ctrl-C (or Ctrl-Shift-C) that copies while
 // text is selected, as terminals do; without a selection Ctrl-C goes to the program as ever.
-// The touch row's Ctrl-C, easily hit by mistake, asks before it stops a running program.
-import { named, t } from './language.js';
-import { running } from './program_run.js';
+// The touch row's Ctrl-C, easily hit by mistake, asks before it stops a running program; its
+// copy key copies the run's text (or the selection), as a finger cannot select in the terminal.
+import { named, say, t } from './language.js';
+import { onProgram, running } from './program_run.js';
 import { stopAsked } from './program_state.js';
-import { term } from './terminal.js';
+import { term, terminalText } from './terminal.js';
 
 // What xterm.js types for each key; the cursor keys follow the program's cursor key mode.
 const cursor = (final) => () => (term.modes.applicationCursorKeysMode ? `\x1bO${final}` : `\x1b[${final}`);
@@ -32,13 +33,18 @@ row.id = 'touch-keys';
 row.setAttribute('role', 'toolbar');
 named(row, () => t('Billentyűk'));
 const textarea = document.querySelector('#terminal textarea');
-// A key pressed leaves the focus where it was, so the phone's keyboard stays up or down.
+// A key pressed leaves the focus where it was, so the phone's keyboard stays up or down. Its
+// label is a key's sign with the name it goes by, or a word of the page's language.
 const keyButton = (label, name, press) => {
   const button = document.createElement('button');
   button.type = 'button';
   button.tabIndex = -1;
-  button.textContent = label;
-  named(button, name);
+  if (name === null) {
+    say(button, label);
+  } else {
+    button.textContent = label;
+    named(button, name);
+  }
   button.addEventListener('mousedown', (event) => event.preventDefault());
   button.onclick = press;
   return button;
@@ -60,7 +66,32 @@ const keyboard = keyButton(
   () => (document.activeElement === textarea ? textarea.blur() : term.focus()),
 );
 keyboard.dataset.key = 'keyboard';
-row.append(keyboard);
+// What the copy key put on the clipboard, until the next key of the row or the next program.
+const copyNote = document.createElement('span');
+copyNote.id = 'copy-note';
+copyNote.setAttribute('role', 'status');
+const copyKey = keyButton(
+  () => t('Másolás'),
+  null,
+  () => {
+    const selected = term.hasSelection();
+    copy(selected ? selectionText() : terminalText()).then((done) =>
+      say(copyNote, () =>
+        !done
+          ? t('A böngésző nem engedte a másolást.')
+          : selected
+            ? t('A kijelölt szöveg a vágólapon.')
+            : t('A terminál szövege a vágólapon.'),
+      ),
+    );
+  },
+);
+copyKey.dataset.key = 'copy';
+row.append(keyboard, copyKey, copyNote);
+row.addEventListener('click', (event) => {
+  if (event.target.closest('button') !== copyKey) say(copyNote, null);
+});
+onProgram('started', () => say(copyNote, null));
 document.getElementById('terminal').after(row);
 
 term.attachCustomKeyEventHandler((event) => {
@@ -68,17 +99,41 @@ term.attachCustomKeyEventHandler((event) => {
   if (!copyKey || !(term.hasSelection() || event.shiftKey)) return true;
   if (event.type === 'keydown' && term.hasSelection()) {
     event.preventDefault();
-    copy(term.getSelection().replace(/ +$/gm, '')); // as terminals copy: no blanks after a line's end
+    copy(selectionText());
   }
   return false;
 });
 
-// The clipboard API where the page may use it, else the browser's copy command, whose event
-// xterm.js answers with the selection.
+// As terminals copy: no blanks after a line's end.
+function selectionText() {
+  return term.getSelection().replace(/ +$/gm, '');
+}
+
+// The clipboard API where the page may use it (a secure context: not a site served over plain
+// http to the class's network), else the browser's copy command on the text put in a field of
+// its own, read-only so that a phone's keyboard stays as it was. Resolves to whether it copied.
 function copy(text) {
-  if (navigator.clipboard?.writeText) {
-    navigator.clipboard.writeText(text).catch(() => document.execCommand('copy'));
-  } else {
-    document.execCommand('copy');
+  if (!navigator.clipboard?.writeText) return Promise.resolve(copiedByCommand(text));
+  return navigator.clipboard.writeText(text).then(
+    () => true,
+    () => copiedByCommand(text),
+  );
+}
+function copiedByCommand(text) {
+  const focused = document.activeElement;
+  const field = document.createElement('textarea');
+  field.readOnly = true;
+  field.className = 'for-screen-readers';
+  field.value = text;
+  document.body.append(field);
+  field.select();
+  let done = false;
+  try {
+    done = document.execCommand('copy');
+  } catch {
+    // refused
   }
+  field.remove();
+  focused?.focus?.();
+  return done;
 }

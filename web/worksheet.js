@@ -4,7 +4,7 @@
 import { pageLanguage } from './language.js';
 import { onProgram } from './program_run.js';
 import { PROGRAMS } from './programs.js';
-import { term } from './terminal.js';
+import { terminalText } from './terminal.js';
 
 const sheet = document.createElement('section');
 sheet.id = 'worksheet';
@@ -14,20 +14,9 @@ onProgram('started', (name) => {
   program = name;
 });
 
-// The whole run as the terminal holds it, the rows scrolled off the screen too: a long table's
-// title and first rows.
-function screenText() {
-  const buffer = term.buffer.active;
-  const rows = Array.from({ length: buffer.length }, (_, y) => buffer.getLine(y)?.translateToString(true));
-  return rows
-    .map((row) => row.replace(/ +$/, ''))
-    .join('\n')
-    .replace(/\s+$/, '');
-}
-
 function fill() {
   if (program === null) return sheet.replaceChildren();
-  const screen = screenText();
+  const screen = terminalText();
   const title = document.createElement('h1');
   const heading = screen.split('\n').find((row) => row.trim() !== '') ?? '';
   title.textContent = heading.trim() === '' ? program : `${program}: ${heading.trim()}`;

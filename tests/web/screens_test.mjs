@@ -249,7 +249,8 @@ describe('the touch keys', () => {
     await page.close();
   });
 
-  test('PgDn and Esc turn a lister’s pages as the keyboard does', async () => {
+  // PgDn gives two codes (the help says so), each turning a page; Esc gives one.
+  test('PgDn (two pages) and Esc (one) turn a lister’s pages as the keyboard does', async () => {
     const pageNumber = async (page) => Number(/-- (\d+)/.exec((await screenRows(page))[0])?.[1]);
     // Leafmake's lister on its first page, then the screen after each key; one tab at a time,
     // as a tab in the background gets no frames to tap in.
@@ -267,7 +268,7 @@ describe('the touch keys', () => {
         await act();
         await waitFor(`the page after ${key}`, async () => (await pageNumber(page)) > from, 20000, page);
         await new Promise((resolve) => setTimeout(resolve, 300)); // the page drawn whole
-        screens.push((await screenRows(page)).join('\n'));
+        screens.push({ page: await pageNumber(page), screen: (await screenRows(page)).join('\n') });
       }
       await page.close();
       return screens;
@@ -282,6 +283,10 @@ describe('the touch keys', () => {
       ['PgDn', () => typed.keyboard.press('PageDown')],
       ['Esc', () => typed.keyboard.press('Escape')],
     ]);
+    assert.deepEqual(
+      byTouch.map((shown) => shown.page),
+      [3, 4],
+    );
     assert.deepEqual(byTouch, byKeyboard);
   });
 
@@ -338,6 +343,37 @@ describe('copy', () => {
     await waitFor('the end', async () => (await endedWith(page)) === 130, 20000, page);
     assert.equal((await copied(page)).length, 2);
     await page.close();
+  });
+
+  // A site served to the class's network over plain http has no clipboard API: the copy command.
+  const withoutClipboardApi = (page) =>
+    page.evaluate(() => {
+      window.copied = [];
+      Object.defineProperty(navigator, 'clipboard', { value: undefined });
+      document.execCommand = (command) => command === 'copy' && window.copied.push(document.activeElement.value) > 0;
+    });
+  const copyNote = (page) => page.$eval('#copy-note', (note) => note.textContent);
+
+  test('the copy key copies the run’s text, or the selection, by touch, with the clipboard API or without', async () => {
+    for (const watch of [watchClipboard, withoutClipboardApi]) {
+      const page = await touchPage('Partbench');
+      await waitFor('the prompt', rowHolds(page, 4, ' N [1..16]:'), 20000, page);
+      await watch(page);
+      await press(page, 'copy');
+      await waitFor('the copy', async () => (await copied(page)).length === 1, 5000, page);
+      const rows = (await screenRows(page)).slice(0, 4).map((row) => row.trimEnd());
+      assert.equal((await copied(page))[0], rows.join('\n'), watch.name);
+      assert.equal(await copyNote(page), 'A terminál szövege a vágólapon.');
+      await page.evaluate(() => editionPage.term.selectLines(3, 3));
+      await press(page, 'copy');
+      await waitFor('the second copy', async () => (await copied(page)).length === 2, 5000, page);
+      assert.equal((await copied(page))[1], ' N [1..16]:', watch.name);
+      assert.equal(await copyNote(page), 'A kijelölt szöveg a vágólapon.');
+      assert.equal(await endedWith(page), null, 'the program runs on');
+      await press(page, '↑');
+      assert.equal(await copyNote(page), '', 'the note goes with the next key');
+      await page.close();
+    }
   });
 });
 
