@@ -7,8 +7,7 @@ import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { AxePuppeteer } from '@axe-core/puppeteer';
-
+import { assertAccessible } from './accessible.mjs';
 import { browserName, scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { openPage, rowHolds, upload, waitForLoaded } from './panel.mjs';
@@ -185,6 +184,7 @@ describe('which program runs', () => {
       await page.$eval('#page-message', (p) => p.textContent),
       'Nincs „Foo” nevű program: válasszon a listából!',
     );
+    await assertAccessible(page, 'the list saying the address names no program');
     assert.equal(await statusText(page), 'Válasszon programot!');
     assert.doesNotMatch(await address(page), /program=/);
     await page.goto(`${base}?lang=hu&program=partbench`); // typed in a lesson plan
@@ -214,6 +214,7 @@ describe('which program runs', () => {
     await page.click('button[data-program="Partbench"]');
     await page.click('button[data-program="Fibbench"]'); // the last choice is the one
     assert.equal(await statusText(page), 'A Fibbench elindul, amint az oldal betöltődött…');
+    await assertAccessible(page, 'a choice waiting for the page');
     await page.evaluate(() => window.releaseModules());
     await waitFor('Fibbench', rowHolds(page, 4, ' N [0..30]:'), 20000, page);
     assert.equal(await statusText(page), 'A Fibbench fut.');
@@ -288,6 +289,7 @@ describe('which program runs', () => {
     await page.click('#stop');
     assert.equal(await endedWith(page), 130);
     assert.equal(await statusText(page), 'A Fibbench leállítva.');
+    await assertAccessible(page, 'a stopped program, offered again');
     assert.equal(await leavingAsks(), false);
     await page.close();
   });
@@ -404,15 +406,6 @@ describe('access', () => {
     assert.equal(await page.evaluate(() => editionPage.term.options.screenReaderMode), false);
     await page.close();
   });
-
-  // No violation of impact serious or critical; the rest would be listed by axe too.
-  async function assertAccessible(page, state) {
-    const { violations } = await new AxePuppeteer(page).analyze();
-    const grave = violations
-      .filter((violation) => ['serious', 'critical'].includes(violation.impact))
-      .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    assert.deepEqual(grave, [], state);
-  }
 
   test('axe-core finds nothing serious in the list, a run, the file panel and the help, in both languages', async () => {
     const page = await openPage(browser, base);

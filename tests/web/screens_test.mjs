@@ -7,6 +7,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { assertAccessible } from './accessible.mjs';
 import { browserName, scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { deleteFile, listed, openPage, putFile, rowHolds, stored, upload, waitForListed } from './panel.mjs';
@@ -112,6 +113,7 @@ describe('the layout at each size', () => {
       if (chromium) assert.equal(seen.keyboardHint, !touch, 'the F10 hint where there is a keyboard');
       console.log(`${name}: font ${seen.fontSize} px, the 80 columns ${Math.round(seen.cells.width)} px wide`);
       if (shots) await page.screenshot({ path: path.join(shots, `${browserName()}-${name}.png`) });
+      await assertAccessible(page, `a table at ${name}`);
       await page.close();
     });
   }
@@ -149,6 +151,7 @@ describe('the table beside its chart', () => {
       assert.equal(await inView(page, '#chart-panel img'), true, 'the chart, the list folded');
       if (shots)
         await page.screenshot({ path: path.join(shots, `${browserName()}-side-by-side-${width}x${height}.png`) });
+      await assertAccessible(page, `the table beside its chart, the list folded, at ${width}x${height}`);
       await page.close();
     });
   }
@@ -163,6 +166,7 @@ describe('the table beside its chart', () => {
       await page.setViewport(chromium ? { width, height, hasTouch, isMobile } : window);
       await page.waitForFunction(() => document.body.dataset.state === 'idle', { polling: 100 });
       assert.equal(await inView(page, '#to-list'), true, 'the first view says where the list is');
+      await assertAccessible(page, `the first view at ${width}x${height}`);
       await page.evaluate(() => document.querySelector('#program-list [data-program="Fibbench"]').scrollIntoView());
       assert.equal(await inView(page, '#terminal'), false, 'the list is below the terminal');
       await (chromium ? page.tap : page.click).call(page, '#program-list button[data-program="Fibbench"]');
@@ -364,6 +368,7 @@ describe('copy', () => {
       const rows = (await screenRows(page)).slice(0, 4).map((row) => row.trimEnd());
       assert.equal((await copied(page))[0], rows.join('\n'), watch.name);
       assert.equal(await copyNote(page), 'A terminál szövege a vágólapon.');
+      if (watch === watchClipboard) await assertAccessible(page, 'the copy key’s note');
       await page.evaluate(() => editionPage.term.selectLines(3, 3));
       await press(page, 'copy');
       await waitFor('the second copy', async () => (await copied(page)).length === 2, 5000, page);
@@ -439,6 +444,7 @@ describe('the file panel', () => {
     );
     await page.click('#file-list li[data-name="kérdés.txt"] .delete');
     await page.waitForSelector('dialog#question[open]', { polling: 50 });
+    await assertAccessible(page, 'the question before a delete');
     await page.keyboard.press('Escape'); // Esc is a no
     await page.waitForFunction(() => document.getElementById('question') === null, { polling: 50 });
     assert.ok('kérdés.txt' in (await listed(page)));
@@ -452,6 +458,7 @@ describe('the file panel', () => {
     );
     await deleteFile(page, 'Proba');
     await waitForListed(page, 'Proba gone', (files) => !('Proba' in files));
+    await assertAccessible(page, 'the panel offering the sample back');
     await page.click('#restore-sample');
     await waitForListed(page, 'Proba back', (files) => files.Proba === proba.length);
     assert.deepEqual(await stored(page, 'Proba'), proba);

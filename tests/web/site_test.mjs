@@ -7,6 +7,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { assertAccessible } from './accessible.mjs';
 import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import {
@@ -154,6 +155,8 @@ describe('files', () => {
     const refusal =
       'A(z) „ár€ 日lista.txt” nevű fájlt a programok nem tudják megnyitni, mert ezt nem tudják beírni: „€”, „日”. Nem töltöttem fel.';
     await waitFor('the refusal', async () => (await fileMessage(page)) === refusal, 10000);
+    await page.waitForSelector('dialog#question[open]', { polling: 50 });
+    await assertAccessible(page, 'the refusal and its offer');
     assert.equal(await answer(page, 'yes'), 'Feltölti „ár lista.txt” néven?');
     await waitFor('the file under the name offered', async () => (await files(page))['ár lista.txt'] === 8, 10000);
     await page.close();
