@@ -80,6 +80,8 @@ describe('language', () => {
         note: document.getElementById('turn-note').textContent,
         up: document.querySelector('#touch-keys [data-key="↑"]').getAttribute('aria-label'),
         upload: document.getElementById('upload-label').textContent,
+        copy: document.querySelector('#touch-keys [data-key="copy"]').textContent,
+        theme: document.getElementById('theme-choice').textContent,
       }));
     assert.deepEqual(await shown(), {
       chart: 'Chart',
@@ -87,6 +89,8 @@ describe('language', () => {
       note: "Turn the phone sideways to see the terminal's 80 columns at a readable size.",
       up: 'Up',
       upload: 'Upload a file…',
+      copy: 'Copy',
+      theme: 'Appearance: System settingLightDark',
     });
     await page.click('button[data-language="hu"]');
     assert.deepEqual(await shown(), {
@@ -95,6 +99,8 @@ describe('language', () => {
       note: 'Fordítsa el a telefont: fekvő helyzetben a terminál 80 oszlopa olvashatóan elfér.',
       up: 'Fel',
       upload: 'Fájl feltöltése…',
+      copy: 'Másolás',
+      theme: 'Megjelenés: A rendszer szerintVilágosSötét',
     });
     await page.close();
   });
