@@ -8,6 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { assertAccessible } from './accessible.mjs';
 import { launchBrowser, scratchFolder, serveSite } from './browser.mjs';
 import { endedWith, typeKeys, waitFor } from './main_paths.mjs';
 import { nativeRunpack } from './native.mjs';
@@ -58,6 +59,7 @@ describe('a browser that gives the page no storage', () => {
     test(`${which} opens, says so, and keeps every file over two programs run twice`, async () => {
       const page = await openPage(browser, address());
       assert.equal(await page.$eval('#storage-note', (p) => p.textContent), NOTE);
+      await assertAccessible(page, `${which} without storage, saying so`);
       await runTwoPrograms(page);
       await runTwoPrograms(page);
       const files = await listed(page);

@@ -9,6 +9,7 @@ import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { assertAccessible } from './accessible.mjs';
 import { browserName, launchBrowser, serveSite, stopServing } from './browser.mjs';
 import { endedWith, playMainPath, readMainPaths, typeKeys, waitFor } from './main_paths.mjs';
 import { nativeRunpack } from './native.mjs';
@@ -81,6 +82,7 @@ describe('away from the server', () => {
         const note = await page.$eval('#folder-note', (p) => p.textContent);
         assert.ok(note.endsWith(`${copies[i]}`), note);
       }
+      await assertAccessible(anna, 'the single file naming its folder');
     } finally {
       await browser.close();
     }
