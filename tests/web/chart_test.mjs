@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
+import { assertAccessible } from './accessible.mjs';
 import { browserName, scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, screenText, typeKeys, waitFor } from './main_paths.mjs';
 import { catchDownloads, downloaded, openPage, rowHolds, waitForListed } from './panel.mjs';
@@ -107,6 +108,7 @@ test('the worksheet printed: the title, the table as text, the chart and the not
   assert.equal(sheet.chart, true);
   assert.ok(sheet.notes > 0, 'the help’s notes');
   if (printed) assert.equal(sheet.controls, 0, 'nothing of the page’s controls');
+  await assertAccessible(page, printed ? 'the worksheet printed' : 'a table with its help open');
   await page.close();
 });
 
