@@ -6,7 +6,7 @@
 
 #include "platform/ansi_renderer.h"
 #include "platform/console.h"
-#include "platform/fd_io.h"
+#include "platform/posix/fd_io.h"
 
 namespace platform {
 

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include "platform/console.h"
-#include "platform/file_destination.h"
 #include "platform/files.h"
 #include "platform/unfinished_files.h"
 #include "platform/windows/utf16.h"
