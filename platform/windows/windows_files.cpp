@@ -64,16 +64,24 @@ class Handle {
   HANDLE handle_;
 };
 
-// A file's identity: its volume and its index there, whatever the spelling of its name.
+// A file's identity: its volume and its 128-bit id there (ReFS's ids fill them all), whatever
+// the spelling of its name.
 struct Identity {
-  DWORD volume = 0, high = 0, low = 0;
-  bool operator==(const Identity&) const = default;
+  ULONGLONG volume = 0;
+  std::array<BYTE, 16> id{};
+  // Wine gives a handle the shell redirected volume 0, though its id is right: a volume of 0
+  // is taken as unknown, and the id alone decides.
+  bool operator==(const Identity& other) const {
+    return id == other.id && (volume == other.volume || volume == 0 || other.volume == 0);
+  }
 };
 
 bool identity_of(HANDLE handle, Identity& identity) {
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)) return false;
-  identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  FILE_ID_INFO info{};
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info))
+    return false;
+  identity.volume = info.VolumeSerialNumber;
+  std::copy(std::begin(info.FileId.Identifier), std::end(info.FileId.Identifier), identity.id.begin());
   return true;
 }
 

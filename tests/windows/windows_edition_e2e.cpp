@@ -1,11 +1,13 @@
 // What the Windows edition must show beyond the main paths, played by the Windows stage through
 // Wine in the same pseudo-terminal (E2E_COMMAND_PREFIX and its companions name the programs):
 // Ctrl-C during a measurement, a converter handing the console to its lister for a name with
-// Hungarian letters and blanks, and a run with its input and output redirected.
+// Hungarian letters and blanks, a run with its input and output redirected, and a lister whose
+// file the shell made its standard output.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "piped_run.h"
 #include "pty_session.h"
@@ -58,6 +60,22 @@ TEST(WindowsEdition, APipedRunWritesThePlainTableAsOnLinux) {
   EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences";
   const std::string head = std::string(33, ' ') + "Fibonacci idők\n\n\n N [0..30]:1\n\n";
   EXPECT_EQ(out.substr(0, head.size()), head) << out;
+}
+
+// The shell's redirection is the handle Wine gives least of: the file's id, but no volume.
+TEST(WindowsEdition, AListerRefusesTheFileThatTheShellMadeItsStandardOutput) {
+  testing_support::ScratchFolder folder("windows_own_output");
+  folder.write("x.page", "page\f\r\n");
+  e2e::PipedRun run;
+  run.argv = {"/bin/sh", "-c", "exec \"$@\" >> x.page", "sh"};
+  for (const std::string& part : e2e::command("Leafview")) run.argv.push_back(part);
+  run.argv.push_back("x.page");
+  run.folder = folder.path();
+  run.timeout = kPatience;
+  const e2e::PipedResult refused = e2e::run_piped(run);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "Leafview: x.page is its own standard output; usage: Leafview [FILE]\n");
+  EXPECT_EQ(folder.read("x.page"), "page\f\r\n") << "nothing written";
 }
 
 }  // namespace
