@@ -62,6 +62,19 @@ TEST(WindowsEdition, APipedRunWritesThePlainTableAsOnLinux) {
   EXPECT_EQ(out.substr(0, head.size()), head) << out;
 }
 
+// Under Wine no Ctrl-Break can be sent (GenerateConsoleCtrlEvent fails there) and no window
+// closed, but a crash can be made: the crash filter gives the keyboard's mode back.
+TEST(WindowsEdition, ACrashGivesTheConsolesModesBack) {
+  std::vector<std::string> argv = e2e::command("console_crash");
+  argv.push_back("Partbench");
+  e2e::PtySession s(argv, {{"LANGUAGE", "hu"}});
+  const auto end = s.wait_exit(kPatience);
+  ASSERT_TRUE(end.exited) << s.screen_text();
+  EXPECT_EQ(end.status, 0) << s.screen_text();
+  EXPECT_NE(s.screen_text().find("status C0000005, the keyboard's mode given back"), std::string::npos)
+      << s.screen_text();
+}
+
 // The shell's redirection is the handle Wine gives least of: the file's id, but no volume.
 TEST(WindowsEdition, AListerRefusesTheFileThatTheShellMadeItsStandardOutput) {
   testing_support::ScratchFolder folder("windows_own_output");
