@@ -48,15 +48,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool started = mode_changed(input, before);
-  const HANDLE crashing = started ? CreateRemoteThread(process.hProcess, nullptr, 0, nullptr, nullptr, 0, nullptr)
-                                  : nullptr;
+  const HANDLE crashing =
+      started ? CreateRemoteThread(process.hProcess, nullptr, 0, nullptr, nullptr, 0, nullptr) : nullptr;
   const bool ended = WaitForSingleObject(process.hProcess, kPatienceMs) == WAIT_OBJECT_0;
   if (!ended) TerminateProcess(process.hProcess, 1);
   DWORD status = 0, after = 0;
   GetExitCodeProcess(process.hProcess, &status);
   GetConsoleMode(input, &after);
   std::printf("\r\nconsole_crash: %s, status %08lX, the keyboard's mode %s\r\n",
-              crashing == nullptr ? "no crash made" : ended ? "ended" : "did not end", status,
-              after == before ? "given back" : "not given back");
+              crashing == nullptr ? "no crash made"
+              : ended             ? "ended"
+                                  : "did not end",
+              status, after == before ? "given back" : "not given back");
   return crashing != nullptr && ended && status == EXCEPTION_ACCESS_VIOLATION && after == before ? 0 : 1;
 }
