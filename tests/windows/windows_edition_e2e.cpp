@@ -63,16 +63,24 @@ TEST(WindowsEdition, APipedRunWritesThePlainTableAsOnLinux) {
 }
 
 // Under Wine no Ctrl-Break can be sent (GenerateConsoleCtrlEvent fails there) and no window
-// closed, but a crash can be made: the crash filter gives the keyboard's mode back.
-TEST(WindowsEdition, ACrashGivesTheConsolesModesBack) {
-  std::vector<std::string> argv = e2e::command("console_crash");
-  argv.push_back("Partbench");
-  e2e::PtySession s(argv, {{"LANGUAGE", "hu"}});
-  const auto end = s.wait_exit(kPatience);
-  ASSERT_TRUE(end.exited) << s.screen_text();
-  EXPECT_EQ(end.status, 0) << s.screen_text();
-  EXPECT_NE(s.screen_text().find("status C0000005, the keyboard's mode given back"), std::string::npos)
-      << s.screen_text();
+// closed, but Ctrl-C can be typed and a crash made: either way the keyboard's mode comes back.
+TEST(WindowsEdition, CtrlCAndACrashGiveTheKeyboardsModeBack) {
+  const struct { std::string way, typed, status; } cases[] = {{"key", "\x03", "00000082"}, {"crash", "", "C0000005"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    std::vector<std::string> argv = e2e::command("console_ways_out");
+    argv.insert(argv.end(), {c.way, "Partbench"});
+    e2e::PtySession s(argv, {{"LANGUAGE", "hu"}});
+    if (!c.typed.empty()) {
+      ASSERT_TRUE(s.wait_for_text("N [1..16]:", kPatience)) << s.screen_text();
+      s.send(c.typed);
+    }
+    const auto end = s.wait_exit(kPatience);
+    ASSERT_TRUE(end.exited) << s.screen_text();
+    EXPECT_EQ(end.status, 0) << s.screen_text();
+    EXPECT_NE(s.screen_text().find("status " + c.status + ", the keyboard's mode given back"), std::string::npos)
+        << s.screen_text();
+  }
 }
 
 // The shell's redirection is the handle Wine gives least of: the file's id, but no volume.
