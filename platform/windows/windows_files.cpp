@@ -76,12 +76,21 @@ struct Identity {
   }
 };
 
+// FileIdInfo's id, NTFS's 64-bit index in its low bytes, ReFS's all 128 bits; where a file
+// system does not answer it, the 64-bit index of GetFileInformationByHandle laid out the same.
 bool identity_of(HANDLE handle, Identity& identity) {
+  if (GetFileType(handle) != FILE_TYPE_DISK) return false;
   FILE_ID_INFO info{};
-  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info))
-    return false;
-  identity.volume = info.VolumeSerialNumber;
-  std::copy(std::begin(info.FileId.Identifier), std::end(info.FileId.Identifier), identity.id.begin());
+  if (GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info)) {
+    identity.volume = info.VolumeSerialNumber;
+    std::copy(std::begin(info.FileId.Identifier), std::end(info.FileId.Identifier), identity.id.begin());
+    return true;
+  }
+  BY_HANDLE_FILE_INFORMATION older{};
+  if (!GetFileInformationByHandle(handle, &older)) return false;
+  identity.volume = older.dwVolumeSerialNumber;
+  const ULONGLONG index = ULONGLONG{older.nFileIndexHigh} << 32 | older.nFileIndexLow;
+  for (std::size_t i = 0; i < 8; ++i) identity.id[i] = static_cast<BYTE>(index >> (8 * i));
   return true;
 }
 
