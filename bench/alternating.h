@@ -20,6 +20,7 @@ std::vector<double> alternately(const std::vector<Work>& works);
 // alternated measurement of all the works, made when the first of them needs it. Where units are given,
 // the time is per unit of its work (a sort's n log2 n, say) rather than per call. `prepare`,
 // when given, runs once before that measurement (large inputs are written only when measured).
+// Each runner has its own: Google Benchmark's (bench/main.cpp), Windows' figures program's.
 void register_alternated(const std::vector<std::string>& names, std::vector<Work> works, std::vector<double> units = {},
                          std::function<void()> prepare = {});
 

@@ -1,10 +1,9 @@
 // Rectrace's counted recursions: unattached, the call record costs one test a call, so they
 // run as a timing program's counted recursion does; attached (--tree), what recording adds.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 
 #include "bench/alternating.h"
+#include "bench/keep.h"
 #include "bench/ratios.h"
 #include "recursion/call_record.h"
 #include "recursion/counted_recursions.h"
@@ -22,9 +21,9 @@ auto fibo(bool recorded) {
       record.begin(rectrace::Recursion::fibo);
     }
     std::uint16_t n = 25;
-    benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(rectrace::FIBO(calls, n));
-    benchmark::DoNotOptimize(calls);
+    bench::keep(n);
+    bench::keep(rectrace::FIBO(calls, n));
+    bench::keep(calls);
   };
 }
 
@@ -32,8 +31,8 @@ auto fibrek() {
   return [] {
     std::int32_t calls = 0;
     std::uint16_t n = 25;
-    benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(fibbench::FIBREK(calls, n));
+    bench::keep(n);
+    bench::keep(fibbench::FIBREK(calls, n));
   };
 }
 
@@ -46,9 +45,9 @@ auto hanoi(bool recorded) {
       record.begin(rectrace::Recursion::hanoi);
     }
     std::uint8_t n = 20;
-    benchmark::DoNotOptimize(n);
+    bench::keep(n);
     rectrace::HANOI(calls, nullptr, n, 0, 1, 2);
-    benchmark::DoNotOptimize(calls);
+    bench::keep(calls);
   };
 }
 

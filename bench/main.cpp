@@ -5,19 +5,48 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <deque>
+#include <memory>
 #include <sched.h>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "bench/ratio_figures.h"
-#include "bench/ratios.h"
+#include "bench/alternating.h"
+#include "bench/ratio_table.h"
 
 namespace bench {
 
-std::vector<Ratio>& ratios() {
-  static std::vector<Ratio> all;
-  return all;
+void register_alternated(const std::vector<std::string>& names, std::vector<Work> works, std::vector<double> units,
+                         std::function<void()> prepare) {
+  // Measurement k of the works gives repetition k of every benchmark of the group, in
+  // whatever order the repetitions run, so the ratios pair times taken together.
+  struct Shared {
+    std::vector<Work> works;
+    std::function<void()> prepare;
+    std::vector<std::deque<double>> pending;
+  };
+  units.resize(names.size(), 1.0);
+  auto shared = std::make_shared<Shared>(Shared{std::move(works), std::move(prepare), {}});
+  shared->pending.resize(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    benchmark::RegisterBenchmark(names[i].c_str(),
+                                 [shared, i, unit = units[i]](benchmark::State& state) {
+                                   std::deque<double>& mine = shared->pending[i];
+                                   if (mine.empty()) {
+                                     if (shared->prepare) std::exchange(shared->prepare, {})();
+                                     const std::vector<double> seconds = alternately(shared->works);
+                                     for (std::size_t j = 0; j < seconds.size(); ++j) {
+                                       shared->pending[j].push_back(seconds[j]);
+                                     }
+                                   }
+                                   const double seconds = mine.front();
+                                   mine.pop_front();
+                                   for (auto _ : state) state.SetIterationTime(seconds / unit);
+                                 })
+        ->Iterations(1)
+        ->UseManualTime();
+  }
 }
 
 namespace {
@@ -46,27 +75,10 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
-  bool print_ratios() const {
-    bool all_hold = true;
-    std::printf("\n%-62s %8s  %-17s  %s\n", "ratio", "median", "spread", "bounds");
-    for (const Ratio& r : ratios()) {
-      const auto figures = ratio_figures(times(r.numerator), times(r.denominator), r.low, r.high);
-      if (!figures) continue;  // filtered out of this run
-      all_hold = all_hold && figures->holds;
-      const std::string name = r.numerator + " / " + r.denominator;
-      std::printf("%-62s %8.3f  %8.3f-%-8.3f  [%.2f, %.2f] %s\n", name.c_str(), figures->median, figures->least,
-                  figures->most, r.low, r.high, figures->holds ? "ok" : "FAILS");
-    }
-    return all_hold;
-  }
+  bool print_ratios() const { return print_ratio_table(times_); }
 
  private:
-  std::vector<double> times(const std::string& name) const {
-    const auto found = times_.find(name);
-    return found == times_.end() ? std::vector<double>{} : found->second;
-  }
-
-  std::map<std::string, std::vector<double>> times_;
+  Times times_;
 };
 
 // On one core: a thread moved between cores in mid-measurement runs a clock reading at

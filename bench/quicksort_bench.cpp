@@ -1,43 +1,18 @@
-// The cost of a stopwatch reading against a bare clock query, the three QuickSort forms
-// against std::sort on the same sequences of 16000 random values, and the growth of QSREK1.
-#include <benchmark/benchmark.h>
-
+// The three QuickSort forms against std::sort on the same sequences of 16000 random values,
+// and the growth of QSREK1.
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "bench/alternating.h"
+#include "bench/keep.h"
 #include "bench/ratios.h"
-#include "platform/native/system_clock.h"
 #include "platform/random.h"
 #include "timing/quicksort.h"
-#include "toolkit/stopwatch.h"
 
 namespace {
-
-constexpr int kReadings = 1000;  // a batch call's work is many readings, so calling it costs nothing
-
-bench::Work clock_gettime_readings() {
-  return [] {
-    timespec ts{};
-    for (int i = 0; i < kReadings; ++i) {
-      clock_gettime(CLOCK_REALTIME, &ts);
-      benchmark::DoNotOptimize(ts);
-    }
-  };
-}
-
-bench::Work stopwatch_readings() {
-  auto clock = std::make_shared<platform::SystemClock>();
-  auto stopwatch = std::make_shared<toolkit::Stopwatch>(*clock);
-  stopwatch->MERESINDULJ();
-  return [clock, stopwatch] {
-    for (int i = 0; i < kReadings; ++i) benchmark::DoNotOptimize(stopwatch->ELTELTSZMP());
-  };
-}
 
 constexpr int kValues = partbench::MAXN;
 constexpr std::size_t kPool = 16;
@@ -66,7 +41,7 @@ bench::Work quicksort(void (*sort)(partbench::Sorting&, std::uint16_t, std::uint
     const partbench::TEGESZEK& values = (*pool)[(*turn)++ % kPool];
     std::copy_n(&values[1], length, &sorting->R[1]);
     sort(*sorting, 1, length);
-    benchmark::DoNotOptimize(sorting->R);
+    bench::keep(sorting->R);
   };
 }
 
@@ -82,15 +57,13 @@ bench::Work std_sort(const std::shared_ptr<const Pool>& pool) {
   return [sources, work, turn] {
     *work = (*sources)[(*turn)++ % kPool];
     std::sort(work->begin(), work->end());
-    benchmark::DoNotOptimize(*work);
+    bench::keep(*work);
   };
 }
 
 double n_log2_n(double n) { return n * std::log2(n); }
 
 const bool registered = [] {
-  bench::register_alternated({"BM_clock_gettime_realtime", "BM_ELTELTSZMP"},
-                             {clock_gettime_readings(), stopwatch_readings()});
   const auto pool = random_pool();
   bench::register_alternated({"BM_std_sort", "BM_QSREK1", "BM_QSREK2", "BM_QSITE"},
                              {std_sort(pool), quicksort(partbench::QSREK1, pool, kValues),
@@ -102,11 +75,6 @@ const bool registered = [] {
   return true;
 }();
 
-// The precise query waits on the time-stamp counter, whose latency other work on the machine
-// leaves alone, while the coarse reading is a few instructions that a busy sibling core slows:
-// the ratio is about 0.22 on a quiet machine and 0.33 to 0.37 beside a build. A time-zone
-// lookup per reading (about 60) or a precise query (1 and more) still fails at once.
-const bench::RegisterRatio clock_ratio("BM_ELTELTSZMP", "BM_clock_gettime_realtime", 0.0, 0.5);
 const bench::RegisterRatio qs1_ratio("BM_QSREK1", "BM_std_sort", 0.0, 1.5);
 const bench::RegisterRatio qs2_ratio("BM_QSREK2", "BM_std_sort", 0.0, 1.5);
 const bench::RegisterRatio qsi_ratio("BM_QSITE", "BM_std_sort", 0.0, 1.5);

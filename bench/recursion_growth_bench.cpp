@@ -1,11 +1,10 @@
 // The recursive forms of the Fibonacci and binomial tables: their time must grow as their
 // call count does, which holds only while every recursion step stays a real call.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <string>
 
 #include "bench/alternating.h"
+#include "bench/keep.h"
 #include "bench/ratios.h"
 #include "timing/binomial.h"
 #include "timing/fibonacci.h"
@@ -16,8 +15,8 @@ auto fibrek(std::uint16_t n) {
   return [n] {
     std::int32_t calls = 0;
     std::uint16_t k = n;
-    benchmark::DoNotOptimize(k);
-    benchmark::DoNotOptimize(fibbench::FIBREK(calls, k));
+    bench::keep(k);
+    bench::keep(fibbench::FIBREK(calls, k));
   };
 }
 
@@ -25,9 +24,9 @@ auto binomrek1(std::int16_t n, std::int16_t k) {
   return [n, k] {
     choosebench::Calls calls;
     std::int16_t n_arg = n, k_arg = k;
-    benchmark::DoNotOptimize(n_arg);
-    benchmark::DoNotOptimize(k_arg);
-    benchmark::DoNotOptimize(choosebench::BINOMREK1(calls, n_arg, k_arg));
+    bench::keep(n_arg);
+    bench::keep(k_arg);
+    bench::keep(choosebench::BINOMREK1(calls, n_arg, k_arg));
   };
 }
 

@@ -1,12 +1,11 @@
 // Scanbench's inversion count after a mixing of MAXN elements: the merge count it uses
 // against the double loop of every pair, on the same sequence, built with the same flags.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "bench/alternating.h"
+#include "bench/keep.h"
 #include "bench/ratios.h"
 #include "platform/random.h"
 #include "scan/inversions.h"
@@ -29,8 +28,8 @@ const bool registered = [] {
   auto x = mixed_sequence();
   auto scratch = std::make_shared<std::vector<std::int32_t>>(2 * MAXN);
   bench::register_alternated({"BM_InversionsPairwise/100000", "BM_InversionsMerged/100000"},
-                             {[x] { benchmark::DoNotOptimize(scanbench::count_inversions_pairwise(*x)); },
-                              [x, scratch] { benchmark::DoNotOptimize(scanbench::count_inversions(*x, *scratch)); }});
+                             {[x] { bench::keep(scanbench::count_inversions_pairwise(*x)); },
+                              [x, scratch] { bench::keep(scanbench::count_inversions(*x, *scratch)); }});
   return true;
 }();
 

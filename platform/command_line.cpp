@@ -1,9 +1,7 @@
 #include "platform/command_line.h"
 
 #include <algorithm>
-#include <unistd.h>
 
-#include "platform/file_destination.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -99,7 +97,7 @@ std::string untaken_parameter(const std::vector<std::string>& arguments, Paramet
 
 // A lister writing the file it lists would list its own output without end.
 std::string lists_own_output(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1 || !same_file(arguments.front(), STDOUT_FILENO)) return {};
+  if (arguments.size() != 1 || !SystemFolder().is_standard_output(arguments.front())) return {};
   return arguments.front() + " is its own standard output";
 }
 

@@ -3,7 +3,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "platform/language.h"
 #include "platform/unfinished_files.h"
@@ -201,7 +200,7 @@ void runtime_error_at(int code, const void* place) {
   if (active_console != nullptr) active_console->error_stop(code, {}, place);
   unfinished_files::remove_all();
   std::fprintf(stderr, "%s\n", error_stop_text(code, place).c_str());
-  _exit(code);
+  std::_Exit(code);
 }
 
 void runtime_error(int code) { runtime_error_at(code, __builtin_return_address(0)); }

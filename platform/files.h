@@ -14,9 +14,6 @@
 
 namespace platform {
 
-// The error-stop number for a failed call's errno; `otherwise` for errors of no known kind.
-int file_error_from_errno(int error, int otherwise);
-
 inline constexpr std::uint8_t kEndOfFileByte = 26;
 inline constexpr std::size_t kMaxNameLength = 255;
 // The longest path the programs hand to the file system (Linux's PATH_MAX less its NUL).
@@ -33,6 +30,10 @@ bool same_file(const std::string& name, const std::string& other);
 // The same for the file a descriptor reads, when that is a regular file: a terminal, a pipe or
 // a device such as /dev/null holds no contents that writing the name could destroy.
 bool same_file(const std::string& name, int fd);
+
+// Writing the two names would land on one file, existing or not yet. Names that lead nowhere
+// (a folder of the path missing) are compared as written, without "." and "..".
+bool same_destination(const std::string& a, const std::string& b);
 
 // What of the program's own writing the name would land in: the terminal it runs on (its
 // standard input's, output's or error's, by any name, /dev/tty included), or the file, pipe or

@@ -1,6 +1,6 @@
 #pragma once
-// Reading a real typed in decimal notation. Each machine has its form: the browser
-// toolchain's C++ library has no std::from_chars for floating point.
+// Reading a real typed in decimal notation: std::from_chars (real_number.cpp), but in the
+// browser, whose toolchain's C++ library has none for floating point (platform/web).
 #include <optional>
 #include <string_view>
 

@@ -4,9 +4,10 @@
 # another program's folder, and only a program that links tables/ includes it. Every project
 # include names its folder, so a quoted include outside the allowed folders is a break.
 # Each machine's units (platform/native, platform/web, platform/windows) include the shared
-# platform and their own folder, never another machine's; the shared platform, the toolkit, the
-# tables and the programs include none (a program's main() is made by the build, outside its
-# folder).
+# platform and their own folder, never another machine's; the POSIX files (platform/posix), which
+# the terminal and browser editions share, include no machine's and are no part of Windows'. The
+# shared platform, the toolkit, the tables and the programs include none of these (a program's
+# main() is made by the build, outside its folder).
 # The test doubles (tests/testing, tests/support) stay out of everything shipped: no folder
 # outside tests/, fuzz/ and bench/ includes them or names their libraries in its CMake files.
 # Usage: check_layers.sh <source root> <program folders>
@@ -39,16 +40,17 @@ machine_units() {
 check platform 'platform'
 machine_units platform/native 'web|windows' "a native unit includes another machine's unit"
 machine_units platform/web 'native|windows' "a web unit includes another machine's unit"
-machine_units platform/windows 'native|web' "a Windows unit includes another machine's unit"
+machine_units platform/windows 'native|web|posix' "a Windows unit includes another machine's unit"
+machine_units platform/posix 'native|web|windows' "a POSIX unit includes a machine's unit"
 report "the shared platform includes a machine's unit" < <(
-  find platform -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"platform/(native|web|windows)/' {} +)
+  find platform -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -exec grep -HnE '^\s*#\s*include\s*"platform/(native|web|windows|posix)/' {} +)
 check toolkit 'platform|toolkit'
 check tables 'platform|toolkit|tables'
-machine_units toolkit 'native|web|windows' "toolkit/ includes a machine's unit"
-machine_units tables 'native|web|windows' "tables/ includes a machine's unit"
+machine_units toolkit 'native|web|windows|posix' "toolkit/ includes a machine's unit"
+machine_units tables 'native|web|windows|posix' "tables/ includes a machine's unit"
 while read -r program allowed; do
   check "$program" "$allowed"
-  machine_units "$program" 'native|web|windows' "$program/ includes a machine's unit"
+  machine_units "$program" 'native|web|windows|posix' "$program/ includes a machine's unit"
 done <"$folders"
 
 mapfile -t shipped < <(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' \

@@ -11,7 +11,6 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include "platform/fd_io.h"
 #include "platform/heap_reserve.h"
 #include "platform/language.h"
 #include "platform/native/console_choice.h"
@@ -19,6 +18,7 @@
 #include "platform/native/system_launcher.h"
 #include "platform/native/terminal_backend.h"
 #include "platform/native/terminal_session.h"
+#include "platform/posix/fd_io.h"
 
 namespace platform {
 namespace {

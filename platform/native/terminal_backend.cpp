@@ -138,29 +138,29 @@ void TerminalBackend::take_back_terminal() {
   renderer_.forget();  // what the other program left stays until this one's output replaces it
 }
 
-PlainBackend::PlainBackend() : terminal_(::isatty(STDOUT_FILENO) == 1) { terminal_session::start({}); }
+namespace {
+
+bool write_standard_output(std::string_view bytes) { return write_all(STDOUT_FILENO, bytes); }
+
+}  // namespace
+
+PlainBackend::PlainBackend()
+    : output_(::isatty(STDOUT_FILENO) == 1, {write_standard_output, terminal_session::set_mid_line}) {
+  terminal_session::start({});
+}
 
 PlainBackend::~PlainBackend() {
-  write_all(STDOUT_FILENO, out_);
+  output_.flush();
   terminal_session::restore();
 }
 
-void PlainBackend::wrote(std::uint8_t byte, PutEffect effect) {
-  if (effect.symbol) append_utf8(out_, cp852_glyph(byte));
-  if (effect.line_feed) out_ += '\n';
-  if (byte == '\b' && !effect.symbol && terminal_) out_ += '\b';
-}
-
 void PlainBackend::present(const Screen&) {
-  if (out_.empty()) return;
-  terminal_session::set_mid_line(out_.back() != '\n');
-  if (!write_all(STDOUT_FILENO, out_)) fail_output();
-  out_.clear();
+  if (!output_.present()) fail_output();
 }
 
 // What the console wrote since the last present().
 void PlainBackend::flush_before_end() {
-  if (!write_all(STDOUT_FILENO, out_)) fail_output();
+  if (!output_.flush()) fail_output();
 }
 
 }  // namespace platform

@@ -6,7 +6,8 @@
 
 #include "platform/ansi_renderer.h"
 #include "platform/console.h"
-#include "platform/fd_io.h"
+#include "platform/plain_output.h"
+#include "platform/posix/fd_io.h"
 
 namespace platform {
 
@@ -60,14 +61,13 @@ class PlainBackend final : public ProcessBackend {
   PlainBackend(const PlainBackend&) = delete;
   PlainBackend& operator=(const PlainBackend&) = delete;
 
-  void wrote(std::uint8_t byte, PutEffect effect) override;
+  void wrote(std::uint8_t byte, PutEffect effect) override { output_.wrote(byte, effect); }
   void present(const Screen& screen) override;
 
  private:
   void flush_before_end() override;
 
-  std::string out_;
-  bool terminal_;  // the output is a terminal: a backspace moves its cursor back
+  PlainOutput output_;
 };
 
 }  // namespace platform

@@ -161,28 +161,19 @@ void ConsoleWindowBackend::take_back_terminal() {
   repaint_ = true;  // the other program drew meanwhile
 }
 
-PlainBackend::PlainBackend() : console_(output_is_console()) {}
+PlainBackend::PlainBackend() : output_(output_is_console(), {write_output, console_session::set_mid_line}) {}
 
 PlainBackend::~PlainBackend() {
-  write_output(out_);
+  output_.flush();
   console_session::restore();
 }
 
-void PlainBackend::wrote(std::uint8_t byte, PutEffect effect) {
-  if (effect.symbol) append_utf8(out_, cp852_glyph(byte));
-  if (effect.line_feed) out_ += '\n';
-  if (byte == '\b' && !effect.symbol && console_) out_ += '\b';
-}
-
 void PlainBackend::present(const Screen&) {
-  if (out_.empty()) return;
-  console_session::set_mid_line(out_.back() != '\n');
-  if (!write_output(out_)) fail_output();
-  out_.clear();
+  if (!output_.present()) fail_output();
 }
 
 void PlainBackend::flush_before_end() {
-  if (!write_output(out_)) fail_output();
+  if (!output_.flush()) fail_output();
 }
 
 }  // namespace platform

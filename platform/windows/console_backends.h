@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "platform/console.h"
+#include "platform/plain_output.h"
 #include "platform/windows/keyboard.h"
 
 namespace platform {
@@ -70,14 +71,13 @@ class PlainBackend final : public ProcessBackend {
   PlainBackend(const PlainBackend&) = delete;
   PlainBackend& operator=(const PlainBackend&) = delete;
 
-  void wrote(std::uint8_t byte, PutEffect effect) override;
+  void wrote(std::uint8_t byte, PutEffect effect) override { output_.wrote(byte, effect); }
   void present(const Screen& screen) override;
 
  private:
   void flush_before_end() override;
 
-  std::string out_;
-  bool console_;  // the output is the console: a backspace moves its cursor back
+  PlainOutput output_;
 };
 
 // The way the programs write to standard output: UTF-16 to a console, the bytes themselves

@@ -64,8 +64,6 @@ bool ProcessLauncher::run_and_wait(std::string_view program, const std::vector<s
   if (ran) {
     CloseHandle(started.hThread);
     WaitForSingleObject(started.hProcess, INFINITE);
-    DWORD status = 0;
-    if (GetExitCodeProcess(started.hProcess, &status)) last_status_ = static_cast<long>(status);
     CloseHandle(started.hProcess);
   }
   console_.take_back_terminal();

@@ -16,12 +16,9 @@ class ProcessLauncher final : public Launcher {
  public:
   explicit ProcessLauncher(Console& console) : console_(console) {}
   bool run_and_wait(std::string_view program, const std::vector<std::string>& arguments) override;
-  // The exit status of the program last started, -1 before any.
-  long last_status() const { return last_status_; }
 
  private:
   Console& console_;
-  long last_status_ = -1;
 };
 
 }  // namespace platform

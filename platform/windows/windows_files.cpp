@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include "platform/console.h"
-#include "platform/file_destination.h"
 #include "platform/files.h"
 #include "platform/unfinished_files.h"
 #include "platform/windows/utf16.h"
@@ -65,16 +64,33 @@ class Handle {
   HANDLE handle_;
 };
 
-// A file's identity: its volume and its index there, whatever the spelling of its name.
+// A file's identity: its volume and its 128-bit id there (ReFS's ids fill them all), whatever
+// the spelling of its name.
 struct Identity {
-  DWORD volume = 0, high = 0, low = 0;
-  bool operator==(const Identity&) const = default;
+  ULONGLONG volume = 0;
+  std::array<BYTE, 16> id{};
+  // Wine gives a handle the shell redirected volume 0, though its id is right: a volume of 0
+  // is taken as unknown, and the id alone decides.
+  bool operator==(const Identity& other) const {
+    return id == other.id && (volume == other.volume || volume == 0 || other.volume == 0);
+  }
 };
 
+// FileIdInfo's id, NTFS's 64-bit index in its low bytes, ReFS's all 128 bits; where a file
+// system does not answer it, the 64-bit index of GetFileInformationByHandle laid out the same.
 bool identity_of(HANDLE handle, Identity& identity) {
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)) return false;
-  identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  if (GetFileType(handle) != FILE_TYPE_DISK) return false;
+  FILE_ID_INFO info{};
+  if (GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info)) {
+    identity.volume = info.VolumeSerialNumber;
+    std::copy(std::begin(info.FileId.Identifier), std::end(info.FileId.Identifier), identity.id.begin());
+    return true;
+  }
+  BY_HANDLE_FILE_INFORMATION older{};
+  if (!GetFileInformationByHandle(handle, &older)) return false;
+  identity.volume = older.dwVolumeSerialNumber;
+  const ULONGLONG index = ULONGLONG{older.nFileIndexHigh} << 32 | older.nFileIndexLow;
+  for (std::size_t i = 0; i < 8; ++i) identity.id[i] = static_cast<BYTE>(index >> (8 * i));
   return true;
 }
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/unfinished_files.h"
+#include "platform/posix/unfinished_entries.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
 #include "support/unnamed_files.h"

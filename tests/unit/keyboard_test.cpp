@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/fd_io.h"
 #include "platform/key_decoder.h"
 #include "platform/line_editor.h"
+#include "platform/posix/fd_io.h"
 
 namespace {
 

@@ -161,9 +161,11 @@ TEST_F(WindowsFolder, AWholeOutputToADeviceIsWrittenThere) {
 
 TEST_F(WindowsFolder, OneFileByAnySpelling) {
   write("Proba", "x");
+  write("Masik", "x");
   EXPECT_TRUE(same_file("Proba", "PROBA"));
   EXPECT_TRUE(same_file("Proba", ".\\Proba"));
   EXPECT_FALSE(same_file("Proba", "nincs"));
+  EXPECT_FALSE(same_file("Proba", "Masik")) << "another file of the same volume";
   SystemFolder folder;
   EXPECT_TRUE(folder.writes_over_input("proba", "Proba"));
   EXPECT_FALSE(folder.writes_over_input("Proba.fhk", "Proba"));

@@ -3,6 +3,7 @@
 # runs its unit tests under wine64, plays the main paths and the Windows cases through
 # `wine64 Program.exe` in the pseudo-terminal, then installs the installer silently into the
 # stage's own Wine prefix, runs a program from there, uninstalls it and finds nothing left.
+# Last, the benchmark figures under Wine: a report, which load may move, so never a failure.
 # The pseudo-terminal harness is the terminal edition's (the ci preset's build).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -48,3 +49,9 @@ left=$(find "$WINEPREFIX/drive_c" -ipath '*Konzolprogramok*' -o -ipath '*console
   -o -ipath '*konzolprogramok*' | grep -v "^$HOME" || true)
 [ -z "$left" ] || { echo "left after uninstalling:"; echo "$left"; exit 1; } >&2
 echo "windows: passed in $((SECONDS - started)) s"
+
+echo "windows: benchmark figures under Wine (a report, not a test)"
+measured=$SECONDS
+"$wine" build-windows/bin/benchmark_figures.exe --repetitions=3 | tr -d '\r' ||
+  echo "windows: a figure fell outside its bounds (load moves them; not a failure)"
+echo "windows: figures in $((SECONDS - measured)) s"

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include "platform/console.h"
-#include "platform/fd_io.h"
-#include "platform/file_destination.h"
-#include "platform/unfinished_files.h"
+#include "platform/posix/fd_io.h"
+#include "platform/posix/file_destination.h"
+#include "platform/posix/unfinished_entries.h"
 
 namespace platform {
+namespace {
 
+// The error-stop number for a failed call's errno; `otherwise` for errors of no known kind.
 int file_error_from_errno(int error, int otherwise) {
   switch (error) {
     case ENOENT: return stop_number::kNotFound;
@@ -31,6 +33,8 @@ int file_error_from_errno(int error, int otherwise) {
     default: return otherwise;
   }
 }
+
+}  // namespace
 
 bool names_fit(std::string_view path) {
   for (std::size_t start = 0; start <= path.size();) {

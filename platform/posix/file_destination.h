@@ -49,10 +49,6 @@ struct FileDestination {
 
 FileDestination find_destination(const std::string& path);
 
-// Writing the two names would land on one file, existing or not yet. Names that lead nowhere
-// (a folder of the path missing) are compared as written, without "." and "..".
-bool same_destination(const std::string& a, const std::string& b);
-
 inline bool same_inode(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

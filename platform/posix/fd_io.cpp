@@ -1,4 +1,4 @@
-#include "platform/fd_io.h"
+#include "platform/posix/fd_io.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/unfinished_files.h"
+#include "platform/posix/unfinished_entries.h"
 
 #include <array>
 #include <atomic>

@@ -1,10 +1,12 @@
-#include "platform/file_destination.h"
+#include "platform/posix/file_destination.h"
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
