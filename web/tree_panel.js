@@ -98,7 +98,8 @@ function figureOf(shownEvaluation) {
 // scrolled within its place where even that does not fit.
 function fit() {
   if (shown === null) return;
-  const room = Math.min(tree.clientWidth / shown.width, (innerHeight * 0.55) / shown.height);
+  const height = Number.parseFloat(getComputedStyle(tree).maxHeight) || innerHeight;
+  const room = Math.min(tree.clientWidth / shown.width, height / shown.height);
   const scale = Math.max(0.6, Math.min(1, room));
   shown.figure.style.setProperty('--drawn-width', `${Math.round(shown.width * scale)}px`);
 }
@@ -148,7 +149,6 @@ function showState() {
   );
   panel.dataset.step = String(done);
   panel.dataset.steps = String(steps.length);
-  pegs.hidden = !hanoi;
   if (hanoi) showPegs(pegs, state.pegs, calls[0].discs);
   back.disabled = toStart.disabled = done === 0;
   forward.disabled = toEnd.disabled = done === steps.length;
@@ -226,6 +226,8 @@ function choose(chosen) {
   chosen.figure ??= figureOf(chosen);
   chosen.figure.setAttribute('role', 'img');
   tree.replaceChildren(chosen.figure);
+  pegs.hidden = !chosen.hanoi;
+  panel.toggleAttribute('data-pegs', chosen.hanoi);
   fit();
   for (const choice of choices.children) choice.setAttribute('aria-pressed', String(choice.evaluation === chosen));
   describeShown();

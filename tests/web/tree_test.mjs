@@ -173,6 +173,32 @@ test('a step back and forth moves the highlighted call along the open chain, by 
   await page.close();
 });
 
+test('N = 20, K = 10: each cut tree replayed from its start counts to its block’s numbers', async () => {
+  const page = await openPage(browser, `${base}?program=Rectrace`);
+  await waitFor('the prompt', rowHolds(page, 4, 'N [0..20]:'), 20000, page);
+  await typeKeys(page, '20\rab10\rcd');
+  await waitFor('the five blocks', async () => (await blocks(page)).length === 5, 30000, page);
+  await waitFor('the five trees', async () => (await panelState(page)).choices.length === 5, 5000, page);
+  const shownBlocks = await blocks(page);
+  const choices = await page.$$('#tree-panel .evaluations button');
+  for (let i = 0; i < choices.length; ++i) {
+    await choices[i].click();
+    let state = await press(page, 'to-start');
+    assert.match(state.counts, /^Hívásszám: 0 \/ \d+, mélység: 0, max\. mélység: 0$/);
+    state = await press(page, 'to-end');
+    const [, made, total, depth, deepest] = kCounts.exec(state.counts);
+    const block = shownBlocks[i];
+    assert.deepEqual(
+      [state.chosen, made, total, depth, deepest],
+      [block.label, block.calls, block.calls, '0', block.depth],
+    );
+    assert.ok(state.titles.length <= 300, `${block.label}: ${state.titles.length} calls drawn`);
+  }
+  const last = await panelState(page);
+  assert.deepEqual(last.pegs, ['', '', Array.from({ length: 20 }, (_, i) => 20 - i).join(' ')]);
+  await page.close();
+});
+
 test('Hanoi(4)’s discs move along the moves, all on the right peg after the last', async () => {
   const page = await rectrace();
   await typeKeys(page, 'ab2\rcd');
