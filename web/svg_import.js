@@ -48,10 +48,11 @@ export function importedGroups(bytes, kind) {
   return [...root.children].filter((child) => child.localName === 'g' && child.classList.contains(kind)).map(taken);
 }
 
-/** An empty drawing of that size, to put imported groups in. */
-export function drawing(width, height) {
+/** An empty drawing of that size and a margin around it (where thick borders may reach), to
+ * put imported groups in. */
+export function drawing(width, height, margin = 0) {
   const svg = document.createElementNS(SVG, 'svg');
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  svg.setAttribute('viewBox', `${-margin} ${-margin} ${width + 2 * margin} ${height + 2 * margin}`);
   svg.setAttribute('font-family', 'DejaVu Sans, Verdana, Arial, sans-serif');
   svg.setAttribute('font-size', '12');
   return svg;

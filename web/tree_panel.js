@@ -86,11 +86,15 @@ function evaluation(section) {
   return { section, hanoi, calls, steps: stepsOf(calls, hanoi), done: 0, width, height, figure: null };
 }
 
-// The drawing of a section alone.
+// Around a drawing, for the replay's thicker borders.
+const MARGIN = 4;
+
+// The drawing of a section alone, as large as it is drawn.
 function figureOf(shownEvaluation) {
   const { section, width, height } = shownEvaluation;
-  const figure = drawing(width, height);
+  const figure = drawing(width, height, MARGIN);
   figure.append(section.cloneNode(true));
+  figure.style.setProperty('--drawn-width', `${width + 2 * MARGIN}px`);
   return figure;
 }
 
@@ -98,10 +102,11 @@ function figureOf(shownEvaluation) {
 // scrolled within its place where even that does not fit.
 function fit() {
   if (shown === null) return;
-  const height = Number.parseFloat(getComputedStyle(tree).maxHeight) || innerHeight;
-  const room = Math.min(tree.clientWidth / shown.width, height / shown.height);
+  const place = Number.parseFloat(getComputedStyle(tree).maxHeight) || innerHeight;
+  const [width, height] = [shown.width + 2 * MARGIN, shown.height + 2 * MARGIN];
+  const room = Math.min(tree.clientWidth / width, place / height);
   const scale = Math.max(0.6, Math.min(1, room));
-  shown.figure.style.setProperty('--drawn-width', `${Math.round(shown.width * scale)}px`);
+  shown.figure.style.setProperty('--drawn-width', `${Math.round(width * scale)}px`);
 }
 addEventListener('resize', fit);
 
