@@ -76,15 +76,19 @@ let timer = null;
 const labelOf = (call) => call.querySelector('text').textContent;
 const outcomeOf = (call) => call.querySelector('text.outcome')?.textContent ?? '';
 
-// An evaluation from its section of the drawing: its calls and the steps of their replay.
+// An evaluation from its section of the drawing: its calls and the steps of their replay,
+// which stands at its end, the tree whole, as its block on the screen counts it.
 function evaluation(section) {
   const hanoi = section.dataset.recursion === 'hanoi';
   const calls = callsOf(section);
+  const steps = stepsOf(calls, hanoi);
   const width = Number(section.dataset.width);
   const height = Number(section.dataset.height);
   section.removeAttribute('transform');
-  return { section, hanoi, calls, steps: stepsOf(calls, hanoi), done: 0, width, height, figure: null };
+  return { section, hanoi, calls, steps, done: steps.length, width, height, figure: null };
 }
+
+const treeName = (shownEvaluation) => t('%s hívásfája', shownEvaluation.section.dataset.call);
 
 // Around a drawing, for the replay's thicker borders.
 const MARGIN = 4;
@@ -93,6 +97,8 @@ const MARGIN = 4;
 function figureOf(shownEvaluation) {
   const { section, width, height } = shownEvaluation;
   const figure = drawing(width, height, MARGIN);
+  figure.setAttribute('role', 'img');
+  figure.setAttribute('aria-label', treeName(shownEvaluation));
   figure.append(section.cloneNode(true));
   figure.style.setProperty('--drawn-width', `${width + 2 * MARGIN}px`);
   return figure;
@@ -229,7 +235,6 @@ function choose(chosen) {
   pause();
   shown = chosen;
   chosen.figure ??= figureOf(chosen);
-  chosen.figure.setAttribute('role', 'img');
   tree.replaceChildren(chosen.figure);
   pegs.hidden = !chosen.hanoi;
   panel.toggleAttribute('data-pegs', chosen.hanoi);
@@ -240,9 +245,9 @@ function choose(chosen) {
 }
 
 function describeShown() {
-  const label = shown.section.dataset.call;
-  named(tree, () => t('%s hívásfája', label));
-  shown.figure.setAttribute('aria-label', t('%s hívásfája', label));
+  const described = shown;
+  named(tree, () => treeName(described));
+  shown.figure.setAttribute('aria-label', treeName(shown));
 }
 
 function addChoice(added) {
@@ -263,13 +268,11 @@ describeSpeed();
 pause();
 
 export const treePanel = {
-  // One evaluation's drawing (an SVG document), shown at once, its replay at the end: the
-  // tree whole, as its block on the screen counts it.
+  // One evaluation's drawing (an SVG document), shown at once.
   add(bytes) {
     const [section] = importedGroups(bytes, 'evaluation');
     if (section === undefined) return;
     const added = evaluation(section);
-    added.done = added.steps.length;
     evaluations.push(added);
     addChoice(added);
     panel.hidden = false;
@@ -288,8 +291,6 @@ export const treePanel = {
   printed() {
     return evaluations.map((each) => {
       const figure = figureOf(each);
-      figure.setAttribute('role', 'img');
-      figure.setAttribute('aria-label', t('%s hívásfája', each.section.dataset.call));
       figure.classList.add('call-tree');
       return figure;
     });
