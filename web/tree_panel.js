@@ -48,7 +48,6 @@ speed.min = '0';
 speed.max = String(DELAYS.length - 1);
 speed.value = String(FIRST_SPEED);
 speedLabel.append(speedName, speed);
-controls.append(toStart, back, play, forward, toEnd, speedLabel);
 const legend = element('ul', 'legend');
 const LEGEND = [
   () => t('Azonos szín: azonos argumentumú hívások.'),
@@ -63,7 +62,8 @@ for (const text of LEGEND) {
 }
 const enlarge = button('full-screen', () => t('Teljes képernyő'));
 enlarge.onclick = () => panel.requestFullscreen?.().catch(() => {});
-panel.append(heading, choices, tree, pegs, step, counts, controls, legend, enlarge);
+controls.append(toStart, back, play, forward, toEnd, speedLabel, enlarge);
+panel.append(heading, choices, tree, pegs, step, counts, controls, legend);
 say(heading, () => t('Hívásfa'));
 named(choices, () => t('Kiértékelések'));
 say(speedName, () => t('Sebesség'));
