@@ -286,6 +286,39 @@ test('the panel speaks the page’s language at once, has nothing serious for ax
   await page.close();
 });
 
+test('beside the terminal on a wide screen, both wholly in view; under it on a narrow one, never wider', async () => {
+  for (const [width, height, beside] of [
+    [1366, 768, true],
+    [1920, 1080, true],
+    [1024, 768, false],
+    [844, 390, false],
+    [390, 844, false],
+  ]) {
+    const page = await openPage(browser, `${base}?program=Rectrace`);
+    await page.setViewport({ width, height });
+    await waitFor('the prompt', rowHolds(page, 4, 'N [0..20]:'), 20000, page);
+    // Hanoi(7): the tallest panel, its tree cut and its seven discs under it.
+    await typeKeys(page, '7\rab3\rcd');
+    await waitFor('the tree of Hanoi(7)', async () => (await panelState(page)).chosen === 'Hanoi(7)', 20000, page);
+    const seen = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const [terminal, panel] = [box('terminal'), box('tree-panel')];
+      return {
+        pageWidth: document.documentElement.scrollWidth,
+        beside: panel.left >= terminal.right && panel.top < terminal.bottom,
+        inView: [terminal, panel].every(
+          (b) => b.top >= 0 && b.left >= 0 && b.bottom <= innerHeight && b.right <= innerWidth,
+        ),
+      };
+    });
+    const where = `${width}x${height}`;
+    assert.ok(seen.pageWidth <= width, `${where}: the page is ${seen.pageWidth} px wide`);
+    assert.equal(seen.beside, beside, where);
+    if (beside) assert.ok(seen.inView, `${where}: the terminal and the panel wholly in view`);
+    await page.close();
+  }
+});
+
 test('a drawing is taken in without its scripts, handlers or links', async () => {
   const page = await openPage(browser, base);
   const outcome = await page.evaluate(async () => {
