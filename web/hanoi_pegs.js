@@ -23,8 +23,8 @@ export function showPegs(place, pegs, discs) {
   const next = drawing(WIDTH, floor + BASE + 8);
   next.classList.add('hanoi-pegs');
   next.setAttribute('role', 'img');
-  const held = pegs.map((peg, i) => t('%s: %s korong', pegName(i), peg.length)).join(', ');
-  next.setAttribute('aria-label', `${t('Hanoi tornyai')}: ${held}`);
+  const held = pegs.map((peg, i) => `${pegName(i)}: ${peg.length}`).join(', ');
+  next.setAttribute('aria-label', t('Korongok a rudakon: %s', held));
   pegs.forEach((peg, i) => {
     const middle = PEG_GAP / 2 + i * PEG_GAP;
     const group = attributes(svgElement('g'), { class: 'peg', 'data-peg': i, 'data-discs': peg.join(' ') });

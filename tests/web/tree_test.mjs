@@ -260,7 +260,7 @@ test('the panel speaks the page’s language at once, has nothing serious for ax
     heading: 'Call tree',
     back: 'Back',
     tree: 'The call tree of Hanoi(4)',
-    pegs: 'The Towers of Hanoi: Left: 4 discs, Mid: 0 discs, Right: 0 discs',
+    pegs: 'Discs on the pegs: Left: 4, Mid: 0, Right: 0',
   });
   for (const language of ['en', 'hu']) {
     await page.click(`button[data-language="${language}"]`);
