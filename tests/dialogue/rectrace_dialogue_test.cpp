@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -193,13 +192,14 @@ TEST(RectraceDialogue, TheTreeFileHasASectionForEachBlockWithItsCounts) {
 
 // The evaluations' sections of a picture, each as its own text, wherever it stands.
 std::vector<std::string> section_texts(const std::string& svg) {
-  static const std::regex placed(" transform=\"translate\\(0 [0-9]+\\)\"");
   std::vector<std::string> out;
   const std::string start = "<g class=\"evaluation\"";
   for (std::size_t at = svg.find(start); at != std::string::npos;) {
     const std::size_t next = svg.find(start, at + 1);
-    const std::size_t end = next == std::string::npos ? svg.rfind("</svg>") : next;
-    out.push_back(std::regex_replace(svg.substr(at, end - at), placed, ""));
+    std::string section = svg.substr(at, (next == std::string::npos ? svg.rfind("</svg>") : next) - at);
+    const std::size_t placed = section.find(" transform=\"translate(0 ");
+    if (placed != std::string::npos) section.erase(placed, section.find(')', placed) + 2 - placed);
+    out.push_back(section);
     at = next;
   }
   return out;
