@@ -39,6 +39,9 @@ struct Machine {
   // place for it: the page beside the browser's terminal. Natively there is none (empty), and
   // no chart is drawn for it.
   std::function<void(const std::string& svg)> show_chart{};
+  // Shows the call tree of one evaluation (an SVG document) as its block appears, where the
+  // machine has a place for it beside the terminal, as show_chart; natively none.
+  std::function<void(const std::string& svg)> show_call_tree{};
 
   // The file named for `option` ("--csv"), empty when it is not given.
   std::string file(std::string_view option) const {

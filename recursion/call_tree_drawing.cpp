@@ -58,6 +58,18 @@ std::string arguments_data(Recursion recursion, const Arguments& a) {
   return number(a.n) + "," + number(a.source) + "," + number(a.spare) + "," + number(a.target);
 }
 
+// The recursion's name as data, for the replay: Hanoi's calls move discs.
+std::string_view recursion_data(Recursion recursion) {
+  switch (recursion) {
+    case Recursion::fakt: return "fakt";
+    case Recursion::fibo: return "fibo";
+    case Recursion::binomp: return "binomp";
+    case Recursion::binoms: return "binoms";
+    case Recursion::hanoi: break;
+  }
+  return "hanoi";
+}
+
 // A light colour for the i-th set of arguments that repeats: hues a golden angle apart stay
 // apart however many there are, and black text stays readable on each.
 std::string repeat_colour(std::size_t i) {
@@ -193,9 +205,9 @@ std::string Section::edge(std::size_t i) const {
   const std::string stroke = deepest ? "stroke=\"" + std::string(kDeepest) + "\" stroke-width=\"3\""
                                      : std::string("stroke=\"#8a8a8a\" stroke-width=\"1.2\"");
   const auto at = [](int value) { return number(static_cast<std::uint64_t>(value)); };
-  return std::string("<line class=\"edge") + (deepest ? " deepest" : "") + "\" x1=\"" +
-         at(x_[caller] + box_width_ / 2) + "\" y1=\"" + at(box_y(tree_.nodes[caller]) + box_height_) + "\" x2=\"" +
-         at(x_[i] + box_width_ / 2) + "\" y2=\"" + at(box_y(node)) + "\" " + stroke + "/>\n";
+  return std::string("<line class=\"edge") + (deepest ? " deepest" : "") + "\" data-callee=\"" + number(i) +
+         "\" x1=\"" + at(x_[caller] + box_width_ / 2) + "\" y1=\"" + at(box_y(tree_.nodes[caller]) + box_height_) +
+         "\" x2=\"" + at(x_[i] + box_width_ / 2) + "\" y2=\"" + at(box_y(node)) + "\" " + stroke + "/>\n";
 }
 
 std::string Section::call(std::size_t i) const {
@@ -221,14 +233,18 @@ std::string Section::call(std::size_t i) const {
   const int middle = x_[i] + box_width_ / 2;
   for (std::size_t line = 0; line < lines.size(); ++line) {
     if (lines[line].empty()) continue;
-    out += text(middle, y + kPadding + 11 + static_cast<int>(line) * kLine, "", lines[line]);
+    out += text(middle, y + kPadding + 11 + static_cast<int>(line) * kLine, line == 1 ? "class=\"outcome\"" : "",
+                lines[line]);
   }
   return out + "</g>\n";
 }
 
 std::string Section::drawing(int top) const {
-  std::string out = "<g class=\"evaluation\" data-call=\"" + escaped(labels_.front()) + "\" data-calls=\"" +
-                    number(tree_.calls) + "\" data-depth=\"" + number(tree_.depth) + "\" transform=\"translate(0 " +
+  std::string out = "<g class=\"evaluation\" data-recursion=\"" + std::string(recursion_data(tree_.recursion)) +
+                    "\" data-call=\"" + escaped(labels_.front()) + "\" data-calls=\"" + number(tree_.calls) +
+                    "\" data-depth=\"" + number(tree_.depth) + "\" data-width=\"" +
+                    number(static_cast<std::uint64_t>(width())) + "\" data-height=\"" +
+                    number(static_cast<std::uint64_t>(height())) + "\" transform=\"translate(0 " +
                     number(static_cast<std::uint64_t>(top)) + ")\">\n";
   for (std::size_t line = 0; line < heading_.size(); ++line) {
     const int y = 16 + static_cast<int>(line) * kHeadingLine;

@@ -17,7 +17,9 @@ inline constexpr std::size_t kDrawnCalls = 300;
 
 // A standalone SVG document of the trees, in their order, with texts in the language in use.
 // Each call is an element (class "call") whose <title> names it; data- attributes give its
-// place in the order of the calls, its caller and its depth, so the calls can be replayed.
+// place in the order of the calls, its caller and its depth, so the calls can be replayed; each
+// line to a callee names it (data-callee), the text of its result or move is of class "outcome",
+// and each section gives its recursion and its size.
 std::string svg_call_trees(const std::vector<CallTree>& trees);
 
 }  // namespace rectrace

@@ -17,9 +17,12 @@ namespace rectrace {
 using toolkit::SZOV_unsigned;
 
 Rectrace::Rectrace(platform::Machine& machine)
-    : con_(machine.console), folder_(machine.folder), tree_name_(machine.file("--tree")) {
+    : con_(machine.console),
+      folder_(machine.folder),
+      tree_name_(machine.file("--tree")),
+      show_call_tree_(machine.show_call_tree) {
   // Unattached, the recursions count as they always have, and only count.
-  if (!tree_name_.empty()) calls.record = &record_;
+  if (!tree_name_.empty() || show_call_tree_) calls.record = &record_;
 }
 
 void Rectrace::EREDMENYKIIR(std::string_view label, bool shown, std::uint64_t value) {
@@ -43,7 +46,9 @@ void Rectrace::reset(Recursion recursion) {
 }
 
 void Rectrace::keep_tree() {
-  if (calls.record != nullptr) trees_.push_back(record_.take(calls));
+  if (calls.record == nullptr) return;
+  trees_.push_back(record_.take(calls));
+  if (show_call_tree_) show_call_tree_(svg_call_trees({trees_.back()}));
 }
 
 void Rectrace::write_trees() {

@@ -35,6 +35,7 @@ class Rectrace {
   void evaluate(Recursion recursion, const Arguments& arguments, const std::function<std::uint64_t()>& evaluation);
   void hanoi_stage();
   void reset(Recursion recursion);
+  // The evaluation's calls, kept for the file and shown where the machine shows them.
   void keep_tree();
   // The trees of the run, whole or not at all.
   void write_trees();
@@ -42,6 +43,7 @@ class Rectrace {
   platform::Console& con_;
   platform::Folder& folder_;
   std::string tree_name_;
+  std::function<void(const std::string& svg)> show_call_tree_;
   CallRecord record_;
   std::vector<CallTree> trees_;
 };

@@ -23,6 +23,7 @@ export const ToPage = Object.freeze({
   STORE: 'store',
   READ: 'read',
   CHART: 'chart',
+  CALL_TREE: 'callTree',
   STARTED: 'started',
   CHECKED: 'checked',
 });
@@ -88,6 +89,10 @@ export const read = (name) => ({ type: ToPage.READ, name });
 /** A timing table's chart so far, an SVG document. @param {Uint8Array} bytes transferred
  * @returns {{type: 'chart', bytes: Uint8Array}} */
 export const chart = (bytes) => ({ type: ToPage.CHART, bytes });
+
+/** One evaluation's call tree, an SVG document. @param {Uint8Array} bytes transferred
+ * @returns {{type: 'callTree', bytes: Uint8Array}} */
+export const callTree = (bytes) => ({ type: ToPage.CALL_TREE, bytes });
 
 /** A lister the running program started began (runs) or ended, for the status line.
  * @param {string} name @param {boolean} runs @returns {{type: 'started', name: string, runs: boolean}} */

@@ -10,6 +10,7 @@ import { pageLanguage, say, t } from './language.js';
 import * as messages from './messages.js';
 import { STOP } from './stop_numbers.js';
 import { term } from './terminal.js';
+import { treePanel } from './tree_panel.js';
 
 const { ToPage } = messages;
 const encoder = new TextEncoder();
@@ -80,6 +81,7 @@ export function start(name) {
   running = { worker, program: name };
   term.reset();
   chartPanel.clear();
+  treePanel.clear();
   term.focus();
   delete document.body.dataset.status;
   setState('running', () => t('A %s fut.', name));
@@ -137,6 +139,7 @@ const answers = {
   [ToPage.STORE]: (message) => store(running.worker, message.files),
   [ToPage.READ]: (message) => sendFile(running.worker, message.name),
   [ToPage.CHART]: (message) => chartPanel.show(message.bytes),
+  [ToPage.CALL_TREE]: (message) => treePanel.add(message.bytes),
   [ToPage.STARTED]: (message) => announce('listerRuns', message.name, message.runs),
 };
 

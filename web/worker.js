@@ -51,6 +51,10 @@ self.edition = {
   showChart(bytes) {
     postMessage(messages.chart(bytes), [bytes.buffer]);
   },
+  // A recursion's call tree, an SVG document, as its block appears, for the page to replay.
+  showCallTree(bytes) {
+    postMessage(messages.callTree(bytes), [bytes.buffer]);
+  },
   // The page refuses panel actions on a file while the program writes it.
   writing(name, open) {
     postMessage(messages.writing(name, open !== 0));

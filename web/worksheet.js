@@ -1,10 +1,12 @@
-// A worksheet to print: the program's title, its screen as text (the table), the chart, and the
-// help's notes on what to look for, in the page's language; the print layout shows this alone.
+// A worksheet to print: the program's title, its screen as text (the table), the chart or the
+// call trees, and the help's notes on what to look for, in the page's language; the print
+// layout shows this alone.
 // Made as printing starts, from what the page shows then.
 import { pageLanguage } from './language.js';
 import { onProgram } from './program_run.js';
 import { PROGRAMS } from './programs.js';
 import { terminalText } from './terminal.js';
+import { treePanel } from './tree_panel.js';
 
 const sheet = document.createElement('section');
 sheet.id = 'worksheet';
@@ -30,6 +32,7 @@ function fill() {
     image.alt = chart.alt;
     parts.push(image);
   }
+  parts.push(...treePanel.printed());
   const help = PROGRAMS.find((p) => p.name === program).help;
   for (const note of (help[pageLanguage] ?? help.en).notes) {
     const line = document.createElement('p');

@@ -15,6 +15,9 @@ EM_JS(void, web_program_runs, (const char* name, int runs), { self.edition.progr
 // The worker passes the chart to the page, which shows it beside the terminal.
 EM_JS(void, web_show_chart, (const char* svg, int length),
       { self.edition.showChart(HEAPU8.slice(svg, svg + length)); });
+// And a recursion's call tree, which the page draws beside the terminal to replay it.
+EM_JS(void, web_show_call_tree, (const char* svg, int length),
+      { self.edition.showCallTree(HEAPU8.slice(svg, svg + length)); });
 
 namespace platform {
 namespace {
@@ -69,6 +72,7 @@ std::vector<std::string> names_of(const NamedFiles& files) {
 constexpr Cp852Literal kStackNote = "(A böngésző vermében legfeljebb ennyi fér el.)";
 
 void show_chart(const std::string& svg) { web_show_chart(svg.data(), static_cast<int>(svg.size())); }
+void show_call_tree(const std::string& svg) { web_show_call_tree(svg.data(), static_cast<int>(svg.size())); }
 
 // Everything a run uses lives on the heap: when the browser's stack runs out, the worker
 // unwinds past the run and still reports the error stop through this console.
@@ -83,6 +87,7 @@ struct Run {
     machine.deepest_recursion = deepest_recursion;
     machine.deepest_recursion_note = kStackNote;
     machine.show_chart = show_chart;
+    machine.show_call_tree = show_call_tree;
   }
   WebBackend backend;
   Console console;

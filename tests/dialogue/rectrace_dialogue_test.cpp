@@ -190,6 +190,62 @@ TEST(RectraceDialogue, TheTreeFileHasASectionForEachBlockWithItsCounts) {
   }
 }
 
+// The evaluations' sections of a picture, each as its own text, wherever it stands.
+std::vector<std::string> section_texts(const std::string& svg) {
+  std::vector<std::string> out;
+  const std::string start = "<g class=\"evaluation\"";
+  for (std::size_t at = svg.find(start); at != std::string::npos;) {
+    const std::size_t next = svg.find(start, at + 1);
+    std::string section = svg.substr(at, (next == std::string::npos ? svg.rfind("</svg>") : next) - at);
+    const std::size_t placed = section.find(" transform=\"translate(0 ");
+    if (placed != std::string::npos) section.erase(placed, section.find(')', placed) + 2 - placed);
+    out.push_back(section);
+    at = next;
+  }
+  return out;
+}
+
+// Where the machine shows call trees (the page), it is given each evaluation's own picture as
+// its block appears, with the block's numbers and the same drawing as the file's section.
+TEST(RectraceDialogue, EachTreeIsShownWithItsBlockAsTheFileDrawsIt) {
+  for (const std::string& typed : {kWorkedExample, std::string("20\rab10\rcde")}) {
+    SCOPED_TRACE(typed);
+    testing_support::RunOptions options;
+    options.typed = typed;
+    testing_support::ProgramRunner runner(options);
+    std::vector<std::string> shown;
+    std::vector<int> blocks_before;
+    runner.machine.show_call_tree = [&](const std::string& svg) {
+      shown.push_back(svg);
+      int count_lines = 0;
+      for (int y = 1; y <= platform::Screen::kRows; ++y) {
+        count_lines += runner.console.screen().row_text(y).find(", max.m") != std::string::npos;
+      }
+      blocks_before.push_back(count_lines);
+    };
+    const auto showing = runner.outcome(runner.run(rectrace::run));
+    EXPECT_EQ(showing.rows(1, 25), run_rectrace(typed).rows(1, 25)) << "the screen is the same";
+    EXPECT_TRUE(showing.files.empty()) << "no file without the option";
+    EXPECT_EQ(blocks_before, (std::vector<int>{0, 1, 2, 3, 4})) << "each just before its block";
+
+    test_doubles::MemoryFolder folder;
+    run_with_trees(typed, folder);
+    const std::vector<std::string> file_sections = section_texts(folder.files["hívásfák.svg"]);
+    const std::vector<Block> on_screen = blocks(showing);
+    ASSERT_EQ(shown.size(), on_screen.size());
+    ASSERT_EQ(file_sections.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const testing_support::Svg svg(shown[i]);
+      ASSERT_TRUE(svg.well_formed());
+      const xmlNodePtr section = svg.one("/s:svg/s:g[@class='evaluation']");
+      EXPECT_EQ(testing_support::Svg::attribute(section, "data-call"), on_screen[i].label);
+      EXPECT_EQ(testing_support::Svg::attribute(section, "data-calls"), on_screen[i].calls);
+      EXPECT_EQ(testing_support::Svg::attribute(section, "data-depth"), on_screen[i].depth);
+      EXPECT_EQ(section_texts(shown[i]), std::vector<std::string>{file_sections[i]});
+    }
+  }
+}
+
 // Written whole before the last block, or not at all: a run ended earlier leaves the file that
 // was there as it was.
 TEST(RectraceDialogue, TheTreeFileIsThereOnceTheLastBlockIsAndAnOldOneStaysUntilThen) {

@@ -74,6 +74,7 @@ ProgramRunner::ProgramRunner(const RunOptions& options)
       folder(options.folder != nullptr ? *options.folder : own_folder_),
       machine{console, clock, random, command_line_.arguments, folder, launcher, command_line_.files} {
   machine.show_chart = options.show_chart;
+  machine.show_call_tree = options.show_call_tree;
   if (options.held_key >= 0) backend.repeat_after_script(static_cast<std::uint8_t>(options.held_key));
   if (options.record_key_waits) backend.record_key_waits();
 }

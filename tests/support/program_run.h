@@ -52,6 +52,8 @@ struct RunOptions {
   platform::Folder* folder = nullptr;  // nullptr: an empty memory folder of its own
   // Where the machine shows a table's chart as it grows; none when empty.
   std::function<void(const std::string& svg)> show_chart;
+  // Where it shows a recursion's call tree as its block appears; none when empty.
+  std::function<void(const std::string& svg)> show_call_tree;
   // Off where a run may wait for keys by the thousand (the fuzz targets).
   bool record_key_waits = true;
 };

@@ -130,6 +130,18 @@ TEST(CallTreeDrawing, CallersCentredOverTheirCalleesAndNoCallsOverlap) {
       EXPECT_NEAR(top.middle(), (boxes[below.front()].middle() + boxes[below.back()].middle()) / 2, 1.0);
       for (std::size_t callee : below) EXPECT_GT(boxes[callee].y, top.y);
     }
+    // The section's size holds every call, and each line ends on top of the callee it names.
+    for (const Box& b : boxes) {
+      EXPECT_LE(b.x + b.width, Svg::number(section, "data-width"));
+      EXPECT_LT(b.y, Svg::number(section, "data-height"));
+    }
+    const auto lines = svg.find("s:g[@class='edges']/s:line", section);
+    ASSERT_EQ(lines.size(), boxes.size() - 1);
+    for (xmlNodePtr line : lines) {
+      const Box& callee = boxes.at(std::stoul(Svg::attribute(line, "data-callee")));
+      EXPECT_NEAR(Svg::number(line, "x2"), callee.middle(), 0.5);
+      EXPECT_EQ(Svg::number(line, "y2"), callee.y);
+    }
   }
 }
 
