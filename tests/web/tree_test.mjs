@@ -8,8 +8,8 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { AxePuppeteer } from '@axe-core/puppeteer';
 
+import { assertAccessible } from './accessible.mjs';
 import { scratchFolder, servedSite } from './browser.mjs';
 import { endedWith, screenRows, typeKeys, waitFor } from './main_paths.mjs';
 import { catchDownloads, downloaded, openPage, rowHolds, waitForListed } from './panel.mjs';
@@ -264,11 +264,7 @@ test('the panel speaks the page’s language at once, has nothing serious for ax
   });
   for (const language of ['en', 'hu']) {
     await page.click(`button[data-language="${language}"]`);
-    const { violations } = await new AxePuppeteer(page).include('#tree-panel').analyze();
-    const grave = violations
-      .filter((violation) => ['serious', 'critical'].includes(violation.impact))
-      .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    assert.deepEqual(grave, [], language);
+    await assertAccessible(page, `the call tree's panel (${language})`);
   }
   state = await panelState(page);
   assert.equal(state.stepText, 'Hívás: Hanoi(4)');
