@@ -65,6 +65,7 @@ class Drawing {
   // A legend line's sample of a line: solid, or dashed as a theory's.
   void sample(double x, double y, std::string_view colour, bool dashed);
   void raw(std::string_view svg) { out_ += svg; }
+  bool fitted(int form) const { return !fits_[static_cast<std::size_t>(form)].empty(); }
 
  private:
   std::string points(const std::vector<ChartPoint>& values) const;
@@ -220,8 +221,6 @@ std::string one_run(const Chart& chart) {
     frame.forms.push_back(&form);
     fits.push_back(fit_growth(form.rows));
   }
-  std::vector<bool> fitted;
-  for (const std::vector<ChartPoint>& fit : fits) fitted.push_back(!fit.empty());
   Drawing drawing(frame, std::move(fits));
   const double rule_y = legend_line(chart.forms.size());
   drawing.open(rule_y + 8);
@@ -241,7 +240,7 @@ std::string one_run(const Chart& chart) {
     drawing.text(kLeft + 38, y, "start", "font-size=\"12\"", form.name + ": " + std::string(platform::tr_utf8("mért")));
     drawing.sample(kLeft + 240, y, colour(i), true);
     std::string theory = std::string(platform::tr_utf8("elmélet")) + " ∝ " + form.growth;
-    if (!fitted[static_cast<std::size_t>(i)]) theory += platform::tr_utf8(": nincs illesztve");
+    if (!drawing.fitted(i)) theory += platform::tr_utf8(": nincs illesztve");
     drawing.text(kLeft + 278, y, "start", "font-size=\"12\"", theory);
     drawing.raw("</g>\n");
   }
