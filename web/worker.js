@@ -150,12 +150,24 @@ async function runProgram(program, language, deepestRecursion = 0) {
   postMessage(messages.ended(status));
 }
 
+// The bytes in the module's memory for the call: a string argument would be on its stack,
+// which a large file would overflow.
+function withBytes(bytes, call) {
+  const at = module._malloc(Math.max(bytes.length, 1));
+  try {
+    module.HEAPU8.set(bytes, at);
+    return call(at, bytes.length);
+  } finally {
+    module._free(at);
+  }
+}
+
 // Each run read, in one call of the module after another, then drawn: the module keeps none.
 function compareRuns({ id, title, language, runs }) {
   const tables = runs.map(({ name, csv }) => {
-    const [kind, ...details] = module
-      .ccall('edition_compare_add', 'string', ['string', 'string'], [name, csv])
-      .split('\t');
+    const [kind, ...details] = withBytes(new TextEncoder().encode(csv), (at, length) =>
+      module.ccall('edition_compare_add', 'string', ['string', 'number', 'number'], [name, at, length]),
+    ).split('\t');
     if (kind !== 'ok') return { problem: kind, row: Number(details[0]) };
     return { argument: details[0], first: Number(details[1]), last: Number(details[2]) };
   });

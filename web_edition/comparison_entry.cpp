@@ -4,7 +4,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/language.h"
 #include "tables/csv_table.h"
@@ -33,8 +35,8 @@ extern "C" {
 
 // "ok", the first column's name and the least and greatest row argument, tab-separated, the
 // run taken; or the problem's name and its row, the run left out.
-EMSCRIPTEN_KEEPALIVE const char* edition_compare_add(const char* name, const char* csv) {
-  tables::CsvTable table = tables::read_csv_table(csv);
+EMSCRIPTEN_KEEPALIVE const char* edition_compare_add(const char* name, const char* csv, std::size_t length) {
+  tables::CsvTable table = tables::read_csv_table(std::string_view(csv, length));
   if (table.problem != tables::CsvProblem::kNone) {
     answer = std::string(problem_name(table.problem)) + "\t" + std::to_string(table.problem_row);
     return answer.c_str();

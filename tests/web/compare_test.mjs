@@ -157,6 +157,12 @@ test('a file that is no table of the programs is refused, saying why, and the ch
     ],
     ['betű.csv', 'K,Rek1-idő,Rek1-idő (s)\r\n0,0.1,x\r\n', /„betű\.csv” 2\. sorában nem szám áll/],
     ['fejléc.csv', 'K,Rek1-idő,Rek1-idő (s)\r\n', /nincs mérés/],
+    // Larger than the module's stack: read whole to its faulty last row.
+    [
+      'hosszú.csv',
+      `K,Rek1-idő,Rek1-idő (s)\r\n${'1,0.1,1e-05\r\n'.repeat(200000)}1,0.1\r\n`,
+      /„hosszú\.csv” 200002\. sorában nem annyi mező/,
+    ],
     ['latin2.csv', Buffer.from([0x4b, 0x2c, 0xe9, 0x0d, 0x0a]), /nem UTF-8/],
   ];
   for (const [name, text, expected] of cases) {
