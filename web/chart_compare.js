@@ -117,6 +117,25 @@ figure.append(image, downloads);
 section.append(heading, hint, list, upload, uploadLabel, message, figure);
 chartPanel.element.append(liveDownloads, section);
 
+// Before a table has a chart, the kept runs are a click away: beside the files, out of the
+// terminal's way, the panel opened without a chart.
+const openPanel = button(
+  'compare-open',
+  () => t('Korábbi futások összehasonlítása'),
+  () => {
+    chartPanel.element.hidden = false;
+    openPanel.hidden = true;
+    heading.scrollIntoView({ block: 'nearest' });
+    list.querySelector('input')?.focus();
+  },
+);
+openPanel.hidden = true;
+document.getElementById('files').append(openPanel);
+const offerPanel = () => {
+  openPanel.hidden = kept.length === 0 || !chartPanel.element.hidden;
+};
+new MutationObserver(offerPanel).observe(chartPanel.element, { attributes: true, attributeFilter: ['hidden'] });
+
 function entry(run) {
   const item = element('li');
   item.dataset.key = run.key;
@@ -169,6 +188,7 @@ async function showRuns() {
     if (!entries().some((run) => run.key === key)) chosen.delete(key);
   }
   showList();
+  offerPanel();
   draw();
 }
 

@@ -139,6 +139,17 @@ test('two runs of Choosebench and an uploaded CSV on one chart, as SVG and PNG, 
   assert.equal(english.length, 3);
   assert.equal(await page.$eval('.compare h3', (heading) => heading.textContent), 'Runs compared');
   await page.close();
+
+  // Kept by the browser: a page opened later offers them before its table has a chart.
+  const later = await openPage(browser, `${base}?program=Choosebench`);
+  await waitFor('the prompt', screenHolds(later, /N \[1\.\.25\]:/), 20000, later);
+  await later.click('#files .compare-open');
+  assert.equal(await keptRuns(later), 2, 'the two runs, not the upload');
+  assert.equal(await later.$eval('#chart-panel > img', (image) => image.getClientRects().length), 0, 'no chart yet');
+  for (const box of await later.$$('.compare-runs input')) await box.click();
+  await later.waitForFunction(() => !document.querySelector('.compare-chart').hidden, { polling: 100 });
+  await assertAccessible(later, 'the kept runs before a table');
+  await later.close();
 });
 
 test('a file that is no table of the programs is refused, saying why, and the chart stays whole', async () => {
