@@ -51,8 +51,21 @@ const open = () => {
 };
 
 const listeners = [];
-const changed = () => {
+const heard = () => {
   for (const listener of listeners) listener();
+};
+// The other tabs hear of each change as well, as of the folder's.
+const announcements = (() => {
+  try {
+    return new BroadcastChannel(DATABASE);
+  } catch {
+    return null; // a browser that blocks storage may refuse this too
+  }
+})();
+announcements?.addEventListener('message', heard);
+const changed = () => {
+  announcements?.postMessage('changed');
+  heard();
 };
 
 export const runHistory = {

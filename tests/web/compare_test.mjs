@@ -74,6 +74,7 @@ async function assertAccessible(page, state) {
 }
 
 test('two runs of Choosebench and an uploaded CSV on one chart, as SVG and PNG, and the chart as PNG', async () => {
+  const other = await openPage(browser, `${base}?program=Choosebench`); // a tab open meanwhile
   const page = await openPage(browser, `${base}?program=Choosebench`);
   await catchDownloads(page);
   await runTable(page, 2, 0);
@@ -139,6 +140,9 @@ test('two runs of Choosebench and an uploaded CSV on one chart, as SVG and PNG, 
   assert.equal(english.length, 3);
   assert.equal(await page.$eval('.compare h3', (heading) => heading.textContent), 'Runs compared');
   await page.close();
+
+  await waitFor('the other tab hears of the runs', async () => (await keptRuns(other)) === 2, 10000, other);
+  await other.close();
 
   // Kept by the browser: a page opened later offers them before its table has a chart.
   const later = await openPage(browser, `${base}?program=Choosebench`);
