@@ -59,7 +59,6 @@ class Drawing {
 
   void text(double x, double y, std::string_view anchor, std::string_view attributes, std::string_view content);
   void marker(std::string_view colour, int shape, double x, double y);
-  void axes();
   void theory(int form, std::string_view colour);
   void measured(int form, std::string_view colour, int shape);
   // A legend line's sample of a line: solid, or dashed as a theory's.
@@ -68,6 +67,7 @@ class Drawing {
   bool fitted(int form) const { return !fits_[static_cast<std::size_t>(form)].empty(); }
 
  private:
+  void axes();
   std::string points(const std::vector<ChartPoint>& values) const;
 
   const Frame& frame_;

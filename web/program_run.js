@@ -34,9 +34,9 @@ let program = null;
 const questions = new Map(); // id -> resolve: the spare worker's answers awaited
 let nextQuestion = 0;
 
-// What the page's other parts hear of the runs: a program started (name) or ended (name), and a
-// lister of the running one began or ended (name, runs).
-// The program's closed files were stored (name, files).
+// What the page's other parts hear of the runs: a program started (name) or ended (name), a
+// lister of the running one began or ended (name, runs), and the files it closed were stored
+// (name, files).
 const listeners = { started: [], ended: [], listerRuns: [], stored: [] };
 export const onProgram = (event, listener) => listeners[event].push(listener);
 const announce = (event, ...details) => {

@@ -147,6 +147,7 @@ test('two runs of Choosebench and an uploaded CSV on one chart, as SVG and PNG, 
   // Kept by the browser: a page opened later offers them before its table has a chart.
   const later = await openPage(browser, `${base}?program=Choosebench`);
   await waitFor('the prompt', screenHolds(later, /N \[1\.\.25\]:/), 20000, later);
+  await later.waitForSelector('#files .compare-open:not([hidden])', { polling: 100 });
   await later.click('#files .compare-open');
   assert.equal(await keptRuns(later), 2, 'the two runs, not the upload');
   assert.equal(await later.$eval('#chart-panel > img', (image) => image.getClientRects().length), 0, 'no chart yet');
@@ -162,7 +163,6 @@ test('a file that is no table of the programs is refused, saying why, and the ch
   await typeKeys(page, '1\r');
   await page.waitForFunction(() => document.querySelector('#chart-panel > img')?.src, { polling: 100 });
   const message = () => page.$eval('.compare-message', (p) => p.textContent);
-  const before = await keptRuns(page); // the earlier tests' runs
   const cases = [
     ['pontosvesszős.csv', 'K;hívDb1;Rek1-idő;Rek1-idő (s)\r\n0;1;0.1;1e-05\r\n', /nem a programok táblázata/],
     [
@@ -185,7 +185,12 @@ test('a file that is no table of the programs is refused, saying why, and the ch
     await waitFor(`the refusal of ${name}`, async () => expected.test(await message()), 10000, page);
     assert.match(await message(), /Nem került be az összehasonlításba\.$/);
   }
-  assert.equal(await keptRuns(page), before, 'nothing taken');
+  const listed = await page.$$eval('.compare-runs .run-name', (names) => names.map((name) => name.textContent));
+  assert.deepEqual(
+    listed.filter((name) => cases.some(([file]) => name.startsWith(file))),
+    [],
+    'nothing taken',
+  );
   assert.equal(await page.$eval('.compare-chart', (figure) => figure.hidden), true, 'no comparison drawn');
   await page.click('button[data-language="en"]');
   assert.match(await message(), /^“latin2\.csv” is not text in UTF-8.* It was not added to the comparison\.$/);
