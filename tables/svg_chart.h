@@ -28,4 +28,21 @@ struct Chart {
 // axis has no place for them.
 std::string svg_chart(const Chart& chart);
 
+// Runs of a table side by side: each run's forms measured, without theory.
+struct ChartSeries {
+  std::string name{};  // for the legend: which run, where
+  std::vector<ChartForm> forms{};
+};
+
+struct Comparison {
+  std::string title{};
+  std::string x_label{};
+  std::string y_label{};
+  int time_exponent = 0;
+  std::vector<ChartSeries> series{};
+};
+
+// As svg_chart(), on the same axes: a colour for each run, a shape for each of its forms.
+std::string svg_comparison(const Comparison& comparison);
+
 }  // namespace tables

@@ -23,11 +23,16 @@ export const chartPanel = (() => {
   describe();
   onLanguageChange(describe);
   let url = null;
+  let shown = null; // the SVG shown, for its downloads
 
   return {
+    element: panel,
+    // The SVG shown, as text; null while none is.
+    svg: () => (shown === null ? null : new TextDecoder().decode(shown)),
     // The chart's SVG bytes, the latest in place of the one before.
     show(bytes) {
       const previous = url;
+      shown = bytes;
       url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
       enlarge.hidden = !document.fullscreenEnabled;
       image.src = url;
@@ -39,6 +44,7 @@ export const chartPanel = (() => {
       image.removeAttribute('src');
       if (url !== null) URL.revokeObjectURL(url);
       url = null;
+      shown = null;
     },
   };
 })();

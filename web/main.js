@@ -15,6 +15,8 @@ import './help.js';
 import './access.js';
 import './theme.js';
 import './worksheet.js';
+import './chart_compare.js';
+import './projector_view.js';
 import { singleFile } from './assets.js';
 
 // The parts the browser tests (and anyone at the browser's console) look into.

@@ -10,6 +10,7 @@ export const ToWorker = Object.freeze({
   FILE: 'file',
   STORED: 'stored',
   CHECK: 'check',
+  COMPARE: 'compare',
 });
 
 // From the worker to the page.
@@ -26,6 +27,7 @@ export const ToPage = Object.freeze({
   CALL_TREE: 'callTree',
   STARTED: 'started',
   CHECKED: 'checked',
+  COMPARED: 'compared',
 });
 
 /** The module's code, always the first message; the worker answers `ready` or `broken`.
@@ -53,6 +55,12 @@ export const stored = (ok) => ({ type: ToWorker.STORED, ok });
 /** Whether the programs can open a file of that name: asked of a worker that runs nothing.
  * @param {number} id @param {string} name @returns {{type: 'check', id: number, name: string}} */
 export const check = (id, name) => ({ type: ToWorker.CHECK, id, name });
+
+/** Runs of a table on one chart: each run's CSV read, then drawn, in the page's language.
+ * @param {number} id @param {string} title @param {string} language
+ * @param {{name: string, csv: string}[]} runs
+ * @returns {{type: 'compare', id: number, title: string, language: string, runs: {name: string, csv: string}[]}} */
+export const compare = (id, title, language, runs) => ({ type: ToWorker.COMPARE, id, title, language, runs });
 
 /** The module is loaded: the worker takes `run` and `check`. @returns {{type: 'ready'}} */
 export const ready = () => ({ type: ToPage.READY });
@@ -101,3 +109,11 @@ export const started = (name, runs) => ({ type: ToPage.STARTED, name, runs });
 /** The answer to `check` of the same id. @param {number} id @param {boolean} usable
  * @returns {{type: 'checked', id: number, usable: boolean}} */
 export const checked = (id, usable) => ({ type: ToPage.CHECKED, id, usable });
+
+/** The answer to `compare` of the same id: the chart (null where no run could be read) and, for
+ * each run, what its table holds or why it cannot be read (problem: 'rows', 'times', 'quote',
+ * 'cells', 'number', 'unloaded'; row counted from 1, the header's being 1).
+ * @param {number} id @param {string | null} svg
+ * @param {({argument: string, first: number, last: number} | {problem: string, row: number})[]} tables
+ * @returns {{type: 'compared', id: number, svg: string | null, tables: object[]}} */
+export const compared = (id, svg, tables) => ({ type: ToPage.COMPARED, id, svg, tables });

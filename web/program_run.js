@@ -32,12 +32,13 @@ export function setState(state, text) {
 export let running = null; // { worker, program }
 let spare = null;
 let program = null;
-const nameChecks = new Map(); // id -> resolve
-let nextCheck = 0;
+const questions = new Map(); // id -> resolve: the spare worker's answers awaited
+let nextQuestion = 0;
 
-// What the page's other parts hear of the runs: a program started (name) or ended (name), and a
-// lister of the running one began or ended (name, runs).
-const listeners = { started: [], ended: [], listerRuns: [] };
+// What the page's other parts hear of the runs: a program started (name) or ended (name), a
+// lister of the running one began or ended (name, runs), and the files it closed were stored
+// (name, files).
+const listeners = { started: [], ended: [], listerRuns: [], stored: [] };
 export const onProgram = (event, listener) => listeners[event].push(listener);
 const announce = (event, ...details) => {
   for (const listener of listeners[event]) listener(...details);
@@ -47,7 +48,8 @@ function newWorker() {
   const worker = new Worker(workerUrl);
   worker.onmessage = (event) => {
     const message = event.data;
-    if (message.type === ToPage.CHECKED) return nameChecks.get(message.id)?.(message.usable);
+    if (message.type === ToPage.CHECKED) return questions.get(message.id)?.(message.usable);
+    if (message.type === ToPage.COMPARED) return questions.get(message.id)?.(message);
     if (message.type === ToPage.READY) return worker.loaded();
     if (message.type === ToPage.BROKEN) return broken(worker, message.text);
     if (running?.worker === worker) answers[message.type](message);
@@ -117,6 +119,7 @@ async function store(worker, files) {
     ok = false;
   }
   worker.postMessage(messages.stored(ok));
+  if (ok) announce('stored', program, files);
   showFiles();
 }
 
@@ -143,17 +146,23 @@ const answers = {
   [ToPage.STARTED]: (message) => announce('listerRuns', message.name, message.runs),
 };
 
-// Whether the programs can open a file of that name, as the spare worker's module says.
-export function nameUsable(name) {
-  const id = nextCheck++;
+// A question for the spare worker's module, answered by the message of the same id.
+function askSpare(message) {
+  const id = nextQuestion++;
   return new Promise((resolve) => {
-    nameChecks.set(id, (usable) => {
-      nameChecks.delete(id);
-      resolve(usable);
+    questions.set(id, (answer) => {
+      questions.delete(id);
+      resolve(answer);
     });
-    spare.postMessage(messages.check(id, name));
+    spare.postMessage(message(id));
   });
 }
+
+// Whether the programs can open a file of that name, as the spare worker's module says.
+export const nameUsable = (name) => askSpare((id) => messages.check(id, name));
+
+// Runs of a table ({name, csv}) read and drawn on one chart: messages.compared's svg and tables.
+export const compareRuns = (title, runs) => askSpare((id) => messages.compare(id, title, pageLanguage, runs));
 
 term.onData((data) => {
   if (running === null) return;

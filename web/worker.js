@@ -154,6 +154,31 @@ async function runProgram(program, language, deepestRecursion = 0) {
   postMessage(messages.ended(status));
 }
 
+// The bytes in the module's memory for the call: a string argument would be on its stack,
+// which a large file would overflow.
+function withBytes(bytes, call) {
+  const at = module._malloc(Math.max(bytes.length, 1));
+  try {
+    module.HEAPU8.set(bytes, at);
+    return call(at, bytes.length);
+  } finally {
+    module._free(at);
+  }
+}
+
+// Each run read, in one call of the module after another, then drawn: the module keeps none.
+function compareRuns({ id, title, language, runs }) {
+  const tables = runs.map(({ name, csv }) => {
+    const [kind, ...details] = withBytes(new TextEncoder().encode(csv), (at, length) =>
+      module.ccall('edition_compare_add', 'string', ['string', 'number', 'number'], [name, at, length]),
+    ).split('\t');
+    if (kind !== 'ok') return { problem: kind, row: Number(details[0]) };
+    return { argument: details[0], first: Number(details[1]), last: Number(details[2]) };
+  });
+  const svg = module.ccall('edition_compare_chart', 'string', ['string', 'string'], [title, language]);
+  return messages.compared(id, tables.some((table) => table.problem === undefined) ? svg : null, tables);
+}
+
 const requests = {
   [messages.ToWorker.RUN]: (run) => runProgram(run.program, run.language, run.deepestRecursion),
   [messages.ToWorker.FILE]: (file) => fetched(file.bytes),
@@ -168,12 +193,21 @@ const requests = {
     const usable = module.ccall('edition_name_usable', 'number', ['string'], [check.name]) === 1;
     postMessage(messages.checked(check.id, usable));
   },
+  [messages.ToWorker.COMPARE]: (request) => postMessage(compareRuns(request)),
 };
 
 // What a worker whose module did not load answers: the page ends its run, saying why; a
 // name it cannot check is one the programs cannot open.
 const unloaded = {
   [messages.ToWorker.CHECK]: (check) => postMessage(messages.checked(check.id, false)),
+  [messages.ToWorker.COMPARE]: (request) =>
+    postMessage(
+      messages.compared(
+        request.id,
+        null,
+        request.runs.map(() => ({ problem: 'unloaded', row: 0 })),
+      ),
+    ),
 };
 
 // The page's first message brings the module's code; the rest wait until it is ready.

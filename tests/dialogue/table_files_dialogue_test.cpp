@@ -13,6 +13,7 @@
 #include "support/csv_table.h"
 #include "support/program_run.h"
 #include "support/svg_document.h"
+#include "tables/csv_table.h"
 #include "tables/timing_table_files.h"
 #include "testing/memory_folder.h"
 #include "timing/choosebench.h"
@@ -322,6 +323,48 @@ TEST(TableFiles, WhereTheMachineShowsChartsTheChartGrowsRowByRowIntoTheOneWritte
     run(program, {}, empty_folder, &without_file);
     EXPECT_EQ(without_file.size(), program.rows) << "shown also without --svg";
     EXPECT_TRUE(empty_folder.files.empty());
+  }
+}
+
+// Runs compared: a program's CSV read back as its forms, in seconds, and two runs drawn on one
+// chart where their files put them.
+TEST(TableFiles, RunsReadBackFromTheirCsvAreComparedOnOneChart) {
+  for (const TableProgram& program : programs()) {
+    SCOPED_TRACE(program.name);
+    test_doubles::MemoryFolder folder;
+    ASSERT_EQ(run(program, {"--csv", "t.csv"}, folder).status, 0);
+    const std::vector<Cells> csv = csv_table(folder.files["t.csv"]);
+    const tables::CsvTable table = tables::read_csv_table(folder.files["t.csv"]);
+    ASSERT_EQ(table.problem, tables::CsvProblem::kNone);
+    EXPECT_EQ(table.argument, csv[0][0]);
+    ASSERT_EQ(table.forms.size(), program.forms.size());
+
+    tables::Comparison comparison{.title = "T", .x_label = table.argument, .y_label = "s"};
+    comparison.series = {{.name = "a gépe", .forms = table.forms}, {.name = "b gépe", .forms = table.forms}};
+    for (tables::ChartForm& form : comparison.series[1].forms) {
+      for (tables::GrowthRow& row : form.rows) row.time *= 10;
+    }
+    const Svg svg(tables::svg_comparison(comparison));
+    ASSERT_TRUE(svg.well_formed());
+    const auto series = svg.find("//s:g[@class='series']");
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(svg.find("//s:g[@class='legend']").size(), 2 + program.forms.size()) << "each run, each form's shape";
+    EXPECT_TRUE(svg.find("//s:polyline[@class='theory']").empty());
+    const Placement place(svg);
+    for (std::size_t s = 0; s < series.size(); ++s) {
+      EXPECT_EQ(Svg::attribute(series[s], "data-series"), comparison.series[s].name);
+      const auto forms = svg.find("s:g[@class='form']", series[s]);
+      ASSERT_EQ(forms.size(), program.forms.size());
+      for (std::size_t f = 0; f < forms.size(); ++f) {
+        const std::size_t seconds = 2 * f + csv[0].size() - 2 * program.forms.size() + 1;
+        std::vector<Point> expected;
+        for (std::size_t r = 1; r < csv.size(); ++r) {
+          const double time = std::stod(csv[r][seconds]) * (s == 0 ? 1 : 10);
+          if (time > 0) expected.push_back(place.at(std::stod(csv[r][0]), time));
+        }
+        expect_points(polyline(svg.one("s:polyline[@class='measured']", forms[f])), expected, program.forms[f]);
+      }
+    }
   }
 }
 

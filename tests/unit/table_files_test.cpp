@@ -7,6 +7,7 @@
 
 #include "tables/chart_axes.h"
 #include "tables/csv_file.h"
+#include "tables/csv_table.h"
 #include "tables/growth_fit.h"
 #include "tables/table_text.h"
 #include "tables/timing_row.h"
@@ -28,6 +29,44 @@ TEST(CsvFile, EachRowIsOnTheFileAsSoonAsItIsAdded) {
   csv.add_row({"a,b", "say \"hi\"", "two\nlines", ""});
   csv.close();
   EXPECT_EQ(folder.files["t.csv"], "N,Rek1-idő\r\n1000,39.04382\r\n\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
+}
+
+// A table file read back by the rules it is written with; anything else refused at its row.
+TEST(CsvTable, ReadBackByTheRulesItIsWrittenWith) {
+  const std::string header =
+      "N," + tables::csv_field("a \"b\", c") + "," + tables::csv_field("a \"b\", c (s)") + "\r\n";
+  const tables::CsvTable table = tables::read_csv_table("\xef\xbb\xbf" + header + "1,0.5,5e-05\r\n3,2.5,0.00025\n\x1a");
+  ASSERT_EQ(table.problem, tables::CsvProblem::kNone);
+  EXPECT_EQ(table.argument, "N");
+  ASSERT_EQ(table.forms.size(), 1u);
+  EXPECT_EQ(table.forms[0].name, "a \"b\", c");
+  ASSERT_EQ(table.forms[0].rows.size(), 2u);
+  EXPECT_EQ(table.forms[0].rows[1].argument, 3);
+  EXPECT_DOUBLE_EQ(table.forms[0].rows[1].time, 0.00025) << "the seconds column";
+
+  using P = tables::CsvProblem;
+  const struct {
+    std::string text;
+    P problem;
+    int row;
+  } refused[] = {
+      {"", P::kNoRows, 1},
+      {"N,T,T (s)\r\n", P::kNoRows, 2},
+      {"N;T;T (s)\r\n1;2;3\r\n", P::kNoTimes, 1},
+      {"N,T,T (sec)\r\n1,2,3\r\n", P::kNoTimes, 1},
+      {"N,T,T (s)\r\n1,2,3\r\n\"4,5\r\n", P::kQuote, 3},
+      {"N,T,T (s)\r\n1,2,3\r\n1,2\r\n", P::kCellCount, 3},
+      {"N,T,T (s)\r\n1,2,3\r\n\r\n1,2,3\r\n", P::kCellCount, 3},
+      {"N,T,T (s)\r\n1.5,2,3\r\n", P::kNotANumber, 2},
+      {"N,T,T (s)\r\n1,2,-3\r\n", P::kNotANumber, 2},
+      {"N,T,T (s)\r\n1,2,nan\r\n", P::kNotANumber, 2},
+      {"N,T,T (s)\r\n1,2,3x\r\n", P::kNotANumber, 2},
+  };
+  for (const auto& c : refused) {
+    const tables::CsvTable read = tables::read_csv_table(c.text);
+    EXPECT_EQ(read.problem, c.problem) << c.text;
+    EXPECT_EQ(read.problem_row, c.row) << c.text;
+  }
 }
 
 TEST(TableText, ColumnNamesAreTheHeaderSplitAtItsBars) {

@@ -52,7 +52,8 @@ browser_tests() {
   node tests/web/no_storage_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
   node tests/web/recursion_test.mjs "$PWD/build-web/site" || return 1
   node tests/web/tree_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
-  node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
+  node tests/web/compare_test.mjs "$PWD/build-web/site" "$PWD/$native"
 }
 browser_tests chromium >build-web/chromium-tests.log 2>&1 &
 chromium=$!
