@@ -20,9 +20,21 @@ export async function openPage(browser, url) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   page.on('dialog', (dialog) => (dialog.type() === 'beforeunload' ? dialog.accept() : undefined));
-  await page.goto(inHungarian(url));
+  await goto(page, inHungarian(url));
   await waitForPanel(page);
   return page;
+}
+
+// Chromium, loaded, now and then swaps a new tab's first frame while the driver waits on it,
+// and the driver calls the navigation lost ("Navigating frame was detached"); the page itself
+// did nothing. That one error gets a second try.
+async function goto(page, url) {
+  try {
+    await page.goto(url);
+  } catch (error) {
+    if (!/Navigating frame was detached/.test(error.message)) throw error;
+    await page.goto(url);
+  }
 }
 
 // The folder listed and the loading over: only then does the page start the program its
