@@ -55,7 +55,12 @@ preset_stage() {
 }
 # The checks read the sources, which the fast stage has checked.
 stage_sanitize() { preset_stage sanitize -j "$test_jobs" -LE '^check$'; }
-stage_fuzz() { preset_stage fuzz -j "$cores"; }
+# The fuzz targets alone: the programs are not fuzzed.
+stage_fuzz() {
+  configure fuzz
+  cmake --build --preset fuzz --target fuzzers
+  ctest --preset fuzz -j "$cores"
+}
 
 stage_web() {
   # The native programs and benchmarks of the ci build give the figures the browser's must match.
