@@ -17,10 +17,10 @@ stages=(
   "windows:the Windows edition cross-built, its zip and installer, its tests under Wine"
   "packages:the Debian packages made, checked, installed, tried and purged"
 )
-# Most tests wait on the programs they drive, so two more than the cores run at a time; a
-# fuzzer keeps a core of its own.
+# Most tests wait on the programs they drive, so four to a core run at a time; a fuzzer
+# keeps a core of its own.
 cores=$(nproc)
-test_jobs=$((cores + 2))
+test_jobs=$((cores * 4))
 
 configure() { cmake --preset "$1" >/dev/null; }
 # The ci build's programs and the targets named.
@@ -55,7 +55,12 @@ preset_stage() {
 }
 # The checks read the sources, which the fast stage has checked.
 stage_sanitize() { preset_stage sanitize -j "$test_jobs" -LE '^check$'; }
-stage_fuzz() { preset_stage fuzz -j "$cores"; }
+# The fuzz targets alone: the programs are not fuzzed.
+stage_fuzz() {
+  configure fuzz
+  cmake --build --preset fuzz --target fuzzers
+  ctest --preset fuzz -j "$cores"
+}
 
 stage_web() {
   # The native programs and benchmarks of the ci build give the figures the browser's must match.

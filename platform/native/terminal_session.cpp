@@ -77,19 +77,21 @@ void wake() {
   [[maybe_unused]] const ssize_t n = ::write(wake_pipe[1], &byte, 1);
 }
 
-bool install(int sig, void (*handler)(int), int flags) {
+// blocked: the signals held back while the handler runs, besides its own.
+bool install(int sig, void (*handler)(int), int flags, const sigset_t* blocked = nullptr) {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
+  if (blocked != nullptr) action.sa_mask = *blocked;
   action.sa_handler = handler;
   action.sa_flags = flags;
   return ::sigaction(sig, &action, nullptr) == 0;
 }
 
 // A signal that whoever started the program ignores (nohup, say) stays ignored.
-bool install_unless_ignored(int sig, void (*handler)(int), int flags) {
+bool install_unless_ignored(int sig, void (*handler)(int), int flags, const sigset_t* blocked = nullptr) {
   struct sigaction before {};
   if (::sigaction(sig, nullptr, &before) != 0) return false;
-  return before.sa_handler == SIG_IGN || install(sig, handler, flags);
+  return before.sa_handler == SIG_IGN || install(sig, handler, flags, blocked);
 }
 
 extern "C" void on_interrupt(int sig) {
@@ -103,9 +105,9 @@ extern "C" void on_interrupt(int sig) {
   _exit(stop_number::kInterrupted);
 }
 
-// Installed with SA_RESETHAND: the raised signal ends the program as it would have. While
-// another program holds the terminal, it gets the signal too and this one ends after it, as on
-// Ctrl-C: the shell takes the terminal back only once the other has given it back.
+// The raised signal, back at its default, ends the program as it would have. While another
+// program holds the terminal, it gets the signal too and this one ends after it, as on Ctrl-C:
+// the shell takes the terminal back only once the other has given it back.
 extern "C" void on_ending_signal(int sig) {
   if (state.load() == kHandedOver) {
     started_program::forward(sig);
@@ -113,6 +115,7 @@ extern "C" void on_ending_signal(int sig) {
     }
   }
   restore();
+  install(sig, SIG_DFL, 0);
   raise(sig);
 }
 
@@ -155,15 +158,22 @@ extern "C" void on_resize(int) {
   request_repaint();
 }
 
-// Every signal whose default action ends the program.
+// Every signal whose default action ends the program. Not with SA_RESETHAND: the kernel puts
+// the default back as it enters the handler but blocks the signal a moment later, and the same
+// signal sent twice at once (to a job, and by a converter to its lister) would end the program
+// in that moment, before the terminal is given back. Every one of them waits while the handler
+// runs.
 bool install_ending_handlers() {
+  constexpr int kEnding[] = {SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                             SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                             SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int sig : kEnding) sigaddset(&ending, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&ending, sig);
   bool ok = true;
-  for (int sig : {SIGHUP, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGALRM,
-                  SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS}) {
-    ok = install_unless_ignored(sig, on_ending_signal, SA_RESETHAND | SA_ONSTACK) && ok;
-  }
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
-    ok = install_unless_ignored(sig, on_ending_signal, SA_RESETHAND) && ok;
+  for (int sig : kEnding) ok = install_unless_ignored(sig, on_ending_signal, SA_ONSTACK, &ending) && ok;
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) ok = install_unless_ignored(sig, on_ending_signal, 0, &ending) && ok;
   return ok;
 }
 

@@ -29,9 +29,23 @@ echo "windows: unit tests under Wine"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j6 --target main_paths_e2e_test windows_edition_e2e >/dev/null
 export E2E_PROGRAM_DIR=$PWD/build-windows/bin E2E_COMMAND_PREFIX=$wine E2E_PROGRAM_SUFFIX=.exe
+# A test executable's tests in four shards at once: through Wine a test mostly waits on the
+# emulated program. Each shard's report follows the others' ends.
+sharded() {
+  local shard shards=() status=0
+  for shard in 0 1 2 3; do
+    GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=$shard "$@" >"$stage/shard-$shard.log" 2>&1 &
+    shards+=("$!")
+  done
+  for shard in 0 1 2 3; do
+    wait "${shards[$shard]}" || status=1
+    cat "$stage/shard-$shard.log"
+  done
+  return "$status"
+}
 echo "windows: main paths and the Windows cases through wine64"
-build-ci/bin/main_paths_e2e_test --gtest_brief=1
-build-ci/bin/windows_edition_e2e --gtest_brief=1
+sharded build-ci/bin/main_paths_e2e_test --gtest_brief=1
+sharded build-ci/bin/windows_edition_e2e --gtest_brief=1
 
 echo "windows: the installer, silently"
 setup=$(ls build-windows/Konzolprogramok-*-setup.exe)
