@@ -46,11 +46,13 @@ class StoredSink final : public ByteSink {
     if (file_ != nullptr) web_writing(name_.c_str(), 0);
   }
   void write(const std::uint8_t* bytes, std::size_t count) override { file_->write(bytes, count); }
+  // The panel leaves the file alone until the folder holds what was written: a download or
+  // a stop in between would otherwise meet the old file while the program has done.
   void close() override {
     const auto file = std::move(file_);
     file->close();
-    web_writing(name_.c_str(), 0);
     folder_.closed(name_);
+    web_writing(name_.c_str(), 0);
   }
 
  private:
