@@ -38,32 +38,38 @@ if [ ! -x "$native/Runpack" ]; then
   cmake --build --preset programs --target Partbench Choosebench Fibbench Scanbench Rectrace Leafmake Leafview Runpack Runview
   native=build-programs/bin
 fi
-# Each browser's tests, one file after another; most of their time is spent waiting on the
-# programs and the pages, so the two browsers run side by side.
+# Each browser's tests in two lanes, a lane's files one after another. A file spends much of
+# its time waiting on the programs and the pages, so the four lanes run side by side: one lane
+# a browser left a core idle for part of the time.
 browser_tests() {
   export WEB_BROWSER=$1
   local shot=()
   [ "$1" = chromium ] && shot=("$PWD/build-web/web-edition.png")
-  node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}" || return 1
-  node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
-  node tests/web/screens_test.mjs "$PWD/build-web/site" "$PWD/build-web" || return 1
-  node tests/web/page_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
-  node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
-  node tests/web/no_storage_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
-  node tests/web/recursion_test.mjs "$PWD/build-web/site" || return 1
-  node tests/web/tree_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
-  node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
-  node tests/web/compare_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  if [ "$2" = 1 ]; then
+    node tests/web/site_test.mjs "$PWD/build-web/site" "$PWD/$native" "${shot[@]}" || return 1
+    node tests/web/screens_test.mjs "$PWD/build-web/site" "$PWD/build-web" || return 1
+    node tests/web/offline_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
+    node tests/web/recursion_test.mjs "$PWD/build-web/site" || return 1
+    node tests/web/tree_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  else
+    node tests/web/folder_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
+    node tests/web/page_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
+    node tests/web/no_storage_test.mjs "$PWD/build-web/site" "$PWD/build-web/edition.html" "$PWD/$native" || return 1
+    node tests/web/chart_test.mjs "$PWD/build-web/site" "$PWD/$native" || return 1
+    node tests/web/compare_test.mjs "$PWD/build-web/site" "$PWD/$native"
+  fi
 }
-browser_tests chromium >build-web/chromium-tests.log 2>&1 &
-chromium=$!
-browser_tests firefox >build-web/firefox-tests.log 2>&1 &
-firefox=$!
+lanes=()
+for browser in chromium firefox; do
+  for lane in 1 2; do
+    browser_tests "$browser" "$lane" >"build-web/$browser-tests-$lane.log" 2>&1 &
+    lanes+=("$!")
+  done
+done
 status=0
-wait "$chromium" || status=1
-wait "$firefox" || status=1
+for lane in "${lanes[@]}"; do wait "$lane" || status=1; done
 for browser in chromium firefox; do
   echo "web stage: $browser"
-  cat "build-web/$browser-tests.log"
+  cat "build-web/$browser-tests-1.log" "build-web/$browser-tests-2.log"
 done
 [ "$status" = 0 ] || { echo "web stage: the browser tests failed"; exit 1; }
